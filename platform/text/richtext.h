@@ -1,0 +1,117 @@
+#pragma once
+// A rich-text buffer: paragraphs of styled character runs, a caret and a selection.
+// Positions and lengths count UTF-16 units of the plain text, in which a line
+// break is CR LF and counts as two. Text is always inserted literally.
+
+#include <QByteArray>
+#include <QString>
+#include <QVector>
+#include <memory>
+#include <optional>
+
+namespace text {
+
+struct CharFormat {
+    QString font = QStringLiteral("Tahoma");
+    double size = 8.25; // points
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    quint32 color = 0x000000; // &HBBGGRR
+    friend bool operator==(const CharFormat&, const CharFormat&) = default;
+};
+
+enum class Align { Left, Center, Right };
+
+struct ParaFormat {
+    Align align = Align::Left;
+    int leftIndent = 0;  // twips, of every line after the first when firstIndent < 0
+    int firstIndent = 0; // twips, relative to leftIndent (negative for a hanging indent)
+    friend bool operator==(const ParaFormat&, const ParaFormat&) = default;
+};
+
+// One run of equally formatted text within a paragraph (no line breaks inside).
+struct Run {
+    QString text;
+    CharFormat format;
+};
+
+// One paragraph: its runs and format. Every paragraph but the last is followed by CR LF.
+struct Paragraph {
+    QVector<Run> runs;
+    ParaFormat format;
+};
+
+enum class Style { Bold, Italic, Underline };
+
+class RichText {
+public:
+    RichText();
+    ~RichText();
+    RichText(const RichText&);
+    RichText& operator=(const RichText&);
+
+    // --- whole document ---
+    QString text() const;                 // plain text, CR LF line breaks
+    int length() const;                   // text().size(), without building it
+    void setText(const QString& plain);   // replaces everything; all formats reset to the defaults
+    void clear() { setText(QString()); }
+    CharFormat defaultFormat() const;     // the base format new empty buffers use
+    void setDefaultFormat(const CharFormat&); // base font of the box; also applied to an empty buffer
+    QByteArray toRtf() const;
+    void setRtf(const QByteArray& rtf);   // never fails: bad input yields what could be read
+    QVector<Paragraph> paragraphs() const;
+
+    // --- caret and selection ---
+    int selStart() const;
+    int selLength() const;
+    void setSelStart(int pos);            // clamps; collapses the selection; clears the pending format
+    void setSelLength(int len);           // clamps to the end of the text
+    void selectAll();
+    QString selectedText() const;         // plain text, CR LF line breaks
+    QByteArray selectedRtf() const;       // the selection as a complete RTF document
+
+    // Replace the selection with literal text; the new characters take the pending
+    // format when one is set, else the format of the character before the selection
+    // (the default format at position 0 of an empty or fresh buffer). The caret ends after it.
+    void replaceSelection(const QString& plain);
+    // Replace the selection with the content of an RTF document (pasting rich text).
+    void replaceSelectionRtf(const QByteArray& rtf);
+
+    // --- formats of the selection (an empty selection sets the pending format at the caret) ---
+    void setSelStyle(Style s, bool on);
+    void setSelBold(bool on) { setSelStyle(Style::Bold, on); }
+    void setSelItalic(bool on) { setSelStyle(Style::Italic, on); }
+    void setSelUnderline(bool on) { setSelStyle(Style::Underline, on); }
+    void setSelFontName(const QString& font);
+    void setSelFontSize(double points);
+    void setSelColor(quint32 bbggrr);
+    // Paragraph formats apply to every paragraph the selection touches (the caret's paragraph when empty).
+    void setSelAlignment(Align a);
+    void setSelIndent(int leftTwips);
+    void setSelHangingIndent(int twips); // lines after the first start this much further right
+
+    // Format of the selection: a value when uniform, nullopt when mixed.
+    // An empty selection reports the format at the caret (pending, else the character before it).
+    std::optional<bool> selStyle(Style s) const;
+    std::optional<double> selFontSize() const;
+    std::optional<QString> selFontName() const;
+    std::optional<Align> selAlignment() const;
+    CharFormat formatAt(int pos) const; // format of the character at pos (clamped)
+
+    // --- the three buffer steps the reference formatter uses ---
+    // Append literal text at the end with the caret format; caret ends at the end.
+    void appendText(const QString& plain);
+    // Set style s on or off for the last count characters; caret ends at the end, nothing
+    // selected. A count of zero or less does nothing.
+    void restyleTail(int count, Style s, bool on);
+    // Insert literal text before the last closingLength characters, taking the format of the
+    // character before it; caret ends at the end.
+    void insertBeforeTail(int closingLength, const QString& plain);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace text
