@@ -1,0 +1,80 @@
+#pragma once
+// The in-window yes/no question: the panel over the toolbar buttons, the pending
+// action code, the work area's enabled state, and what each answer carries out.
+
+#include "main/main_actions.h"
+#include "main/notice_cycle.h"
+
+#include <QString>
+#include <functional>
+
+namespace mainwin {
+
+namespace pending {
+inline const QString exit = QStringLiteral("EXIT");
+inline const QString save = QStringLiteral("SAVE");
+inline const QString open = QStringLiteral("OPEN");
+inline const QString print = QStringLiteral("PRINT");
+inline const QString newNew = QStringLiteral("NEWNEW");
+inline const QString delDel = QStringLiteral("DELDEL");
+inline const QString del = QStringLiteral("DELETE");
+} // namespace pending
+
+constexpr int kAnswerYes = 1; // LabelBUTTONINFO(1)
+constexpr int kAnswerNo = 2;  // LabelBUTTONINFO(2)
+
+// The questions' texts, for the commands that ask them.
+struct Question {
+    QString code;
+    QString title;
+    QString text;
+};
+Question saveChangeQuestion(const QString& code); // "EXIT", "OPEN", "NEWNEW"
+Question replaceFileQuestion(const QString& nameBoxText);
+Question printQuestion();
+Question deleteAllQuestion();
+Question deleteFileQuestion(const QString& nameBoxText);
+
+class QuestionPanel {
+public:
+    explicit QuestionPanel(MainActions& actions) : actions_(actions) {}
+
+    // askConfirmation: work area off, beep, code stored, "STOP" notice, panel shown.
+    void askConfirmation(const QString& code, const QString& title, const QString& text);
+    void askConfirmation(const Question& q) { askConfirmation(q.code, q.title, q.text); }
+
+    // FormMain_LabelBUTTONINFO_Click. Any index or code: afterwards the panel is
+    // hidden and the work area enabled.
+    void answer(int index);
+
+    // The question is dropped unanswered (its notice faded, or "help" was clicked).
+    void dropUnanswered();
+
+    bool shown() const { return shown_; }                  // FrameTOOLBARINFO
+    bool workAreaEnabled() const { return workAreaEnabled_; } // FrameMAIN
+    void setWorkAreaEnabled(bool on);
+    const QString& pendingAction() const { return pending_; }
+
+    void setChangedHandler(std::function<void()> handler) { changed_ = std::move(handler); }
+
+private:
+    void answerExitYes();
+    void answerDeleteYes();
+    // Saves the current catalogue under its own name before another action;
+    // false when that must not go on.
+    bool saveBeforeReplacing(const QString& whatStopped);
+    void askForName();
+    void close();
+    void notify();
+
+    MainActions& actions_;
+    bool shown_ = false;
+    bool workAreaEnabled_ = true;
+    QString pending_;
+    std::function<void()> changed_;
+};
+
+// True when the catalogue has never been saved or opened ("unsaved" in any case).
+bool isUnsavedName(const QString& catalogueName);
+
+} // namespace mainwin
