@@ -17,6 +17,9 @@ inline const QString designView = QStringLiteral("reference    view");
 } // namespace caption
 
 constexpr int kToolbarButtons = 8;
+// The catalogue list's columns 0 to 4 (tick, media, title, authors, year), set
+// again by every toolbar command and by an open.
+constexpr std::array<int, 5> kCatalogueColumnWidths = {600, 1500, 3200, 1500, 480};
 constexpr int kMaxGridRows = 10000; // header row included: 9,999 items
 
 enum class ToolbarView { Other, Media, Reference };

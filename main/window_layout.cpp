@@ -53,6 +53,9 @@ WindowLayout designLayout()
     d.LabelTOOLBARSWAP = box(30, 4005, 1140, 450);
     d.LabelHELP = box(30, 4500, 1140, 450, false);
     d.ShapeSELECTED2 = box(0, 4470, 1290, 480, false);
+    d.ShapeSELECTION = box(0, 15, 1260, 480, false);
+    d.LabelBUTTONINFO = {box(30, 45, 1140, 450), box(30, 540, 1140, 450)};
+    d.ShapeSELECTIONINFO = box(0, 15, 1260, 480, false);
 
     d.ImageINFO = box(30, 5040, 240, 240);
     d.LabelPOSINFOTITLE = box(15, 5310, 1230, 255);

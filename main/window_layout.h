@@ -50,7 +50,9 @@ struct Line {
 struct WindowLayout {
     Box FrameMAIN, Grid, FrameSCROLL2, ShapeSCROLLBOX2, LabelMEDIALIST, LIST2, TextNOTES;
     Box FrameFILE, GridSAVE;
-    Box FrameTOOLBAR, FrameTOOLBARINFO, LabelTOOLBARSWAP, LabelHELP, ShapeSELECTED2;
+    Box FrameTOOLBAR, FrameTOOLBARINFO, LabelTOOLBARSWAP, LabelHELP, ShapeSELECTED2, ShapeSELECTION;
+    std::array<Box, 2> LabelBUTTONINFO; // "yes", "no", inside FrameTOOLBARINFO
+    Box ShapeSELECTIONINFO;
     std::array<Box, kToolbarButtons> LabelBUTTON; // [0] is button 1
     Box ImageINFO, LabelPOSINFOTITLE, LabelPOSINFO, ShapePROGRESS, ShapePROGRESSBAR;
     Box FrameTITLEBAR, LabelTITLE, MINIMISE, MAXIMISE, LabelCLOSE;

@@ -1,5 +1,6 @@
 #include "main/notice_cycle.h"
 #include "main/question_panel.h"
+#include "main/window_core.h"
 #include "tests/main/fakes.h"
 
 #include <gtest/gtest.h>
@@ -96,18 +97,18 @@ TEST_F(NoticeCycleTest, FadeOverAnEmptyPanelStartsNoFurtherCount)
     EXPECT_FALSE(cycle.fadeTimerOn());
 }
 
-// Wires the panel to the cycle as the window does; answers when the question closed.
+// The window's own wiring of panel and cycle; notes when the question closed.
 struct QuestionTimeout : ::testing::TestWithParam<qint64> {
     FakeClock clock;
-    NoticeCycle cycle{clock};
     RecordingActions actions;
-    QuestionPanel panel{actions};
+    WindowCore core{actions, clock};
+    NoticeCycle& cycle = core.notices();
+    QuestionPanel& panel = core.questions();
     std::optional<qint64> closedAt;
 
     void SetUp() override
     {
         actions.notices = &cycle;
-        cycle.setFadedOutHandler([this] { panel.dropUnanswered(); });
         panel.setChangedHandler([this] {
             if (!panel.shown() && !closedAt)
                 closedAt = clock.nowMs();
@@ -154,6 +155,20 @@ TEST_P(QuestionTimeout, QuestionAskedDuringAFadeGetsItsFullTime)
     timers.runUntil(askedAt + 9640);
     ASSERT_TRUE(closedAt.has_value());
     EXPECT_GT(*closedAt, askedAt + 8640);
+}
+
+TEST_P(QuestionTimeout, OpeningHelpDropsTheQuestionAndTheFadeThenFindsNone)
+{
+    TimerDriver timers(clock, cycle, GetParam());
+    panel.askConfirmation(deleteAllQuestion());
+    timers.runUntil(3000);
+    core.helpOpened();
+    EXPECT_FALSE(panel.shown());
+    EXPECT_TRUE(panel.workAreaEnabled());
+    panel.setWorkAreaEnabled(false); // a later request disables it without a question
+    timers.runUntil(20'000);
+    EXPECT_FALSE(panel.workAreaEnabled()); // the fade closes questions only
+    EXPECT_FALSE(actions.log.contains(QStringLiteral("deleteAllMediaResources")));
 }
 
 TEST_F(NoticeCycleTest, SameTextAgainRestartsTheCount)
