@@ -39,8 +39,8 @@ struct ToolbarState {
     QString statusLine = QStringLiteral("0 media resources in list");
 
     ToolbarView view() const { return toolbarViewOf(switchCaption); }
-    ToolbarButton& button(int index) { return buttons[size_t(index - 1)]; } // 1-based
-    const ToolbarButton& button(int index) const { return buttons[size_t(index - 1)]; }
+    ToolbarButton& button(int index) { return buttons.at(size_t(index - 1)); } // 1-based
+    const ToolbarButton& button(int index) const { return buttons.at(size_t(index - 1)); }
 };
 
 // What swapView reads besides the toolbar.
