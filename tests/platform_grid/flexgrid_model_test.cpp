@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 using grid::Alignment;
 using grid::FlexGridModel;
 using grid::SortOrder;
