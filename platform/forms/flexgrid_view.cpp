@@ -92,6 +92,10 @@ FlexGridView::FlexGridView(std::shared_ptr<grid::FlexGridModel> model, QWidget* 
     : QAbstractScrollArea(parent), model_(model ? std::move(model) : std::make_shared<grid::FlexGridModel>())
 {
     setFrameShape(QFrame::NoFrame);
+    // The program's lists draw their own scroll frames over the grid's edge;
+    // a form that wants the platform's bars turns them on.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setMouseTracking(true);
     viewport()->setAutoFillBackground(false);
@@ -103,6 +107,7 @@ FlexGridView::~FlexGridView()
 {
     for (auto& [signal, id] : connections_)
         signal->disconnect(id);
+    model_->setScrollLimits(-1, -1); // the model may outlive its view
 }
 
 void FlexGridView::connectModel()

@@ -22,6 +22,8 @@
 // The cell events of the model (leave, enter, row/col change, selection,
 // scroll) are re-raised here as Qt signals.
 // Setting the current cell by code does not scroll; only the user's moves do.
+// The platform scroll bars are off by default (the lists carry their own
+// scroll frames); the wheel scrolls all the same.
 
 #include "platform/grid/flexgrid_model.h"
 

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QStringList>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 using forms::FlexGridView;
@@ -193,11 +194,18 @@ TEST_F(GridViewTest, FocusFromWindowActivationIsNotGotOrLostFocus)
     EXPECT_EQ(log, (QStringList{"got@1,1", "lost@1,1"}));
 }
 
-TEST_F(GridViewTest, ScrollBarMovesTheTopRow)
+TEST_F(GridViewTest, ScrollBarAndWheelMoveTheTopRow)
 {
     view.verticalScrollBar()->setValue(4);
     EXPECT_EQ(view.model().topRow(), 5);
     EXPECT_TRUE(log.contains("scroll@1,1"));
+
+    const QPointF at(20, 40);
+    QWheelEvent wheel(at, view.viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+        Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view.viewport(), &wheel);
+    EXPECT_GT(view.model().topRow(), 5);
+    EXPECT_EQ(view.model().row(), 1); // scrolling leaves the current cell
 }
 
 TEST_F(GridViewTest, PaintsCellColoursSelectionAndTenThousandRows)
@@ -244,4 +252,17 @@ TEST_F(GridViewTest, HairlineRowsKeepTheirOwnColour)
     const QRect r = view.cellRect(3, 1).translated(-view.viewport()->pos());
     ASSERT_EQ(r.height(), 1);
     EXPECT_EQ(img.pixelColor(r.left() + 5, r.top()), QColor(0xE0, 0xE0, 0xE0));
+}
+
+TEST_F(GridViewTest, PressGivesTheFocusBeforeMouseDown)
+{
+    view.activateWindow();
+    if (!QTest::qWaitForWindowActive(&view))
+        GTEST_SKIP() << "no window activation on this platform";
+    view.clearFocus();
+    log.clear();
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, centre(2, 3) - view.viewport()->pos());
+    EXPECT_TRUE(view.hasFocus());
+    ASSERT_GE(log.size(), 4);
+    EXPECT_EQ(log.mid(0, 4), (QStringList{"got@1,1", "L@1,1", "E@2,3", "down1@2,3"}));
 }
