@@ -71,6 +71,10 @@ public:
     static inline const QString kFontName = QStringLiteral("Tahoma");
     static constexpr double kFontSize = 8.25;
 
+    // The face ComboMEDIA and its arrow LabelMEDIADOWN.
+    static inline const QString kChooserTooltip = QStringLiteral("click to view media types");
+    static constexpr Bgr kFaceFocusColour = 0xFF6600;
+
     static const std::vector<MediaTypeGroup>& groups();
     static const std::vector<MediaTypeInfo>& types(); // the 40, in list order
     static QStringList names();                       // the 40 names, in list order
