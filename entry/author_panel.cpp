@@ -83,6 +83,9 @@ void AuthorPanel::lastNamesWritten(const LastNames& lastNames)
 {
     for (int k = 0; k < kAuthorLineCount; ++k)
         lastNameChanged(k, lastNames);
+    for (int k = 0; k < kAuthorLineCount; ++k)
+        if (filled(lastNames, k))
+            lines[static_cast<size_t>(k)].lastName = true;
 }
 
 void AuthorPanel::layoutApplied(bool authorPanelShown, const LastNames& lastNames)

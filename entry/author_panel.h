@@ -65,10 +65,12 @@ struct AuthorPanel {
 
     // After the program has written all ten last names (opening an item,
     // "new", deleting all items): the reveal rule for every line in order,
-    // also for those whose text did not change and so raised no change. The
-    // shown widgets then depend on the texts alone: line k's last name is
-    // shown when k = 0 or line k - 1 is filled, its other widgets when line
-    // k itself is filled.
+    // also for those whose text did not change and so raised no change, and
+    // a filled line keeps its last-name box even behind an empty line, so
+    // that "add" does not drop it. Exactly the filled lines and the empty
+    // line after each are then open, whatever was shown before: line k's
+    // last name is shown when k = 0 or line k or k - 1 is filled, its other
+    // widgets when line k is filled.
     void lastNamesWritten(const LastNames& lastNames);
 
     // The media-type layout: back to line 0, and the marker shown with the

@@ -112,6 +112,15 @@ TEST(AuthorPanel, WritingAllLinesOpensExactlyTheFilledLinesAndTheNextOne)
         EXPECT_EQ(q.lines, p.lines);
     }
 
+    // A line filled behind an empty one stays open with its last name, which
+    // "add" would otherwise drop; the empty line after it is offered.
+    p.lastNamesWritten(names({"A", "", "C"}));
+    EXPECT_EQ(p.lines[0], kFull);
+    EXPECT_EQ(p.lines[1], kLastNameOnly);
+    EXPECT_EQ(p.lines[2], kFull);
+    EXPECT_EQ(p.lines[3], kLastNameOnly);
+    EXPECT_EQ(p.lines[4], kHidden);
+
     // "new" empties every line: only line 0's last name stays open.
     p.lastNamesWritten(LastNames{});
     EXPECT_EQ(p.lines[0], kLastNameOnly);
