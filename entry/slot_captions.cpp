@@ -9,9 +9,9 @@ namespace entry {
 namespace {
 
 // "-": hidden; "~caption": captioned but hidden; anything else: shown.
-SlotEntry entryOf(const char* spec)
+SlotEntry entryOf(const char* code)
 {
-    const QString s = QString::fromLatin1(spec);
+    const QString s = QString::fromLatin1(code);
     if (s == QLatin1String("-"))
         return {SlotShow::Hidden, QString()};
     if (s.startsWith(QLatin1Char('~')))
