@@ -1,0 +1,4 @@
+add_executable(entry_field_rules ${CMAKE_CURRENT_LIST_DIR}/entry_field_rules.cpp)
+target_link_libraries(entry_field_rules PRIVATE entry_core)
+target_link_options(entry_field_rules PRIVATE -fsanitize=fuzzer)
+list(APPEND VELMORA_FUZZ_TARGETS entry_field_rules)
