@@ -390,7 +390,9 @@ unsigned long X11KeySender::activeWindow()
 {
     if (!d->dpy)
         return 0;
-    return d->readActive();
+    const unsigned long win = d->readActive();
+    d->noteActive(win); // property events only say "changed": every read is a sighting
+    return win;
 }
 
 bool X11KeySender::switchToPreviousWindow()
@@ -430,7 +432,7 @@ bool X11KeySender::send(const QString& keys, bool wait)
         return false;
     // Typing into whatever happens to be in front could do harm: only into the target.
     QDeadlineTimer deadline(activationTimeoutMs_);
-    while (d->readActive() != target) {
+    while (activeWindow() != target) {
         if (deadline.hasExpired())
             return false;
         QThread::msleep(10);
