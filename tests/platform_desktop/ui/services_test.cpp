@@ -1,4 +1,5 @@
 #include "platform/desktop/clipboard.h"
+#include "platform/desktop/keysender.h"
 #include "platform/desktop/launcher.h"
 #include "platform/desktop/printer.h"
 #include "platform/desktop/system.h"
@@ -192,6 +193,20 @@ TEST(Bitmaps, LoadByNameAtTheirSizes)
         EXPECT_EQ(pix.size(), QSize(c.w, c.h)) << qPrintable(name);
     }
     EXPECT_TRUE(QPixmap(QStringLiteral(":/HELLO10")).isNull());
+}
+
+
+// --- keystroke capability ---------------------------------------------------------------
+
+TEST(KeySending, OffX11ThereIsNoSendModeAndNothingIsTyped)
+{
+    ASSERT_NE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    EXPECT_FALSE(desktop::canSendKeys());
+    EXPECT_FALSE(desktop::capsLockOn());
+    desktop::X11KeySender sender;
+    EXPECT_FALSE(sender.isValid());
+    EXPECT_FALSE(sender.switchToPreviousWindow());
+    EXPECT_FALSE(sender.send(QStringLiteral("abc"), true));
 }
 
 #include "services_test.moc"
