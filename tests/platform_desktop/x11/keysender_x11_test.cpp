@@ -1,3 +1,4 @@
+#include "platform/desktop/clipboard.h"
 #include "platform/desktop/keysender.h"
 #include "platform/desktop/system.h"
 
@@ -213,4 +214,17 @@ TEST(DesktopX11, TopmostWindowIsAboveOthers)
         return found;
     };
     EXPECT_TRUE(waitFor(hasAbove));
+}
+
+TEST(DesktopX11, ClipboardKeepsBothFormats)
+{
+    const QByteArray rtf = "{\\rtf1\\ansi {\\i Title}\\par}";
+    desktop::Clipboard::clear();
+    desktop::Clipboard::putRtf(rtf);
+    desktop::Clipboard::putText(QStringLiteral("Title"));
+    EXPECT_TRUE(desktop::Clipboard::hasRtf());
+    EXPECT_EQ(desktop::Clipboard::rtf(), rtf);
+    EXPECT_EQ(desktop::Clipboard::text(), QStringLiteral("Title"));
+    desktop::Clipboard::clear();
+    EXPECT_FALSE(desktop::Clipboard::hasRtf());
 }
