@@ -1,0 +1,41 @@
+#include "platform/desktop/system.h"
+
+#include <QApplication>
+#include <QWidget>
+
+// rcc's registration function lives in the global namespace.
+static void registerVelmoraResources()
+{
+    Q_INIT_RESOURCE(velmora);
+}
+
+namespace desktop {
+
+void beep()
+{
+    QApplication::beep();
+}
+
+void makeTopmost(QWidget* window)
+{
+    if (!window)
+        return;
+    window = window->window();
+    if (window->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        return;
+    const bool shown = window->isVisible();
+    window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    if (shown)
+        window->show();
+}
+
+void initResources()
+{
+    static const bool done = [] {
+        registerVelmoraResources();
+        return true;
+    }();
+    (void)done;
+}
+
+} // namespace desktop

@@ -1,0 +1,212 @@
+#include "platform/desktop/clipboard.h"
+#include "platform/desktop/keysender.h"
+#include "platform/desktop/launcher.h"
+#include "platform/desktop/printer.h"
+#include "platform/desktop/system.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QFile>
+#include <QPixmap>
+#include <QPrinterInfo>
+#include <QTest>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+#include "tests/support/temp_program_dir.h"
+
+// --- clipboard --------------------------------------------------------------------------
+
+TEST(Clipboard, CarriesPlainTextAndRtfTogether)
+{
+    const QByteArray rtf = "{\\rtf1\\ansi {\\b Smith} (2001)\\par}";
+    desktop::Clipboard::clear();
+    EXPECT_FALSE(desktop::Clipboard::hasRtf());
+    EXPECT_TRUE(desktop::Clipboard::text().isEmpty());
+
+    // The copy commands empty it, then put RTF, then plain text: both must survive.
+    desktop::Clipboard::putRtf(rtf);
+    desktop::Clipboard::putText(QStringLiteral("Smith (2001)"));
+    EXPECT_TRUE(desktop::Clipboard::hasRtf());
+    EXPECT_EQ(desktop::Clipboard::rtf(), rtf);
+    EXPECT_EQ(desktop::Clipboard::text(), QStringLiteral("Smith (2001)"));
+
+    desktop::Clipboard::put(QString::fromUtf8("caf\xc3\xa9"), "{\\rtf1 caf\\'e9}");
+    EXPECT_EQ(desktop::Clipboard::text(), QString::fromUtf8("caf\xc3\xa9"));
+    EXPECT_EQ(desktop::Clipboard::rtf(), QByteArray("{\\rtf1 caf\\'e9}"));
+
+    desktop::Clipboard::clear();
+    desktop::Clipboard::putText(QStringLiteral("(Smith, 2001)"));
+    EXPECT_FALSE(desktop::Clipboard::hasRtf()) << "a citation is plain text only";
+    EXPECT_TRUE(desktop::Clipboard::rtf().isEmpty());
+}
+
+TEST(Clipboard, ReadsRtfUnderAnyOfItsNames)
+{
+    for (const QString& name : desktop::rtfMimeTypes()) {
+        auto* data = new QMimeData;
+        data->setData(name, "{\\rtf1 x}");
+        QGuiApplication::clipboard()->setMimeData(data);
+        EXPECT_TRUE(desktop::Clipboard::hasRtf()) << qPrintable(name);
+        EXPECT_EQ(desktop::Clipboard::rtf(), QByteArray("{\\rtf1 x}")) << qPrintable(name);
+    }
+}
+
+// --- printer ----------------------------------------------------------------------------
+
+TEST(Printer, PrintsADocumentToPdf)
+{
+    TempProgramDir dir;
+    QTextDocument doc;
+    doc.setHtml(QStringLiteral("<p align=center><b>References</b></p><p>Smith, J. (2001) <i>Title</i>.</p>"));
+    desktop::PdfPrinter printer(dir.file(QStringLiteral("list.pdf")));
+    const desktop::PrintResult r = printer.print(doc);
+    ASSERT_TRUE(r.ok) << qPrintable(r.reason);
+    QFile f(printer.path());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_GT(f.size(), 100);
+    EXPECT_TRUE(f.read(5).startsWith("%PDF"));
+}
+
+TEST(Printer, AnUnwritablePdfIsAFailureWithAReason)
+{
+    QTextDocument doc(QStringLiteral("x"));
+    desktop::PdfPrinter printer(QStringLiteral("/nonexistent-folder/x/list.pdf"));
+    const desktop::PrintResult r = printer.print(doc);
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.reason.isEmpty());
+}
+
+TEST(Printer, NoPrinterIsAFailureNotSilence)
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        GTEST_SKIP() << "this machine has a printer";
+    QTextDocument doc(QStringLiteral("x"));
+    desktop::DefaultPrinter printer;
+    const desktop::PrintResult r = printer.print(doc);
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.reason.isEmpty());
+}
+
+// --- processes --------------------------------------------------------------------------
+
+TEST(Launcher, PassesArgumentsAsAVectorWithoutAShell)
+{
+    TempProgramDir dir;
+    const QString script = dir.file(QStringLiteral("echoargs"));
+    const QString out = dir.file(QStringLiteral("args.txt"));
+    {
+        QFile f(script);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\nfor a in \"$@\"; do printf '[%s]\\n' \"$a\"; done > \"$0.out\"\nmv \"$0.out\" \"" +
+                out.toUtf8() + "\"\n");
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    desktop::SystemLauncher launcher;
+    ASSERT_TRUE(launcher.start(script, {QStringLiteral("a b"), QStringLiteral("; touch x"), QStringLiteral("$HOME")}));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out), 10000);
+    QFile f(out);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("[a b]\n[; touch x]\n[$HOME]\n"));
+    EXPECT_FALSE(QFile::exists(dir.file(QStringLiteral("x"))));
+}
+
+TEST(Launcher, AMissingOrRelativeProgramDoesNotStart)
+{
+    TempProgramDir dir;
+    desktop::SystemLauncher launcher;
+    EXPECT_FALSE(launcher.start(dir.file(QStringLiteral("tour")), {}));
+    EXPECT_FALSE(launcher.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("true")}));
+    EXPECT_FALSE(launcher.start(QString(), {}));
+    EXPECT_FALSE(launcher.start(dir.path(), {})); // a folder
+    EXPECT_TRUE(desktop::tourProgramPath().endsWith(QStringLiteral("/tour")));
+}
+
+// --- links ------------------------------------------------------------------------------
+
+namespace {
+
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void catchUrl(const QUrl& url) { urls << url; }
+};
+
+} // namespace
+
+TEST(Links, OnlyWebAndMailLinksReachTheDesktop)
+{
+    UrlCatcher catcher;
+    for (const char* scheme : {"http", "https", "mailto", "file", "ftp", "javascript", "tour"})
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &catcher, "catchUrl");
+
+    desktop::DesktopLinkOpener opener;
+    struct Case { QUrl url; bool opens; };
+    const Case cases[] = {
+        {desktop::webLink(QStringLiteral("www.example.org/help")), true},
+        {desktop::webLink(QStringLiteral("https://example.org")), true},
+        {desktop::mailLink(QStringLiteral("someone@example.org")), true},
+        {QUrl(QStringLiteral("HTTP://EXAMPLE.ORG")), true},
+        {QUrl(QStringLiteral("file:///etc/passwd")), false},
+        {QUrl(QStringLiteral("ftp://example.org/x")), false},
+        {QUrl(QStringLiteral("javascript:alert(1)")), false},
+        {QUrl(QStringLiteral("tour:start")), false},
+        {QUrl(QStringLiteral("http://")), false},
+        {QUrl(QStringLiteral("mailto:")), false},
+        {QUrl(QStringLiteral("relative/path")), false},
+        {QUrl(), false},
+    };
+    for (const Case& c : cases) {
+        catcher.urls.clear();
+        EXPECT_EQ(opener.open(c.url), c.opens) << qPrintable(c.url.toString());
+        EXPECT_EQ(catcher.urls.size(), c.opens ? 1 : 0) << qPrintable(c.url.toString());
+    }
+    EXPECT_EQ(desktop::webLink(QStringLiteral("www.example.org")).toString(), QStringLiteral("http://www.example.org"));
+    EXPECT_EQ(desktop::mailLink(QStringLiteral("a@b.org")).toString(), QStringLiteral("mailto:a@b.org"));
+
+    for (const char* scheme : {"http", "https", "mailto", "file", "ftp", "javascript", "tour"})
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+}
+
+// --- bitmaps ----------------------------------------------------------------------------
+
+TEST(Bitmaps, LoadByNameAtTheirSizes)
+{
+    desktop::initResources();
+    struct Case { const char* name; int w, h; };
+    std::vector<Case> cases = {{"INFO", 16, 16}, {"STOP", 16, 16}, {"ATTE", 16, 16},
+                               {"SAVEWHITE", 16, 15}, {"SAVEGREY", 16, 15}, {"OPENWHITE", 16, 15},
+                               {"OPENGREY", 16, 15}, {"DELETEWHITE", 16, 15}, {"DELETEGREY", 16, 15},
+                               {"SAVEREF", 16, 16}};
+    for (int i = 1; i <= 9; ++i)
+        cases.push_back({nullptr, 16, 16});
+    int hello = 1;
+    for (const Case& c : cases) {
+        const QString name = c.name ? QString::fromLatin1(c.name) : QStringLiteral("HELLO%1").arg(hello++);
+        const QPixmap pix(QStringLiteral(":/") + name);
+        ASSERT_FALSE(pix.isNull()) << qPrintable(name);
+        EXPECT_EQ(pix.size(), QSize(c.w, c.h)) << qPrintable(name);
+    }
+    EXPECT_TRUE(QPixmap(QStringLiteral(":/HELLO10")).isNull());
+}
+
+
+// --- keystroke capability ---------------------------------------------------------------
+
+TEST(KeySending, OffX11ThereIsNoSendModeAndNothingIsTyped)
+{
+    ASSERT_NE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    EXPECT_FALSE(desktop::canSendKeys());
+    EXPECT_FALSE(desktop::capsLockOn());
+    desktop::X11KeySender sender;
+    EXPECT_FALSE(sender.isValid());
+    EXPECT_FALSE(sender.switchToPreviousWindow());
+    EXPECT_FALSE(sender.send(QStringLiteral("abc"), true));
+}
+
+#include "services_test.moc"

@@ -1,0 +1,230 @@
+#include "platform/desktop/clipboard.h"
+#include "platform/desktop/keysender.h"
+#include "platform/desktop/system.h"
+
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include <X11/XKBlib.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+namespace {
+
+// The test's own connection, for pressing keys the way a user would.
+struct TestDisplay {
+    Display* dpy = XOpenDisplay(nullptr);
+    ~TestDisplay() { if (dpy) XCloseDisplay(dpy); }
+    void key(KeySym sym, bool down)
+    {
+        XTestFakeKeyEvent(dpy, XKeysymToKeycode(dpy, sym), down, CurrentTime);
+        XSync(dpy, False);
+    }
+    void tap(KeySym sym) { key(sym, true); key(sym, false); }
+    // As a pager or a click would: the window manager honours it.
+    void activate(Window w)
+    {
+        XEvent ev{};
+        ev.xclient.type = ClientMessage;
+        ev.xclient.window = w;
+        ev.xclient.message_type = XInternAtom(dpy, "_NET_ACTIVE_WINDOW", False);
+        ev.xclient.format = 32;
+        ev.xclient.data.l[0] = 2;
+        ev.xclient.data.l[1] = CurrentTime;
+        XSendEvent(dpy, DefaultRootWindow(dpy), False, SubstructureRedirectMask | SubstructureNotifyMask, &ev);
+        XSync(dpy, False);
+    }
+};
+
+template <typename Pred>
+bool waitFor(Pred pred, int ms = 5000)
+{
+    QDeadlineTimer deadline(ms);
+    while (!pred()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(20);
+    }
+    return true;
+}
+
+// Now and then the window manager leaves a fresh window unmapped: map it again.
+bool showAndWait(QWidget& w)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        w.show();
+        if (QTest::qWaitForWindowExposed(&w, 2000))
+            return true;
+        fprintf(stderr, "window %s not mapped, retrying\n", qPrintable(w.windowTitle()));
+        w.hide();
+        QTest::qWait(50);
+    }
+    return false;
+}
+
+// Two top-level windows: `ours` plays the cite toolbar, `target` the word processor.
+class KeySenderX11 : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        target.setWindowTitle(QStringLiteral("document"));
+        target.setGeometry(100, 100, 300, 40);
+        ours.setWindowTitle(QStringLiteral("cite"));
+        ours.setGeometry(500, 100, 120, 200);
+        ASSERT_TRUE(showAndWait(target));
+        ASSERT_TRUE(showAndWait(ours));
+        const WId ourId = ours.windowHandle()->winId();
+        sender = std::make_unique<desktop::X11KeySender>([ourId](unsigned long w) { return w == ourId; });
+        ASSERT_TRUE(sender->isValid());
+
+        // The user works in the document, then comes to us.
+        activate(&target);
+        activate(&ours);
+        ASSERT_TRUE(waitFor([&] { return sender->previousWindow() == target.windowHandle()->winId(); }));
+    }
+    void TearDown() override
+    {
+        if (test.dpy) {
+            XkbStateRec st{};
+            XkbGetState(test.dpy, XkbUseCoreKbd, &st);
+            if (st.locked_mods & LockMask)
+                test.tap(XK_Caps_Lock);
+        }
+    }
+
+    void activate(QWidget* w)
+    {
+        const WId id = w->windowHandle()->winId();
+        int polls = 0;
+        ASSERT_TRUE(waitFor([&] {
+            if (polls++ % 10 == 0) // ask again now and then: a just-mapped window may miss the first
+                test.activate(id);
+            return sender->activeWindow() == id;
+        }))
+            << "window manager did not activate " << qPrintable(w->windowTitle());
+    }
+
+    // Alt+Tab back to the document, then type.
+    bool deliver(const QString& keys)
+    {
+        if (!sender->send(QStringLiteral("%{TAB}"), false))
+            return false;
+        return sender->send(keys, true);
+    }
+
+    TestDisplay test;
+    QLineEdit target;
+    QWidget ours;
+    std::unique_ptr<desktop::X11KeySender> sender;
+};
+
+} // namespace
+
+TEST(DesktopX11, SendModeIsAvailableUnderX11WithXTest)
+{
+    EXPECT_TRUE(desktop::canSendKeys());
+}
+
+TEST(DesktopX11, ReadsCapsLock)
+{
+    TestDisplay test;
+    ASSERT_TRUE(test.dpy);
+    const bool before = desktop::capsLockOn();
+    test.tap(XK_Caps_Lock);
+    EXPECT_NE(desktop::capsLockOn(), before);
+    test.tap(XK_Caps_Lock);
+    EXPECT_EQ(desktop::capsLockOn(), before);
+    // Held down while on still counts as on.
+    if (!before) {
+        test.tap(XK_Caps_Lock);
+        test.key(XK_Caps_Lock, true);
+        EXPECT_TRUE(desktop::capsLockOn());
+        test.key(XK_Caps_Lock, false); // this release turns it off
+        EXPECT_FALSE(desktop::capsLockOn());
+    }
+}
+
+TEST_F(KeySenderX11, TypesIntoThePreviousWindow)
+{
+    ASSERT_TRUE(deliver(desktop::escapeKeys(QStringLiteral("Ab(1)"))));
+    EXPECT_TRUE(waitFor([&] { return target.text() == QStringLiteral("Ab(1)"); }))
+        << "arrived: " << qPrintable(target.text());
+}
+
+TEST_F(KeySenderX11, CapsLockAndHeldShiftDoNotChangeWhatArrives)
+{
+    test.tap(XK_Caps_Lock);
+    ASSERT_TRUE(desktop::capsLockOn());
+    test.key(XK_Shift_L, true); // the user still holds Shift
+    ASSERT_TRUE(deliver(QStringLiteral("Ab{+}c")));
+    EXPECT_TRUE(waitFor([&] { return target.text() == QStringLiteral("Ab+c"); }))
+        << "arrived: " << qPrintable(target.text());
+    EXPECT_TRUE(desktop::capsLockOn()) << "Caps Lock is the user's: it is left on";
+}
+
+TEST_F(KeySenderX11, CharactersOffTheKeymapArrive)
+{
+    const QString text = QString::fromUtf8("caf\xc3\xa9 \xe2\x82\xac\xc5\x93");
+    ASSERT_TRUE(deliver(desktop::escapeKeys(text)));
+    EXPECT_TRUE(waitFor([&] { return target.text() == text; })) << "arrived: " << qPrintable(target.text());
+}
+
+TEST_F(KeySenderX11, TypesNothingWhenThePreviousWindowIsNotActive)
+{
+    sender->setActivationTimeout(300);
+    // No Alt+Tab: our own window stays in front.
+    EXPECT_FALSE(sender->send(QStringLiteral("xyz"), true));
+    QTest::qWait(200);
+    EXPECT_TRUE(target.text().isEmpty());
+    EXPECT_FALSE(sender->send(QStringLiteral("{"), true)); // malformed
+}
+
+TEST(DesktopX11, TopmostWindowIsAboveOthers)
+{
+    QWidget bar;
+    bar.setGeometry(32, 120, 94, 224);
+    desktop::makeTopmost(&bar);
+    ASSERT_TRUE(showAndWait(bar));
+
+    TestDisplay test;
+    const Atom state = XInternAtom(test.dpy, "_NET_WM_STATE", False);
+    const Atom above = XInternAtom(test.dpy, "_NET_WM_STATE_ABOVE", False);
+    const auto hasAbove = [&] {
+        Atom type = 0;
+        int format = 0;
+        unsigned long n = 0, after = 0;
+        unsigned char* data = nullptr;
+        bool found = false;
+        if (XGetWindowProperty(test.dpy, bar.windowHandle()->winId(), state, 0, 32, False, XA_ATOM, &type, &format, &n, &after,
+                               &data) == Success && data) {
+            const auto* atoms = reinterpret_cast<const Atom*>(data);
+            for (unsigned long i = 0; i < n; ++i)
+                found = found || atoms[i] == above;
+        }
+        if (data)
+            XFree(data);
+        return found;
+    };
+    EXPECT_TRUE(waitFor(hasAbove));
+}
+
+TEST(DesktopX11, ClipboardKeepsBothFormats)
+{
+    const QByteArray rtf = "{\\rtf1\\ansi {\\i Title}\\par}";
+    desktop::Clipboard::clear();
+    desktop::Clipboard::putRtf(rtf);
+    desktop::Clipboard::putText(QStringLiteral("Title"));
+    EXPECT_TRUE(desktop::Clipboard::hasRtf());
+    EXPECT_EQ(desktop::Clipboard::rtf(), rtf);
+    EXPECT_EQ(desktop::Clipboard::text(), QStringLiteral("Title"));
+    desktop::Clipboard::clear();
+    EXPECT_FALSE(desktop::Clipboard::hasRtf());
+}
