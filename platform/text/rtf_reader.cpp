@@ -47,7 +47,7 @@ public:
 
     std::vector<Paragraph> run()
     {
-        while (pos_ < size_ && !done_) {
+        while (pos_ < size_ && !done_ && !full_) {
             const char c = data_[pos_++];
             switch (c) {
             case '{': openGroup(); break;
@@ -342,6 +342,10 @@ private:
             paragraphBreak(); // breaks never sit inside a run
             return;
         }
+        if (++textUnits_ > kMaxText) {
+            full_ = true;
+            return;
+        }
         if (!pendingText_.isEmpty() && !(pendingFormat_ == state_.fmt))
             flushText();
         if (pendingText_.isEmpty())
@@ -362,7 +366,7 @@ private:
     void finishFont()
     {
         if (pendingFont_ >= 0 && !fonts_.contains(pendingFont_))
-            fonts_.insert(pendingFont_, fontName_.trimmed());
+            fonts_.insert(pendingFont_, fontName_);
         fontName_.clear();
         pendingFont_ = -1;
     }
@@ -383,6 +387,10 @@ private:
     {
         if (state_.dest != Dest::Text)
             return;
+        if (doc_.size() >= size_t(kMaxParagraphs)) {
+            full_ = true;
+            return;
+        }
         flushText();
         Paragraph& p = doc_.back();
         p.format = state_.para;
@@ -413,6 +421,8 @@ private:
     bool groupStart_ = false;
     bool sawGroup_ = false;
     bool done_ = false;
+    bool full_ = false;
+    qsizetype textUnits_ = 0;
     bool explicitFont_ = false;
     int skip_ = 0;
     int deff_ = 0;

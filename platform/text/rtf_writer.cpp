@@ -141,7 +141,7 @@ private:
                 out_ += '\\';
                 out_ += char(u);
                 needSpace_ = false;
-            } else if (u == '\t') {
+            } else if (u == '\t' && !fontName) {
                 word("\\tab");
             } else if (u >= 0x20 && u < 0x7F && !(fontName && u == ';')) {
                 if (needSpace_)

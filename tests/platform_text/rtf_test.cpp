@@ -324,6 +324,11 @@ TEST(RtfReader, DeepNestingAndBinaryNoise)
     QByteArray opens(200000, '{');
     EXPECT_EQ(fromRtf(opens + "x").text(), "x");
 
+    QByteArray pars = "{\\rtf1 ";
+    for (int i = 0; i < text::rtf::kMaxParagraphs + 10; ++i)
+        pars += "\\par ";
+    EXPECT_EQ(fromRtf(pars + "x}").paragraphs().size(), text::rtf::kMaxParagraphs);
+
     QByteArray noise;
     quint32 seed = 12345;
     for (int i = 0; i < 200000; ++i) {
