@@ -207,6 +207,7 @@ void ReferenceFormatter::REFERENCE_LIST()
     const auto it = byName.constFind(field(f::mediaType));
     if (it == byName.constEnd())
         return;
+    started_ = false;
     (this->*(it.value()))();
 }
 

@@ -77,7 +77,7 @@ private:
     const StyleOptions& opt_;
     text::RichText& list_;
     ReferenceState& state_;
-    bool started_ = false;       // the reference's first character has been written
+    bool started_ = true;        // false until a reference's first character is written
     int titleClosingLength_ = 2; // what the article title element closed with
 };
 
