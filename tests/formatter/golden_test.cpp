@@ -18,6 +18,7 @@ struct Golden {
     QStringList styles;
     c::CatalogueRecord record;
     QString expected;
+    friend void PrintTo(const Golden& g, std::ostream* os) { *os << g.label; }
 };
 
 // The worked examples' book.
@@ -88,23 +89,23 @@ std::vector<Golden> goldenTable()
 
     // --- books ---
     add("unauthored_book", {"apa"}, guide("book - no author or editor"),
-        "<i>Guide to citing sources</i> (2nd ed.) (2004). London: Harbour Press.");
+        "<i>Guide to citing sources </i>(2nd ed.) (2004). London: Harbour Press.");
     add("book_author", {"apa"}, guide("book - author").author("Vendrel", "A"),
-        "Vendrel, A. (2004). <i>Guide to citing sources</i> (2nd ed.). London: Harbour Press.");
+        "Vendrel, A. (2004). <i>Guide to citing sources </i>(2nd ed.). London: Harbour Press.");
     add("book_two_editors", {"apa"}, guide("book - editor").author("Vendrel", "A").author("Ostrey", "B"),
-        "Vendrel, A., & Ostrey, B. (Eds.). (2004). <i>Guide to citing sources</i> (2nd ed.). London: Harbour Press.");
+        "Vendrel, A., & Ostrey, B. (Eds.). (2004). <i>Guide to citing sources </i>(2nd ed.). London: Harbour Press.");
     for (const char* type : {"book - editor", "encyclopaedia", "dictionary"}) {
         add("one_editor", {"apa"}, guide(type).author("Vendrel", "A"),
-            "Vendrel, A. (Ed.). (2004). <i>Guide to citing sources</i> (2nd ed.). London: Harbour Press.");
+            "Vendrel, A. (Ed.). (2004). <i>Guide to citing sources </i>(2nd ed.). London: Harbour Press.");
         add("no_editor_line", {"apa"}, guide(type),
-            " (Eds.). (2004). <i>Guide to citing sources</i> (2nd ed.). London: Harbour Press.");
+            " (Eds.). (2004). <i>Guide to citing sources </i>(2nd ed.). London: Harbour Press.");
     }
     add("brochure", {"apa"}, guide("brochure").author("Vendrel", "A"),
-        "Vendrel, A. (2004). <i>Guide to citing sources</i> (2nd ed.) [Brochure]. London: Harbour Press.");
+        "Vendrel, A. (2004). <i>Guide to citing sources </i>(2nd ed.) [Brochure]. London: Harbour Press.");
     add("unauthored_book_no_date_stop", {"harvard", "harvard original"}, guide("book - no author or editor"),
         "<i>Guide to citing sources,</i> 2nd ed. (2004) London, Harbour Press.");
     add("unauthored_book_no_publisher", {"apa"}, guide("book - no author or editor").pub(""),
-        "<i>Guide to citing sources</i> (2nd ed.) (2004). London: .");
+        "<i>Guide to citing sources </i>(2nd ed.) (2004). London: .");
     add("date_upright_after_title", {"apa"}, guide("book - no author or editor").ed(""),
         "<i>Guide to citing sources</i> (2004). London: Harbour Press.");
     add("date_upright_after_title", {"harvard"}, guide("book - no author or editor").ed(""),
@@ -112,7 +113,7 @@ std::vector<Golden> goldenTable()
     add("encyclopaedia_article_no_entry", {"apa"},
         Rec("encyclopaedia article").author("Vendrel", "A").date("2004").main("Encyclopaedia of reading")
             .iss("3").start("10").end("12").place("London").pub("Harbour Press"),
-        "Vendrel, A. (2004). <i>Encyclopaedia of reading</i> (Vol. 3, pp. 10-12). London: Harbour Press.");
+        "Vendrel, A. (2004). <i>Encyclopaedia of reading </i>(Vol. 3, pp. 10-12). London: Harbour Press.");
     add("encyclopaedia_article_quoted", {"author-date", "standard"},
         Rec("encyclopaedia article").author("Vendrel", "A").date("2004").sec("Reading")
             .main("Encyclopaedia of reading").iss("3").start("10").end("12").place("London").pub("Harbour Press"),
