@@ -166,21 +166,40 @@ bool ReferenceFormatter::isType(const QString& name)
     return field(f::mediaType) == name;
 }
 
+ReferenceFormatter::~ReferenceFormatter()
+{
+    flush();
+}
+
+// Pieces appended one after another with no restyle between them take the same
+// format as their concatenation, so they go into the buffer as one text.
 void ReferenceFormatter::appendText(const QString& s)
 {
-    if (s.isEmpty())
+    pending_ += s;
+}
+
+void ReferenceFormatter::flush()
+{
+    if (pending_.isEmpty())
         return;
-    list_.appendText(s);
     if (!started_) {
         // A reference never inherits italic or bold from the text before it.
         started_ = true;
-        list_.restyleTail(len(s), Style::Italic, false);
-        list_.restyleTail(len(s), Style::Bold, false);
+        const bool inherits = list_.selStyle(Style::Italic).value_or(true) || list_.selStyle(Style::Bold).value_or(true);
+        list_.appendText(pending_);
+        if (inherits) {
+            list_.restyleTail(len(pending_), Style::Italic, false);
+            list_.restyleTail(len(pending_), Style::Bold, false);
+        }
+    } else {
+        list_.appendText(pending_);
     }
+    pending_.clear();
 }
 
 void ReferenceFormatter::restyleTail(int count, Style style, bool on)
 {
+    flush();
     if (count <= 0)
         return;
     list_.restyleTail(std::min(count, list_.length()), style, on);
@@ -194,6 +213,7 @@ void ReferenceFormatter::setPlain(int count)
 
 void ReferenceFormatter::insertBeforeTail(const QString& s)
 {
+    flush();
     if (s.isEmpty())
         return;
     list_.insertBeforeTail(std::min(titleClosingLength_, list_.length()), s);
@@ -209,6 +229,7 @@ void ReferenceFormatter::REFERENCE_LIST()
         return;
     started_ = false;
     (this->*(it.value()))();
+    flush();
 }
 
 // --- elements ---
@@ -395,6 +416,7 @@ void ReferenceFormatter::appendBookDetails()
     if (edition.isEmpty() && volume.isEmpty() && firstPage.isEmpty())
         return;
 
+    flush();
     const int groupStart = list_.length();
     appendText(opt_.OPTedition);
     // Only the opener's own last character; an empty opener leaves the title alone.
@@ -422,8 +444,10 @@ void ReferenceFormatter::appendBookDetails()
     }
     if (opt_.OPTedition == QLatin1String(" ("))
         appendText(QStringLiteral(")"));
-    if (opt_.OPTedition.isEmpty()) // the group is upright even without an opener
+    if (opt_.OPTedition.isEmpty()) { // the group is upright even without an opener
+        flush();
         restyleTail(list_.length() - groupStart, Style::Italic, false);
+    }
 }
 
 // Retrieval date and address of online works. Written upright: after a container

@@ -38,6 +38,9 @@ class ReferenceFormatter {
 public:
     ReferenceFormatter(const catalogue::CatalogueRecord& record, const StyleOptions& options,
                        text::RichText& list, ReferenceState& state);
+    ~ReferenceFormatter();
+    ReferenceFormatter(const ReferenceFormatter&) = delete;
+    ReferenceFormatter& operator=(const ReferenceFormatter&) = delete;
 
     // Dispatch on the media type; the whole reference.
     void REFERENCE_LIST();
@@ -68,6 +71,7 @@ private:
     const QString& field(int f);
     bool isType(const QString& name);
     void appendText(const QString& s);
+    void flush();
     void restyleTail(int count, text::Style style, bool on);
     void setPlain(int count);
     void insertBeforeTail(const QString& s);
@@ -78,6 +82,7 @@ private:
     text::RichText& list_;
     ReferenceState& state_;
     bool started_ = true;        // false until a reference's first character is written
+    QString pending_;            // appended text not yet in the buffer; no restyle lies between its pieces
     int titleClosingLength_ = 2; // what the article title element closed with
 };
 
