@@ -1,3 +1,6 @@
+// Concatenations build each piece in one allocation.
+#define QT_USE_QSTRINGBUILDER
+
 #include "formatter/reference_formatter.h"
 
 #include <QHash>
@@ -151,6 +154,8 @@ ReferenceFormatter::ReferenceFormatter(const CatalogueRecord& record, const Styl
                                        text::RichText& list, ReferenceState& state)
     : rec_(record), opt_(options), list_(list), state_(state)
 {
+    text_.reserve(256);
+    flags_.reserve(256);
 }
 
 // --- buffer steps ---
@@ -171,38 +176,54 @@ ReferenceFormatter::~ReferenceFormatter()
     flush();
 }
 
-// Pieces appended one after another with no restyle between them take the same
-// format as their concatenation, so they go into the buffer as one text.
-void ReferenceFormatter::appendText(const QString& s)
+namespace {
+constexpr quint8 kItalic = 1;
+constexpr quint8 kBold = 2;
+constexpr quint8 kUnknown = 0xff; // mixed or unreadable: restyle both flags
+
+quint8 flagOf(Style s)
 {
-    pending_ += s;
+    return s == Style::Bold ? kBold : s == Style::Italic ? kItalic : 0;
+}
+} // namespace
+
+quint8 ReferenceFormatter::caretFlags() const
+{
+    const auto italic = list_.selStyle(Style::Italic);
+    const auto bold = list_.selStyle(Style::Bold);
+    if (!italic || !bold)
+        return kUnknown;
+    return static_cast<quint8>((*italic ? kItalic : 0) | (*bold ? kBold : 0));
 }
 
-void ReferenceFormatter::flush()
+// The steps work on the reference's own text and flags; flush() hands the result
+// to the buffer run by run, restyling only what the caret format does not give.
+
+void ReferenceFormatter::appendText(const QString& s)
 {
-    if (pending_.isEmpty())
+    if (s.isEmpty())
         return;
-    if (!started_) {
-        // A reference never inherits italic or bold from the text before it.
-        started_ = true;
-        const bool inherits = list_.selStyle(Style::Italic).value_or(true) || list_.selStyle(Style::Bold).value_or(true);
-        list_.appendText(pending_);
-        if (inherits) {
-            list_.restyleTail(len(pending_), Style::Italic, false);
-            list_.restyleTail(len(pending_), Style::Bold, false);
-        }
-    } else {
-        list_.appendText(pending_);
+    if (!shadowStarted_) {
+        shadowStarted_ = true;
+        startFlags_ = inheritCaret_ ? caretFlags() : 0; // a reference never inherits italic or bold
+        if (startFlags_ == kUnknown)
+            startFlags_ = 0;
     }
-    pending_.clear();
+    const char f = static_cast<char>(flags_.isEmpty() ? startFlags_ : static_cast<quint8>(flags_.back()));
+    text_ += s;
+    flags_.append(s.size(), f);
 }
 
 void ReferenceFormatter::restyleTail(int count, Style style, bool on)
 {
-    flush();
-    if (count <= 0)
+    // Never reaches into the text before this reference; a count of zero does nothing.
+    count = std::min(count, len(text_));
+    const quint8 bit = flagOf(style);
+    if (count <= 0 || bit == 0)
         return;
-    list_.restyleTail(std::min(count, list_.length()), style, on);
+    char* f = flags_.data() + flags_.size() - count;
+    for (int i = 0; i < count; ++i)
+        f[i] = static_cast<char>(on ? (f[i] | bit) : (f[i] & ~bit));
 }
 
 void ReferenceFormatter::setPlain(int count)
@@ -213,10 +234,39 @@ void ReferenceFormatter::setPlain(int count)
 
 void ReferenceFormatter::insertBeforeTail(const QString& s)
 {
-    flush();
     if (s.isEmpty())
         return;
-    list_.insertBeforeTail(std::min(titleClosingLength_, list_.length()), s);
+    const qsizetype at = std::max<qsizetype>(0, text_.size() - titleClosingLength_);
+    const char f = at > 0 ? flags_[at - 1] : static_cast<char>(startFlags_);
+    text_.insert(at, s);
+    flags_.insert(at, s.size(), f);
+}
+
+void ReferenceFormatter::flush()
+{
+    if (text_.isEmpty())
+        return;
+    if (list_.selLength() != 0 || list_.selStart() != list_.length())
+        list_.setSelStart(list_.length());
+    // Each run goes in with the format set at the caret beforehand, which costs the
+    // buffer less than restyling it afterwards and has the same effect.
+    quint8 caret = caretFlags();
+    qsizetype i = 0;
+    while (i < text_.size()) {
+        qsizetype j = i + 1;
+        while (j < text_.size() && flags_[j] == flags_[i])
+            ++j;
+        const quint8 want = static_cast<quint8>(flags_[i]);
+        if ((caret ^ want) & kItalic)
+            list_.setSelItalic(want & kItalic);
+        if ((caret ^ want) & kBold)
+            list_.setSelBold(want & kBold);
+        list_.appendText(text_.mid(i, j - i));
+        caret = want;
+        i = j;
+    }
+    text_.clear();
+    flags_.clear();
 }
 
 // --- dispatch ---
@@ -227,7 +277,7 @@ void ReferenceFormatter::REFERENCE_LIST()
     const auto it = byName.constFind(field(f::mediaType));
     if (it == byName.constEnd())
         return;
-    started_ = false;
+    inheritCaret_ = false;
     (this->*(it.value()))();
     flush();
 }
@@ -416,8 +466,7 @@ void ReferenceFormatter::appendBookDetails()
     if (edition.isEmpty() && volume.isEmpty() && firstPage.isEmpty())
         return;
 
-    flush();
-    const int groupStart = list_.length();
+    const int groupStart = len(text_);
     appendText(opt_.OPTedition);
     // Only the opener's own last character; an empty opener leaves the title alone.
     restyleTail(std::min(1, len(opt_.OPTedition)), Style::Italic, false);
@@ -444,10 +493,8 @@ void ReferenceFormatter::appendBookDetails()
     }
     if (opt_.OPTedition == QLatin1String(" ("))
         appendText(QStringLiteral(")"));
-    if (opt_.OPTedition.isEmpty()) { // the group is upright even without an opener
-        flush();
-        restyleTail(list_.length() - groupStart, Style::Italic, false);
-    }
+    if (opt_.OPTedition.isEmpty()) // the group is upright even without an opener
+        restyleTail(len(text_) - groupStart, Style::Italic, false);
 }
 
 // Retrieval date and address of online works. Written upright: after a container

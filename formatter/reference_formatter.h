@@ -72,6 +72,7 @@ private:
     bool isType(const QString& name);
     void appendText(const QString& s);
     void flush();
+    quint8 caretFlags() const;
     void restyleTail(int count, text::Style style, bool on);
     void setPlain(int count);
     void insertBeforeTail(const QString& s);
@@ -81,8 +82,11 @@ private:
     const StyleOptions& opt_;
     text::RichText& list_;
     ReferenceState& state_;
-    bool started_ = true;        // false until a reference's first character is written
-    QString pending_;            // appended text not yet in the buffer; no restyle lies between its pieces
+    bool inheritCaret_ = true;   // elements run alone continue the caret's format; a reference does not
+    bool shadowStarted_ = false;
+    quint8 startFlags_ = 0;      // italic and bold the first character takes
+    QString text_;               // this reference so far, not yet in the buffer
+    QByteArray flags_;           // per character of text_: italic and bold
     int titleClosingLength_ = 2; // what the article title element closed with
 };
 
