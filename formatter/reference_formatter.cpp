@@ -196,8 +196,9 @@ quint8 ReferenceFormatter::caretFlags() const
     return static_cast<quint8>((*italic ? kItalic : 0) | (*bold ? kBold : 0));
 }
 
-// The steps work on the reference's own text and flags; flush() hands the result
-// to the buffer run by run, restyling only what the caret format does not give.
+// The three buffer steps work on the reference's own text and flags (a reference
+// never restyles what lies before it); flush() hands the result to the buffer run
+// by run, setting only what the caret format would not give.
 
 void ReferenceFormatter::appendText(const QString& s)
 {
@@ -257,9 +258,10 @@ void ReferenceFormatter::flush()
         while (j < text_.size() && flags_[j] == flags_[i])
             ++j;
         const quint8 want = static_cast<quint8>(flags_[i]);
-        if ((caret ^ want) & kItalic)
+        const quint8 differs = caret == kUnknown ? (kItalic | kBold) : (caret ^ want);
+        if (differs & kItalic)
             list_.setSelItalic(want & kItalic);
-        if ((caret ^ want) & kBold)
+        if (differs & kBold)
             list_.setSelBold(want & kBold);
         list_.appendText(text_.mid(i, j - i));
         caret = want;

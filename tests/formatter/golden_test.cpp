@@ -154,6 +154,8 @@ std::vector<Golden> goldenTable()
         "Vendrel, A. (2004). Reading habits. <i>Good food</i>.");
     add("no_volume_title_ends_mark", {"apa"}, article("journal article").sec("Why eat?").iss("7"),
         "Vendrel, A. (2004). Reading habits. <i>Why eat?</i>");
+    add("no_volume_title_ends_period", {"apa"}, article("journal article").sec("Food."),
+        "Vendrel, A. (2004). Reading habits. <i>Food.</i>.");
     add("volume_without_pages", {"apa"}, article("journal article").ed("3").iss("7"),
         "Vendrel, A. (2004). Reading habits. <i>Good food, 3</i>(7).");
     add("pages_without_volume", {"apa"}, article("journal article").iss("7").start("147").end("148"),
