@@ -37,6 +37,7 @@ struct ParaFormat {
 struct Run {
     QString text;
     CharFormat format;
+    friend bool operator==(const Run&, const Run&) = default;
 };
 
 // One paragraph: its runs and format. Every paragraph but the last is followed by CR LF.
@@ -46,6 +47,7 @@ struct Paragraph {
     // Format of the CR LF that ends the paragraph; text inserted right after the break takes it.
     // On the last paragraph: the format at the caret once the buffer is empty.
     CharFormat mark;
+    friend bool operator==(const Paragraph&, const Paragraph&) = default;
 };
 
 enum class Style { Bold, Italic, Underline };
