@@ -1,7 +1,8 @@
 #pragma once
 // Appends one catalogue record as a formatted reference to a rich-text buffer.
-// The reference grows only in the buffer: each piece is appended at the end and
-// then restyled, and the style acts only through its option values.
+// Each piece is appended at the end of the reference and then restyled; the
+// style acts only through its option values. The reference is kept as styled
+// runs while it grows and goes into the buffer when the call ends.
 
 #include "catalogue/catalogue_record.h"
 #include "formatter/style_table.h"
@@ -21,8 +22,9 @@ struct ReferenceState {
 };
 
 // Appends exactly one reference at the end of list, with no line break before or
-// after. An empty or unknown media type appends nothing. The caller leaves the
-// caret at the end of the buffer; it is there afterwards with nothing selected.
+// after, starting upright and not bold whatever the caret format. An empty or
+// unknown media type appends nothing. The caret is at the end afterwards with
+// nothing selected.
 void appendReference(const catalogue::CatalogueRecord& record, const StyleOptions& options,
                      text::RichText& list, ReferenceState& state);
 
@@ -34,6 +36,8 @@ const QStringList& dispatchedMediaTypes();
 QString editionOrdinal(const QString& edition);
 
 // One run of the formatter over one record: the layouts and their elements.
+// An element called on its own continues the caret's italic and bold; what it
+// appends reaches the buffer when the formatter is destroyed.
 class ReferenceFormatter {
 public:
     ReferenceFormatter(const catalogue::CatalogueRecord& record, const StyleOptions& options,
