@@ -1,7 +1,9 @@
 #pragma once
 // A rich-text buffer: paragraphs of styled character runs, a caret and a selection.
 // Positions and lengths count UTF-16 units of the plain text, in which a line
-// break is CR LF and counts as two. Text is always inserted literally.
+// break is CR LF and counts as two. Text is always inserted literally; in inserted plain
+// text CR LF, a lone CR and a lone LF each make one break. A position between the CR and
+// the LF of a break counts as the position after it, so a selection never splits a break.
 
 #include <QByteArray>
 #include <QString>
@@ -27,6 +29,7 @@ struct ParaFormat {
     Align align = Align::Left;
     int leftIndent = 0;  // twips, of every line after the first when firstIndent < 0
     int firstIndent = 0; // twips, relative to leftIndent (negative for a hanging indent)
+    int firstTab = 0;    // twips of the first tab stop; 0 for the default stops
     friend bool operator==(const ParaFormat&, const ParaFormat&) = default;
 };
 
@@ -40,6 +43,9 @@ struct Run {
 struct Paragraph {
     QVector<Run> runs;
     ParaFormat format;
+    // Format of the CR LF that ends the paragraph; text inserted right after the break takes it.
+    // On the last paragraph: the format at the caret once the buffer is empty.
+    CharFormat mark;
 };
 
 enum class Style { Bold, Italic, Underline };
@@ -90,6 +96,7 @@ public:
     void setSelAlignment(Align a);
     void setSelIndent(int leftTwips);
     void setSelHangingIndent(int twips); // lines after the first start this much further right
+    void setSelFirstTabStop(int twips);
 
     // Format of the selection: a value when uniform, nullopt when mixed.
     // An empty selection reports the format at the caret (pending, else the character before it).
