@@ -15,7 +15,7 @@ int toDocumentPos(const QTextDocument& doc, int crlfPos)
         const int len = b.length() - 1;
         if (crlfPos <= acc + len) return b.position() + (crlfPos - acc);
         acc += len + 2;
-        if (crlfPos < acc) return b.position() + len;
+        if (crlfPos < acc) return b.position() + len + 1; // inside a break: after it
     }
     return last.isValid() ? last.position() + last.length() - 1 : 0;
 }

@@ -10,7 +10,7 @@ class QTextDocument;
 namespace forms {
 
 // A position in the CR LF text to one in the document; between CR and LF
-// counts as the end of the line. Clamped to the document.
+// counts as after the break, as the rich-text buffer has it. Clamped to the document.
 int toDocumentPos(const QTextDocument& doc, int crlfPos);
 // A position in the document to one in the CR LF text.
 int fromDocumentPos(const QTextDocument& doc, int docPos);

@@ -211,12 +211,13 @@ void TextBox::keyPressEvent(QKeyEvent* e)
         return;
     }
     QPointer<TextBox> self(this);
+    const bool hadFocus = hasFocus();
     const int code = keyCodeOf(*e);
     if (code) {
         int c = code;
         emit keyDown(c, shiftOf(e->modifiers()));
         if (!self) return;
-        if (c == 0 || !hasFocus()) {
+        if (c == 0 || (hadFocus && !hasFocus())) {
             e->accept();
             return;
         }
@@ -226,7 +227,7 @@ void TextBox::keyPressEvent(QKeyEvent* e)
         int a = ascii;
         emit keyPress(a);
         if (!self) return;
-        if (a == 0 || !hasFocus()) {
+        if (a == 0 || (hadFocus && !hasFocus())) {
             e->accept();
             return;
         }
