@@ -98,7 +98,12 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     QMimeData* createMimeDataFromSelection() const override;
+
+public:
+    // Pasting: RTF (text/rtf, text/richtext, application/rtf) with its formats, else plain text.
     void insertFromMimeData(const QMimeData* source) override;
+
+protected:
 
 private:
     void afterEdit(bool textChanged);

@@ -2,6 +2,7 @@
 #include "platform/forms/textdocument.h"
 
 #include <QApplication>
+#include <QMimeData>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -80,6 +81,30 @@ TEST_F(Shown, TypingIsKeptInTheBufferWithThePendingFormat)
     QTest::keyClick(box, Qt::Key_Backspace); // across the break: both CR and LF go
     EXPECT_EQ(box->text(), "abcd");
     EXPECT_EQ(box->selStart(), 2);
+}
+
+TEST_F(Shown, TypingOverASelectionAndPastingReplaceItInTheBuffer)
+{
+    box->setText("ab\r\ncd\r\nef");
+    QTextCursor cur(box->syncedDocument());
+    cur.setPosition(1);
+    cur.setPosition(4, QTextCursor::KeepAnchor); // "b", the break, "c"
+    box->setTextCursor(cur);
+    EXPECT_EQ(box->selText(), "b\r\nc");
+    QTest::keyClicks(box, "Z");
+    EXPECT_EQ(box->text(), "aZd\r\nef");
+
+    // Plain text with CR LF pastes one break per line; RTF pastes its formats.
+    QMimeData plain;
+    plain.setText("1\r\n2");
+    box->insertFromMimeData(&plain);
+    EXPECT_EQ(box->text(), "aZ1\r\n2d\r\nef");
+    QMimeData rich;
+    rich.setData("text/rtf", "{\\rtf1\\ansi {\\b bold}}");
+    box->insertFromMimeData(&rich);
+    EXPECT_TRUE(box->text().startsWith("aZ1\r\n2bold")) << box->text().toStdString();
+    EXPECT_TRUE(box->richText().formatAt(6).bold);
+    EXPECT_EQ(box->syncedDocument()->toPlainText(), QString(box->text()).replace("\r\n", "\n"));
 }
 
 TEST_F(Shown, LockedBoxTakesNoTyping)
