@@ -122,8 +122,10 @@ void Form::applyFlags()
     Qt::WindowFlags fl = Qt::Window;
     if (borderless_) fl |= Qt::FramelessWindowHint;
     if (topmost_) fl |= Qt::WindowStaysOnTopHint;
-    setWindowFlags(fl); // hides the window
+    reflagging_ = true; // the hide that comes with new flags is no deactivation
+    setWindowFlags(fl);
     if (wasVisible) show();
+    reflagging_ = false;
 }
 
 void Form::setBorderless(bool on)
@@ -199,7 +201,7 @@ void Form::showEvent(QShowEvent* e)
 void Form::hideEvent(QHideEvent* e)
 {
     QWidget::hideEvent(e);
-    if (!e->spontaneous()) ActivationTracker::instance().formHidden(this);
+    if (!e->spontaneous() && !reflagging_) ActivationTracker::instance().formHidden(this);
 }
 
 void Form::closeEvent(QCloseEvent* e)

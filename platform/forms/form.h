@@ -89,6 +89,7 @@ private:
 
     bool loaded_ = false;
     bool loading_ = false;
+    bool reflagging_ = false;
     bool borderless_ = false;
     bool topmost_ = false;
     bool keyPreview_ = false;

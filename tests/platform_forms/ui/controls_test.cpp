@@ -1,10 +1,13 @@
 #include "platform/forms/control_array.h"
+#include "platform/forms/checkbox.h"
 #include "platform/forms/frame.h"
+#include "platform/forms/image.h"
 #include "platform/forms/label.h"
 #include "platform/forms/timer.h"
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -110,4 +113,41 @@ TEST(Timer, TicksOnTheInjectedClock)
     t.setInterval(0); // no ticks at interval 0
     clock.advance(10000);
     EXPECT_EQ(ticks.size(), 6u);
+}
+
+TEST(Image, PicturesByResourceNameOrFileContent)
+{
+    Image img;
+    img.move(0, 0, 240, 240);
+    EXPECT_FALSE(img.setPictureResource("NO SUCH BITMAP"));
+    EXPECT_FALSE(img.hasPicture());
+
+    // A screen image named like a library file is read by its content, and stretched.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tour0001.dll");
+    QImage red(4, 4, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(path, "PNG"));
+    ASSERT_TRUE(img.loadPicture(path));
+    EXPECT_EQ(img.pictureName(), path);
+    QImage shot(img.size(), QImage::Format_RGB32);
+    img.render(&shot);
+    EXPECT_EQ(shot.pixelColor(15, 15), QColor(Qt::red));
+    EXPECT_FALSE(img.loadPicture(dir.filePath("missing.dll")));
+    EXPECT_FALSE(img.hasPicture());
+}
+
+TEST(CheckBox, ClickOnEveryChangeOfTheValueAlsoByCode)
+{
+    CheckBox box;
+    box.setCaption("start the tour next time");
+    box.move(0, 0, 3000, 300);
+    int clicks = 0;
+    QObject::connect(&box, &CheckBox::click, [&] { ++clicks; });
+    box.setValue(1);
+    box.setValue(1);
+    EXPECT_EQ(clicks, 1);
+    QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(8, 10));
+    EXPECT_EQ(box.value(), 0);
+    EXPECT_EQ(clicks, 2);
 }
