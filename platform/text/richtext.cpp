@@ -142,6 +142,13 @@ struct RichText::Impl {
         return formatAtLoc(locate(pos));
     }
 
+    // Keeps the last paragraph's mark equal to the format at the end of the buffer.
+    void syncEndMark()
+    {
+        if (length() > 0)
+            paras.back().mark = formatAt(length() - 1);
+    }
+
     // The format new text takes at a position: that of the character before it, or at the
     // start that of the first character.
     CharFormat formatBefore(int pos) const { return formatAt(pos > 0 ? pos - 1 : 0); }
@@ -203,6 +210,7 @@ struct RichText::Impl {
         } else {
             plain.replace(a, b - a, inserted);
         }
+        syncEndMark();
     }
 
     // Applies f to every character of [a, b) (snapped positions), breaks included.
@@ -241,6 +249,8 @@ struct RichText::Impl {
             if (i < lb.para)
                 f(p.mark);
         }
+        if (b >= length())
+            syncEndMark();
     }
 
     // An empty selection sets the pending format at the caret; otherwise the characters change.
@@ -344,6 +354,7 @@ struct RichText::Impl {
             normalize(p);
         paras = std::move(doc);
         plain = plainOf(paras);
+        syncEndMark();
         selStart = 0;
         selLen = 0;
         pending.reset();

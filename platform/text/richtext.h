@@ -37,6 +37,7 @@ struct ParaFormat {
 struct Run {
     QString text;
     CharFormat format;
+    friend bool operator==(const Run&, const Run&) = default;
 };
 
 // One paragraph: its runs and format. Every paragraph but the last is followed by CR LF.
@@ -46,6 +47,7 @@ struct Paragraph {
     // Format of the CR LF that ends the paragraph; text inserted right after the break takes it.
     // On the last paragraph: the format at the caret once the buffer is empty.
     CharFormat mark;
+    friend bool operator==(const Paragraph&, const Paragraph&) = default;
 };
 
 enum class Style { Bold, Italic, Underline };
@@ -58,14 +60,17 @@ public:
     RichText& operator=(const RichText&);
 
     // --- whole document ---
-    QString text() const;                 // plain text, CR LF line breaks
+    QString text() const;                 // plain text, CR LF line breaks; shares the buffer's own
+                                          // string, so keeping it while appending costs a copy
     int length() const;                   // text().size(), without building it
     void setText(const QString& plain);   // replaces everything; all formats reset to the defaults
     void clear() { setText(QString()); }
     CharFormat defaultFormat() const;     // the base format new empty buffers use
     void setDefaultFormat(const CharFormat&); // base font of the box; also applied to an empty buffer
-    QByteArray toRtf() const;
-    void setRtf(const QByteArray& rtf);   // never fails: bad input yields what could be read
+    QByteArray toRtf() const;             // 7-bit RTF; see platform/text/rtf.h for the font-size rule
+    // Never fails: bad input yields what could be read. What the document does not set
+    // comes from the default format. The caret ends at 0.
+    void setRtf(const QByteArray& rtf);
     QVector<Paragraph> paragraphs() const;
 
     // --- caret and selection ---
@@ -79,9 +84,12 @@ public:
 
     // Replace the selection with literal text; the new characters take the pending
     // format when one is set, else the format of the character before the selection
-    // (the default format at position 0 of an empty or fresh buffer). The caret ends after it.
+    // (at position 0 that of the first character, the default format in an empty or fresh
+    // buffer). The caret ends after it.
     void replaceSelection(const QString& plain);
-    // Replace the selection with the content of an RTF document (pasting rich text).
+    // Replace the selection with the content of an RTF document (pasting rich text). What
+    // the document does not set comes from the format at the caret; paragraphs that end up
+    // wholly pasted take the document's paragraph format, the others keep their own.
     void replaceSelectionRtf(const QByteArray& rtf);
 
     // --- formats of the selection (an empty selection sets the pending format at the caret) ---
@@ -94,7 +102,7 @@ public:
     void setSelColor(quint32 bbggrr);
     // Paragraph formats apply to every paragraph the selection touches (the caret's paragraph when empty).
     void setSelAlignment(Align a);
-    void setSelIndent(int leftTwips);
+    void setSelIndent(int leftTwips);    // where the first line starts; the other lines keep their distance
     void setSelHangingIndent(int twips); // lines after the first start this much further right
     void setSelFirstTabStop(int twips);
 

@@ -20,9 +20,14 @@ std::vector<Paragraph> read(const QByteArray& rtf, const CharFormat& base);
 // read as if their braces were not there.
 inline constexpr qsizetype kMaxInput = 64 * 1024 * 1024;
 inline constexpr int kMaxDepth = 512;
+// Reading stops once the text holds this many characters or paragraphs, so that a small
+// hostile file cannot make a huge buffer.
+inline constexpr qsizetype kMaxText = 16 * 1024 * 1024;
+inline constexpr int kMaxParagraphs = 1000000;
 
-// \fs counts half-points, so 8.25 points (the boxes' base size) has no exact value:
-// it is written as \fs17 and \fs17 is read back as 8.25.
+// \fs counts half-points, so the boxes' base sizes 8.25 and 9.75 points have no exact
+// value: they are written as \fs17 and \fs19, which are read back as 8.25 and 9.75.
+// Other sizes go to the nearest half-point.
 int halfPoints(double points);
 double pointsFromHalfPoints(int halfPoints);
 

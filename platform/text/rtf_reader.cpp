@@ -47,7 +47,7 @@ public:
 
     std::vector<Paragraph> run()
     {
-        while (pos_ < size_ && !done_) {
+        while (pos_ < size_ && !done_ && !full_) {
             const char c = data_[pos_++];
             switch (c) {
             case '{': openGroup(); break;
@@ -68,10 +68,8 @@ public:
             }
             }
         }
-        flushText();
-        Paragraph& last = doc_.back();
-        last.format = state_.para;
-        last.mark = state_.fmt;
+        if (!done_)
+            finish(); // an unterminated document ends with what it has
         return std::move(doc_);
     }
 
@@ -99,6 +97,10 @@ private:
         }
         if (stack_.empty())
             return; // a stray brace at the top
+        if (stack_.size() == 1 && sawGroup_) {
+            finish(); // the document's own group closes: nothing after it is read
+            return;
+        }
         const Dest leaving = state_.dest;
         if (leaving == Dest::FontTable && fontName_.size())
             finishFont();
@@ -112,8 +114,6 @@ private:
                     state_.fmt.font = *it;
             }
         }
-        if (stack_.empty() && sawGroup_)
-            done_ = true; // the document's own group has closed
     }
 
     // A \uN is followed by uc fallback characters that stand for it; they are dropped.
@@ -181,7 +181,7 @@ private:
             }
             if (digits == 0 || consumeFallback())
                 return;
-            addByte(static_cast<unsigned char>(v));
+            addByte(static_cast<unsigned char>(v), true);
             return;
         }
         if (c == '*') {
@@ -193,7 +193,7 @@ private:
         switch (c) {
         case '\\':
         case '{':
-        case '}': addChar(QChar(QLatin1Char(c))); break;
+        case '}': addChar(QChar(QLatin1Char(c)), true); break;
         case '~': addChar(QChar(0x00A0)); break;
         case '_': addChar(QChar(0x2011)); break;
         case '\r':
@@ -219,6 +219,18 @@ private:
                 return;
             }
         }
+        if (state_.dest == Dest::Skip)
+            return;
+        if (w == "u" && hasParam) {
+            if (n >= -32768 && n <= 65535)
+                addChar(QChar(char16_t(n < 0 ? n + 65536 : n)), true);
+            skip_ = state_.uc;
+            return;
+        }
+        if (w == "uc" && hasParam) {
+            state_.uc = std::clamp(n, 0, 16);
+            return;
+        }
         switch (state_.dest) {
         case Dest::Skip: return;
         case Dest::FontTable:
@@ -243,12 +255,6 @@ private:
             paragraphBreak();
         } else if (w == "tab" || w == "cell") {
             addChar(QChar(u'\t'));
-        } else if (w == "u" && hasParam) {
-            if (n >= -32768 && n <= 65535)
-                addChar(QChar(char16_t(n < 0 ? n + 65536 : n)));
-            skip_ = state_.uc;
-        } else if (w == "uc" && hasParam) {
-            state_.uc = std::clamp(n, 0, 16);
         } else if (w == "deff" && hasParam) {
             deff_ = n;
         } else if (w == "b") {
@@ -270,7 +276,7 @@ private:
         } else if (w == "cf") {
             flushText();
             const int i = hasParam ? n : 0;
-            f.color = i > 0 && i <= colors_.size() ? colors_[i - 1] : base_.color;
+            f.color = i >= 0 && i < colors_.size() ? colors_[i] : base_.color;
         } else if (w == "plain") {
             flushText(), f = base_;
         } else if (w == "pard") {
@@ -310,14 +316,15 @@ private:
         return 0;
     }
 
-    void addByte(unsigned char b) { addChar(fromCp1252(b)); }
+    void addByte(unsigned char b, bool escaped = false) { addChar(fromCp1252(b), escaped); }
 
-    void addChar(QChar c)
+    // An escaped ';' is part of a font name, not its end.
+    void addChar(QChar c, bool escaped = false)
     {
         switch (state_.dest) {
         case Dest::Skip: return;
         case Dest::FontTable:
-            if (c == QLatin1Char(';'))
+            if (c == QLatin1Char(';') && !escaped)
                 finishFont();
             else
                 fontName_ += c;
@@ -335,6 +342,10 @@ private:
             paragraphBreak(); // breaks never sit inside a run
             return;
         }
+        if (++textUnits_ > kMaxText) {
+            full_ = true;
+            return;
+        }
         if (!pendingText_.isEmpty() && !(pendingFormat_ == state_.fmt))
             flushText();
         if (pendingText_.isEmpty())
@@ -342,10 +353,20 @@ private:
         pendingText_ += c;
     }
 
+    // The last paragraph takes the formats in force at the end.
+    void finish()
+    {
+        flushText();
+        Paragraph& last = doc_.back();
+        last.format = state_.para;
+        last.mark = state_.fmt;
+        done_ = true;
+    }
+
     void finishFont()
     {
         if (pendingFont_ >= 0 && !fonts_.contains(pendingFont_))
-            fonts_.insert(pendingFont_, fontName_.trimmed());
+            fonts_.insert(pendingFont_, fontName_);
         fontName_.clear();
         pendingFont_ = -1;
     }
@@ -366,6 +387,10 @@ private:
     {
         if (state_.dest != Dest::Text)
             return;
+        if (doc_.size() >= size_t(kMaxParagraphs)) {
+            full_ = true;
+            return;
+        }
         flushText();
         Paragraph& p = doc_.back();
         p.format = state_.para;
@@ -396,6 +421,8 @@ private:
     bool groupStart_ = false;
     bool sawGroup_ = false;
     bool done_ = false;
+    bool full_ = false;
+    qsizetype textUnits_ = 0;
     bool explicitFont_ = false;
     int skip_ = 0;
     int deff_ = 0;

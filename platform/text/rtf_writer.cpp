@@ -5,15 +5,32 @@
 
 namespace text::rtf {
 
+namespace {
+
+// The two base sizes of the program's boxes, which half-points cannot hold; 8.5 and 9.5
+// points are read 0.25 points smaller in exchange.
+constexpr struct {
+    double points;
+    int halfPoints;
+} kBaseSizes[] = {{8.25, 17}, {9.75, 19}};
+
+} // namespace
+
 int halfPoints(double points)
 {
+    for (const auto& b : kBaseSizes)
+        if (points == b.points)
+            return b.halfPoints;
     const double hp = std::floor(points * 2 + 0.5);
     return int(std::clamp(hp, 1.0, 3276.0));
 }
 
 double pointsFromHalfPoints(int hp)
 {
-    return hp == 17 ? 8.25 : hp / 2.0;
+    for (const auto& b : kBaseSizes)
+        if (hp == b.halfPoints)
+            return b.points;
+    return hp / 2.0;
 }
 
 namespace {
@@ -47,7 +64,9 @@ public:
                 charFormat(r.format);
                 text(r.text, false);
             }
-            charFormat(p.mark);
+            // The last mark only matters to an empty document: the format at its caret.
+            if (i + 1 < doc_.size() || (doc_.size() == 1 && p.runs.isEmpty()))
+                charFormat(p.mark);
             if (i + 1 < doc_.size()) {
                 word("\\par");
                 out_ += "\r\n";
@@ -122,7 +141,7 @@ private:
                 out_ += '\\';
                 out_ += char(u);
                 needSpace_ = false;
-            } else if (u == '\t') {
+            } else if (u == '\t' && !fontName) {
                 word("\\tab");
             } else if (u >= 0x20 && u < 0x7F && !(fontName && u == ';')) {
                 if (needSpace_)

@@ -1,4 +1,5 @@
 #include "platform/text/richtext.h"
+#include "tests/platform_text/printers.h"
 
 #include <gtest/gtest.h>
 
