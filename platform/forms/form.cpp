@@ -76,6 +76,10 @@ void Form::load()
 
 bool Form::unload(int unloadMode)
 {
+    if (!loaded_) { // nothing to unload: no handlers run
+        hide();
+        return true;
+    }
     int cancel = 0;
     Form_QueryUnload(cancel, unloadMode);
     if (cancel) return false;

@@ -2,6 +2,7 @@
 
 #include "platform/forms/positions.h"
 #include "platform/forms/textdocument.h"
+#include "platform/text/cp1252.h"
 
 #include <QFile>
 #include <QFocusEvent>
@@ -45,7 +46,7 @@ RichTextBox::RichTextBox(QWidget* parent)
 {
     setUndoRedoEnabled(false); // an undo would change the document behind the buffer's back
     setAcceptRichText(true);
-    setTabChangesFocus(false);
+    setTabChangesFocus(true);
     document()->setDocumentMargin(2);
     setBackColor(back_);
     connect(document(), &QTextDocument::contentsChange, this, [this](int, int, int) {
@@ -98,7 +99,7 @@ bool RichTextBox::loadFile(const QString& path)
     if (data.trimmed().startsWith("{\\rtf"))
         setTextRtf(data);
     else
-        setText(QString::fromLocal8Bit(data));
+        setText(text::decodeDataFile(data)); // the data files' rule: UTF-8 when valid, else 1252
     return true;
 }
 
