@@ -1,0 +1,2 @@
+add_executable(bench_forms_richtext ${CMAKE_CURRENT_LIST_DIR}/bench_forms_richtext.cpp)
+target_link_libraries(bench_forms_richtext PRIVATE platform_forms benchmark::benchmark velmora_warnings)

@@ -1,0 +1,139 @@
+#pragma once
+// What every control shares: Tag, ToolTipText, the hand cursor, the index in a
+// control array and its geometry in twips. ControlBase<W> sits between a Qt
+// widget class and the control so that the twips move(l, t, w, h) can overload
+// the widget's own pixel move.
+
+#include "platform/forms/units.h"
+
+#include <QCursor>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+class QFocusEvent;
+class QKeyEvent;
+class QMouseEvent;
+
+namespace forms {
+
+// Mouse buttons and shift state as the handlers receive them.
+enum : int { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
+enum : int { kShiftMask = 1, kCtrlMask = 2, kAltMask = 4 };
+// MousePointer values in use: the default arrow and the custom (hand) pointer.
+enum : int { kPointerDefault = 0, kPointerCustom = 99 };
+
+// Pointer positions are reported in twips, as reals.
+inline double pxToTwipsF(qreal px) { return double(px) * kTwipsPerPixel; }
+
+int buttonOf(Qt::MouseButton b);      // the one button of a press or release
+int buttonsOf(Qt::MouseButtons bs);   // the held buttons, for a move
+int shiftOf(Qt::KeyboardModifiers m);
+// The key code of a key event (letters 65-90, digits 48-57, Enter 13, Esc 27,
+// Space 32, arrows 37-40, F1 112...); 0 when the key has none.
+int keyCodeOf(const QKeyEvent& e);
+// The character code a key press types (Enter 13, Backspace 8, Esc 27); 0 for none.
+int keyAsciiOf(const QKeyEvent& e);
+
+// The control that has the keyboard focus. During a LostFocus handler this is
+// already the control that receives the focus.
+QWidget* activeControl();
+
+// Whether a focus event is one of the control's own: focus moved by window
+// activation, by a pop-up, or inside a ScopedFocusMark is not.
+bool isControlFocusEvent(const QFocusEvent& e);
+
+// Marks the focus changes made while it lives as not being got/lost focus of
+// the controls (used for pop-ups and for restoring the focus after a cancelled Validate).
+class ScopedFocusMark {
+public:
+    ScopedFocusMark();
+    ~ScopedFocusMark();
+    ScopedFocusMark(const ScopedFocusMark&) = delete;
+    ScopedFocusMark& operator=(const ScopedFocusMark&) = delete;
+    static bool active();
+};
+
+// Turns Qt's press / release / double-click into the control's events: a double
+// click arrives as release, double-click, release; Click follows a left release
+// over the control, but not the release that ends a double click.
+class MouseState {
+public:
+    enum class Action { None, Down, DblClick };
+    Action press(const QMouseEvent& e);
+    Action doubleClick(const QMouseEvent& e);
+    // true when the release is also a Click.
+    bool release(const QMouseEvent& e, const QWidget& w);
+
+private:
+    bool inDouble_ = false;
+};
+
+template <class W>
+class ControlBase : public W {
+public:
+    using W::W;
+    using W::move;
+
+    // Index in a control array, -1 when the control stands alone.
+    int index() const { return index_; }
+    void setIndex(int i) { index_ = i; }
+
+    QString tag() const { return tag_; }
+    void setTag(const QString& t) { tag_ = t; }
+
+    QString toolTipText() const { return W::toolTip(); }
+    void setToolTipText(const QString& t) { W::setToolTip(t); }
+
+    int mousePointer() const { return pointer_; }
+    void setMousePointer(int p)
+    {
+        pointer_ = p;
+        if (p == kPointerCustom)
+            W::setCursor(Qt::PointingHandCursor);
+        else
+            W::unsetCursor();
+    }
+    void setHandCursor(bool on) { setMousePointer(on ? kPointerCustom : kPointerDefault); }
+    bool handCursor() const { return pointer_ == kPointerCustom; }
+
+    // "Shown": the control's own visible flag, not whether its window is on screen.
+    bool shown() const { return !W::isHidden(); }
+
+    // Geometry in twips. The values written are kept, so reading back what was
+    // written gives the same twips although a pixel holds fifteen of them.
+    int left() const { return fresh() ? tw_.x() : pxToTwips(W::x()); }
+    int top() const { return fresh() ? tw_.y() : pxToTwips(W::y()); }
+    int widthTw() const { return fresh() ? tw_.width() : pxToTwips(W::width()); }
+    int heightTw() const { return fresh() ? tw_.height() : pxToTwips(W::height()); }
+    void setLeft(int v) { move(v, top(), widthTw(), heightTw()); }
+    void setTop(int v) { move(left(), v, widthTw(), heightTw()); }
+    void setWidth(int v) { move(left(), top(), v, heightTw()); }
+    void setHeight(int v) { move(left(), top(), widthTw(), v); }
+    void move(int l, int t, int w, int h)
+    {
+        const int lt = left(), tt = top(), wt = widthTw(), ht = heightTw();
+        tw_ = QRect(l, t, w < 0 ? 0 : w, h < 0 ? 0 : h);
+        px_ = twipsRect(tw_.x(), tw_.y(), tw_.width(), tw_.height());
+        set_ = true;
+        W::setGeometry(px_);
+        if (lt != l || tt != t || wt != w || ht != h)
+            geometryChangedTw();
+    }
+
+protected:
+    // Called after move() changed the twips geometry (lines use it to repaint).
+    virtual void geometryChangedTw() {}
+
+private:
+    bool fresh() const { return set_ && W::geometry() == px_; }
+
+    int index_ = -1;
+    QString tag_;
+    int pointer_ = kPointerDefault;
+    QRect tw_;
+    QRect px_;
+    bool set_ = false;
+};
+
+} // namespace forms

@@ -1,0 +1,110 @@
+#include "platform/forms/image.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+
+namespace forms {
+
+namespace {
+QImage readImage(const QString& path)
+{
+    QImageReader r(path);
+    r.setDecideFormatFromContent(true);
+    QImage img = r.read();
+    return img;
+}
+} // namespace
+
+Image::Image(QWidget* parent)
+    : ControlBase<QWidget>(parent)
+{
+    setMouseTracking(true);
+}
+
+bool Image::setPictureResource(const QString& name)
+{
+    if (!name.isEmpty() && !name.contains(QLatin1Char('/'))) {
+        static const char* const suffixes[] = {"", ".bmp", ".png"};
+        for (const char* s : suffixes) {
+            const QString path = QStringLiteral(":/") + name + QString::fromLatin1(s);
+            if (!QFile::exists(path)) continue;
+            const QImage img = readImage(path);
+            if (img.isNull()) continue;
+            setPicture(QPixmap::fromImage(img), name);
+            return true;
+        }
+    }
+    setPicture(QPixmap());
+    return false;
+}
+
+bool Image::loadPicture(const QString& path)
+{
+    const QImage img = path.isEmpty() ? QImage() : readImage(path);
+    if (img.isNull()) {
+        setPicture(QPixmap());
+        return false;
+    }
+    setPicture(QPixmap::fromImage(img), path);
+    return true;
+}
+
+void Image::setPicture(const QPixmap& pm, const QString& name)
+{
+    pixmap_ = pm;
+    name_ = pm.isNull() ? QString() : name;
+    update();
+}
+
+void Image::setStretch(bool on)
+{
+    stretch_ = on;
+    update();
+}
+
+void Image::paintEvent(QPaintEvent*)
+{
+    if (pixmap_.isNull()) return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (stretch_)
+        p.drawPixmap(rect(), pixmap_);
+    else
+        p.drawPixmap(0, 0, pixmap_);
+}
+
+void Image::mousePressEvent(QMouseEvent* e)
+{
+    mouse_.press(*e);
+    const QPointF pos = e->position();
+    emit mouseDown(buttonOf(e->button()), shiftOf(e->modifiers()), pxToTwipsF(pos.x()), pxToTwipsF(pos.y()));
+}
+
+void Image::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    const QPointF pos = e->position();
+    if (mouse_.doubleClick(*e) == MouseState::Action::DblClick)
+        emit dblClick();
+    else
+        emit mouseDown(buttonOf(e->button()), shiftOf(e->modifiers()), pxToTwipsF(pos.x()), pxToTwipsF(pos.y()));
+}
+
+void Image::mouseReleaseEvent(QMouseEvent* e)
+{
+    const bool isClick = mouse_.release(*e, *this);
+    const QPointF pos = e->position();
+    QPointer<Image> self(this);
+    emit mouseUp(buttonOf(e->button()), shiftOf(e->modifiers()), pxToTwipsF(pos.x()), pxToTwipsF(pos.y()));
+    if (isClick && self) emit click();
+}
+
+void Image::mouseMoveEvent(QMouseEvent* e)
+{
+    const QPointF pos = e->position();
+    emit mouseMove(buttonsOf(e->buttons()), shiftOf(e->modifiers()), pxToTwipsF(pos.x()), pxToTwipsF(pos.y()));
+}
+
+} // namespace forms

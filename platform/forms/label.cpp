@@ -1,0 +1,163 @@
+#include "platform/forms/label.h"
+
+#include "platform/forms/glyphs.h"
+
+#include <QFontInfo>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+
+namespace forms {
+
+Label::Label(QWidget* parent)
+    : ControlBase<QWidget>(parent)
+{
+    QFont f(QString::fromLatin1(kTahoma));
+    f.setPointSizeF(8.25);
+    setFont(f);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Label::setCaption(const QString& c)
+{
+    if (c == caption_) return;
+    caption_ = c;
+    update();
+    emit change();
+}
+
+void Label::setAlignment(int a)
+{
+    align_ = a;
+    update();
+}
+
+void Label::setBackColor(quint32 bgr)
+{
+    back_ = bgr;
+    update();
+}
+
+void Label::setForeColor(quint32 bgr)
+{
+    fore_ = bgr;
+    update();
+}
+
+void Label::setBackStyle(int s)
+{
+    opaque_ = s != 0;
+    update();
+}
+
+void Label::setBorderStyle(int s)
+{
+    border_ = s;
+    update();
+}
+
+void Label::setFontName(const QString& name)
+{
+    QFont f = font();
+    f.setFamily(name);
+    setFont(f);
+    update();
+}
+
+void Label::setFontSize(double points)
+{
+    if (points <= 0) return;
+    QFont f = font();
+    f.setPointSizeF(points);
+    setFont(f);
+    update();
+}
+
+void Label::setFontBold(bool on)
+{
+    QFont f = font();
+    f.setBold(on);
+    setFont(f);
+}
+
+void Label::setFontItalic(bool on)
+{
+    QFont f = font();
+    f.setItalic(on);
+    setFont(f);
+}
+
+void Label::setFontUnderline(bool on)
+{
+    QFont f = font();
+    f.setUnderline(on);
+    setFont(f);
+}
+
+void Label::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QRect r = rect();
+    if (opaque_) p.fillRect(r, fromBgr(back_));
+    QRect inner = r;
+    if (border_) {
+        p.setPen(fromBgr(0x000000));
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        inner = r.adjusted(1, 1, -1, -1);
+    }
+    const QColor fg = isEnabled() ? fromBgr(fore_) : fromBgr(0x808080);
+    const int h = align_ == RightJustify ? Qt::AlignRight : align_ == Center ? Qt::AlignHCenter : Qt::AlignLeft;
+
+    if (isMarlettFamily(font().family()) && !marlettAvailable()) {
+        // Each letter in a square cell of the font's height, laid out by the alignment.
+        const int side = qMax(4, qMin(QFontInfo(font()).pixelSize(), inner.height()));
+        const int n = int(caption_.size());
+        const int total = side * n;
+        int x = inner.left();
+        if (h == Qt::AlignRight) x = inner.right() + 1 - total;
+        else if (h == Qt::AlignHCenter) x = inner.left() + (inner.width() - total) / 2;
+        for (int i = 0; i < n; ++i)
+            paintGlyph(p, QRectF(x + i * side, inner.top(), side, side), caption_.at(i), fg);
+        return;
+    }
+    QString shown = caption_;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    p.setFont(font());
+    p.setPen(fg);
+    p.drawText(inner, h | Qt::AlignTop | Qt::TextWordWrap, shown);
+}
+
+void Label::mousePressEvent(QMouseEvent* e)
+{
+    mouse_.press(*e);
+    const QPointF pos = e->position();
+    emit mouseDown(buttonOf(e->button()), shiftOf(e->modifiers()), pxToTwipsF(pos.x()), pxToTwipsF(pos.y()));
+}
+
+void Label::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    const QPointF pos = e->position();
+    if (mouse_.doubleClick(*e) == MouseState::Action::DblClick)
+        emit dblClick();
+    else
+        emit mouseDown(buttonOf(e->button()), shiftOf(e->modifiers()), pxToTwipsF(pos.x()), pxToTwipsF(pos.y()));
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* e)
+{
+    const bool isClick = mouse_.release(*e, *this);
+    const QPointF pos = e->position();
+    QPointer<Label> self(this);
+    emit mouseUp(buttonOf(e->button()), shiftOf(e->modifiers()), pxToTwipsF(pos.x()), pxToTwipsF(pos.y()));
+    if (isClick && self) emit click();
+}
+
+void Label::mouseMoveEvent(QMouseEvent* e)
+{
+    const QPointF pos = e->position();
+    emit mouseMove(buttonsOf(e->buttons()), shiftOf(e->modifiers()), pxToTwipsF(pos.x()), pxToTwipsF(pos.y()));
+}
+
+} // namespace forms

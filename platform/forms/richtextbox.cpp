@@ -1,0 +1,475 @@
+#include "platform/forms/richtextbox.h"
+
+#include "platform/forms/positions.h"
+#include "platform/forms/textdocument.h"
+#include "platform/text/cp1252.h"
+
+#include <QFile>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace forms {
+
+namespace {
+
+const char* const kRtfTypes[] = {"text/rtf", "text/richtext", "application/rtf"};
+
+QByteArray rtfOf(const QMimeData* m)
+{
+    for (const char* t : kRtfTypes) {
+        const QString type = QString::fromLatin1(t);
+        if (m->hasFormat(type)) return m->data(type);
+    }
+    return {};
+}
+
+// The buffer's position of a position in the raw document text (one character per break).
+int rtPosOf(const QString& raw, int docPos)
+{
+    int breaks = 0;
+    for (int i = 0; i < docPos && i < raw.size(); ++i)
+        if (raw.at(i) == QChar(QChar::ParagraphSeparator)) ++breaks;
+    return docPos + breaks;
+}
+
+} // namespace
+
+RichTextBox::RichTextBox(QWidget* parent)
+    : ControlBase<QTextEdit>(parent)
+{
+    setUndoRedoEnabled(false); // an undo would change the document behind the buffer's back
+    setAcceptRichText(true);
+    setTabChangesFocus(true);
+    document()->setDocumentMargin(2);
+    setBackColor(back_);
+    connect(document(), &QTextDocument::contentsChange, this, [this](int, int, int) {
+        if (!syncing_) docChanged_ = true;
+    });
+    connect(document(), &QTextDocument::contentsChanged, this, &RichTextBox::onDocumentEdited);
+    connect(this, &QTextEdit::cursorPositionChanged, this, &RichTextBox::onCursorMoved);
+    connect(this, &QTextEdit::selectionChanged, this, &RichTextBox::onCursorMoved);
+    syncNow();
+}
+
+// --- code edits of the buffer ---
+
+void RichTextBox::afterEdit(bool textChanged)
+{
+    markDirty();
+    if (textChanged) emit change();
+}
+
+void RichTextBox::markDirty()
+{
+    dirty_ = true;
+    // A hidden box (the formatter's buffer) is brought up to date only when shown.
+    if (!queued_ && isVisible()) {
+        queued_ = true;
+        QMetaObject::invokeMethod(this, [this] {
+            queued_ = false;
+            if (dirty_) syncNow();
+        }, Qt::QueuedConnection);
+    }
+}
+
+void RichTextBox::setText(const QString& t)
+{
+    const bool changed = rt_.text() != t;
+    rt_.setText(t);
+    afterEdit(changed);
+}
+
+void RichTextBox::setTextRtf(const QByteArray& rtf)
+{
+    edit([&](text::RichText& r) { r.setRtf(rtf); });
+}
+
+bool RichTextBox::loadFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const QByteArray data = f.readAll();
+    if (data.trimmed().startsWith("{\\rtf"))
+        setTextRtf(data);
+    else
+        setText(text::decodeDataFile(data)); // the data files' rule: UTF-8 when valid, else 1252
+    return true;
+}
+
+void RichTextBox::setDefaultFormat(const text::CharFormat& f)
+{
+    rt_.setDefaultFormat(f);
+    markDirty();
+}
+
+void RichTextBox::setSelStart(int pos)
+{
+    rt_.setSelStart(pos);
+    markDirty();
+    emit selChange();
+}
+
+void RichTextBox::setSelLength(int len)
+{
+    rt_.setSelLength(len);
+    markDirty();
+    emit selChange();
+}
+
+void RichTextBox::selectAll()
+{
+    rt_.selectAll();
+    markDirty();
+    emit selChange();
+}
+
+void RichTextBox::setSelText(const QString& t)
+{
+    const bool changed = rt_.selLength() > 0 || !t.isEmpty();
+    rt_.replaceSelection(t);
+    afterEdit(changed);
+}
+
+void RichTextBox::setSelRtf(const QByteArray& rtf)
+{
+    edit([&](text::RichText& r) { r.replaceSelectionRtf(rtf); });
+}
+
+void RichTextBox::setSelBold(bool on)
+{
+    rt_.setSelBold(on);
+    markDirty();
+}
+void RichTextBox::setSelItalic(bool on)
+{
+    rt_.setSelItalic(on);
+    markDirty();
+}
+void RichTextBox::setSelUnderline(bool on)
+{
+    rt_.setSelUnderline(on);
+    markDirty();
+}
+void RichTextBox::setSelFontSize(double points)
+{
+    rt_.setSelFontSize(points);
+    markDirty();
+}
+void RichTextBox::setSelFontName(const QString& font)
+{
+    rt_.setSelFontName(font);
+    markDirty();
+}
+void RichTextBox::setSelColor(quint32 bgr)
+{
+    rt_.setSelColor(bgr);
+    markDirty();
+}
+void RichTextBox::setSelAlignment(text::Align a)
+{
+    rt_.setSelAlignment(a);
+    markDirty();
+}
+void RichTextBox::setSelIndent(int twips)
+{
+    rt_.setSelIndent(twips);
+    markDirty();
+}
+void RichTextBox::setSelHangingIndent(int twips)
+{
+    rt_.setSelHangingIndent(twips);
+    markDirty();
+}
+
+void RichTextBox::appendText(const QString& plain)
+{
+    rt_.appendText(plain);
+    afterEdit(!plain.isEmpty());
+}
+
+void RichTextBox::restyleTail(int count, text::Style s, bool on)
+{
+    rt_.restyleTail(count, s, on);
+    markDirty();
+}
+
+void RichTextBox::insertBeforeTail(int closingLength, const QString& plain)
+{
+    rt_.insertBeforeTail(closingLength, plain);
+    afterEdit(!plain.isEmpty());
+}
+
+void RichTextBox::setLocked(bool on)
+{
+    setReadOnly(on);
+    if (on) setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
+void RichTextBox::setBackColor(quint32 bgr)
+{
+    back_ = bgr;
+    QPalette p = palette();
+    p.setColor(QPalette::Base, fromBgr(bgr));
+    setPalette(p);
+}
+
+QTextDocument* RichTextBox::syncedDocument()
+{
+    if (dirty_) syncNow();
+    return document();
+}
+
+// --- buffer to document ---
+
+void RichTextBox::syncNow()
+{
+    syncing_ = true;
+    const int scroll = verticalScrollBar()->value();
+    toTextDocument(rt_, *document());
+    shadow_ = document()->toRawText();
+    selectionToDocument();
+    verticalScrollBar()->setValue(scroll);
+    dirty_ = false;
+    docChanged_ = false;
+    syncing_ = false;
+}
+
+void RichTextBox::selectionToDocument()
+{
+    const QTextDocument& doc = *document();
+    QTextCursor c(document());
+    c.setPosition(toDocumentPos(doc, rt_.selStart()));
+    c.setPosition(toDocumentPos(doc, rt_.selStart() + rt_.selLength()), QTextCursor::KeepAnchor);
+    setTextCursor(c);
+    if (rt_.selLength() == 0) {
+        // Typing shows the caret's format at once; the buffer's own format follows on each edit.
+        text::CharFormat f = rt_.formatAt(qMax(0, rt_.selStart() - 1));
+        f.bold = rt_.selStyle(text::Style::Bold).value_or(f.bold);
+        f.italic = rt_.selStyle(text::Style::Italic).value_or(f.italic);
+        f.underline = rt_.selStyle(text::Style::Underline).value_or(f.underline);
+        f.size = rt_.selFontSize().value_or(f.size);
+        f.font = rt_.selFontName().value_or(f.font);
+        setCurrentCharFormat(toCharFormat(f));
+    }
+}
+
+// --- document to buffer: the user's edits ---
+
+void RichTextBox::onDocumentEdited()
+{
+    if (syncing_ || !docChanged_) return;
+    docChanged_ = false;
+    const QString now = document()->toRawText();
+    const QString& old = shadow_;
+    const int oldLen = int(old.size()), newLen = int(now.size());
+    int pre = 0;
+    const int maxPre = qMin(oldLen, newLen);
+    while (pre < maxPre && old.at(pre) == now.at(pre)) ++pre;
+    int suf = 0;
+    const int maxSuf = maxPre - pre;
+    while (suf < maxSuf && old.at(oldLen - 1 - suf) == now.at(newLen - 1 - suf)) ++suf;
+
+    if (pre < oldLen || pre < newLen) {
+        const int rtStart = rtPosOf(old, pre);
+        const int rtEnd = rtPosOf(old, oldLen - suf);
+        QString inserted = now.mid(pre, newLen - suf - pre);
+        const bool soft = inserted.contains(QChar(QChar::LineSeparator));
+        inserted.replace(QChar(QChar::ParagraphSeparator), QLatin1String("\r\n"));
+        inserted.replace(QChar(QChar::LineSeparator), QLatin1String("\r\n"));
+
+        // Keep a pending caret format: move the buffer's selection only when it differs.
+        if (rt_.selStart() != rtStart || rt_.selLength() != rtEnd - rtStart) {
+            rt_.setSelStart(rtStart);
+            rt_.setSelLength(rtEnd - rtStart);
+        }
+        rt_.replaceSelection(inserted);
+
+        syncing_ = true;
+        if (soft) {
+            // A soft break would split the one-to-one blocks; show the buffer afresh.
+            toTextDocument(rt_, *document());
+            selectionToDocument();
+        } else if (!inserted.isEmpty()) {
+            // The document shows the inserted text in the buffer's format.
+            QTextCursor c(document());
+            c.setPosition(pre);
+            c.setPosition(newLen - suf, QTextCursor::KeepAnchor);
+            c.setCharFormat(toCharFormat(rt_.formatAt(rtStart)));
+        }
+        shadow_ = document()->toRawText();
+        syncing_ = false;
+        onCursorMoved();
+        emit change();
+        return;
+    }
+    onCursorMoved(); // formats only: the buffer keeps its own
+}
+
+void RichTextBox::onCursorMoved()
+{
+    if (syncing_ || docChanged_ || dirty_) return;
+    const QTextCursor c = textCursor();
+    const int start = fromDocumentPos(*document(), c.selectionStart());
+    const int end = fromDocumentPos(*document(), c.selectionEnd());
+    if (start == rt_.selStart() && end - start == rt_.selLength()) return;
+    rt_.setSelStart(start);
+    rt_.setSelLength(end - start);
+    emit selChange();
+}
+
+// --- events ---
+
+bool RichTextBox::event(QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+    case QEvent::ShortcutOverride:
+    case QEvent::FocusIn:
+        if (dirty_) syncNow();
+        break;
+    default: break;
+    }
+    return ControlBase<QTextEdit>::event(e);
+}
+
+bool RichTextBox::viewportEvent(QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::Paint:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::DragEnter:
+    case QEvent::Drop:
+        if (dirty_) syncNow();
+        break;
+    default: break;
+    }
+    return ControlBase<QTextEdit>::viewportEvent(e);
+}
+
+void RichTextBox::showEvent(QShowEvent* e)
+{
+    if (dirty_) syncNow();
+    ControlBase<QTextEdit>::showEvent(e);
+}
+
+void RichTextBox::focusInEvent(QFocusEvent* e)
+{
+    ControlBase<QTextEdit>::focusInEvent(e);
+    if (isControlFocusEvent(*e)) emit gotFocus();
+}
+
+void RichTextBox::focusOutEvent(QFocusEvent* e)
+{
+    ControlBase<QTextEdit>::focusOutEvent(e);
+    if (isControlFocusEvent(*e)) emit lostFocus();
+}
+
+void RichTextBox::keyPressEvent(QKeyEvent* e)
+{
+    QPointer<RichTextBox> self(this);
+    const int code = keyCodeOf(*e);
+    if (code && e->key() != Qt::Key_Tab && e->key() != Qt::Key_Backtab) {
+        int c = code;
+        emit keyDown(c, shiftOf(e->modifiers()));
+        if (!self) return;
+        if (c == 0) {
+            e->accept();
+            return;
+        }
+    }
+    const int ascii = keyAsciiOf(*e);
+    if (ascii) {
+        int a = ascii;
+        emit keyPress(a);
+        if (!self) return;
+        if (a == 0) {
+            e->accept();
+            return;
+        }
+        if (a != ascii) {
+            e->accept();
+            if (!isReadOnly() && a >= 32) textCursor().insertText(QString(QChar(char16_t(a))));
+            return;
+        }
+    }
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && (e->modifiers() & Qt::ShiftModifier)) {
+        // A line break is always a paragraph break here, never a soft one.
+        QKeyEvent plain(e->type(), e->key(), e->modifiers() & ~Qt::ShiftModifier, e->text());
+        ControlBase<QTextEdit>::keyPressEvent(&plain);
+        return;
+    }
+    ControlBase<QTextEdit>::keyPressEvent(e);
+}
+
+bool RichTextBox::canInsertFromMimeData(const QMimeData* source) const
+{
+    return !rtfOf(source).isEmpty() || source->hasText();
+}
+
+QMimeData* RichTextBox::createMimeDataFromSelection() const
+{
+    auto* m = new QMimeData;
+    m->setText(rt_.selectedText());
+    const QByteArray rtf = rt_.selectedRtf();
+    for (const char* t : kRtfTypes) m->setData(QString::fromLatin1(t), rtf);
+    return m;
+}
+
+void RichTextBox::insertFromMimeData(const QMimeData* source)
+{
+    if (isReadOnly()) return;
+    const QByteArray rtf = rtfOf(source);
+    if (!rtf.isEmpty()) {
+        onCursorMoved(); // the buffer's selection is the document's
+        edit([&](text::RichText& r) { r.replaceSelectionRtf(rtf); });
+        syncNow();
+        return;
+    }
+    if (source->hasText()) textCursor().insertText(toDocumentText(source->text())); // carried into the buffer as typed text
+}
+
+void RichTextBox::mousePressEvent(QMouseEvent* e)
+{
+    ControlBase<QTextEdit>::mousePressEvent(e);
+    mouse_.press(*e);
+    const QPointF pos = e->position();
+    emit mouseDown(buttonOf(e->button()), shiftOf(e->modifiers()), pxToTwipsF(pos.x()), pxToTwipsF(pos.y()));
+}
+
+void RichTextBox::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    ControlBase<QTextEdit>::mouseDoubleClickEvent(e);
+    const QPointF pos = e->position();
+    if (mouse_.doubleClick(*e) == MouseState::Action::DblClick)
+        emit dblClick();
+    else
+        emit mouseDown(buttonOf(e->button()), shiftOf(e->modifiers()), pxToTwipsF(pos.x()), pxToTwipsF(pos.y()));
+}
+
+void RichTextBox::mouseReleaseEvent(QMouseEvent* e)
+{
+    ControlBase<QTextEdit>::mouseReleaseEvent(e);
+    const bool isClick = mouse_.release(*e, *viewport());
+    const QPointF pos = e->position();
+    QPointer<RichTextBox> self(this);
+    emit mouseUp(buttonOf(e->button()), shiftOf(e->modifiers()), pxToTwipsF(pos.x()), pxToTwipsF(pos.y()));
+    if (isClick && self) emit click();
+}
+
+void RichTextBox::mouseMoveEvent(QMouseEvent* e)
+{
+    ControlBase<QTextEdit>::mouseMoveEvent(e);
+    const QPointF pos = e->position();
+    emit mouseMove(buttonsOf(e->buttons()), shiftOf(e->modifiers()), pxToTwipsF(pos.x()), pxToTwipsF(pos.y()));
+}
+
+} // namespace forms

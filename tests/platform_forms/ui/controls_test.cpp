@@ -1,0 +1,153 @@
+#include "platform/forms/control_array.h"
+#include "platform/forms/checkbox.h"
+#include "platform/forms/frame.h"
+#include "platform/forms/image.h"
+#include "platform/forms/label.h"
+#include "platform/forms/timer.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace forms;
+
+TEST(Label, ChangeOnlyWhenTheCaptionReallyChanges)
+{
+    Label l;
+    int changes = 0;
+    QObject::connect(&l, &Label::change, [&] { ++changes; });
+    l.setCaption("copy ");
+    l.setCaption("copy ");
+    EXPECT_EQ(changes, 1);
+    l.setCaption("copy"); // a trailing blank makes another caption
+    EXPECT_EQ(changes, 2);
+    l.setCaption("copy");
+    EXPECT_EQ(changes, 2);
+}
+
+TEST(Label, DoubleClickArrivesAsReleaseDoubleClickRelease)
+{
+    Label l;
+    l.move(0, 0, 1500, 300);
+    QStringList log;
+    QObject::connect(&l, &Label::mouseDown, [&](int b, int, double, double) { log << QString("down%1").arg(b); });
+    QObject::connect(&l, &Label::mouseUp, [&](int b, int, double x, double y) {
+        log << QString("up%1@%2,%3").arg(b).arg(x).arg(y);
+    });
+    QObject::connect(&l, &Label::click, [&] { log << "click"; });
+    QObject::connect(&l, &Label::dblClick, [&] { log << "dbl"; });
+    // What the system delivers for a double click: press, release, double click, release.
+    const QPoint at(4, 2);
+    QTest::mousePress(&l, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(&l, Qt::LeftButton, {}, at);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, at, l.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(&l, &dbl);
+    QTest::mouseRelease(&l, Qt::LeftButton, {}, at);
+    EXPECT_EQ(log, QStringList({"down1", "up1@60,30", "click", "dbl", "up1@60,30"}));
+
+    log.clear();
+    QTest::mouseClick(&l, Qt::RightButton, {}, QPoint(4, 2)); // any button is a release, only the left a click
+    EXPECT_EQ(log, QStringList({"down2", "up2@60,30"}));
+}
+
+TEST(Controls, TwipsGeometryReadsBackWhatWasWritten)
+{
+    Frame f;
+    f.move(0, 0, 3000, 3000);
+    Label* child = new Label(&f);
+    child->move(100, 195, 2400, 300);
+    EXPECT_EQ(child->left(), 100);
+    EXPECT_EQ(child->geometry(), QRect(7, 13, 160, 20));
+    // Scrolling a child by its top, step by step, does not drift.
+    for (int i = 0; i < 5; ++i) child->setTop(child->top() - 555);
+    EXPECT_EQ(child->top(), 195 - 5 * 555);
+    EXPECT_EQ(child->y(), twipsToPx(195 - 5 * 555));
+    // A move by pixels elsewhere is read back in twips.
+    child->QWidget::move(10, 10);
+    EXPECT_EQ(child->left(), 150);
+}
+
+TEST(ControlArray, HandlersReceiveTheIndexAlsoForLaterElements)
+{
+    QWidget parent;
+    ControlArray<Label> buttons;
+    for (int i = 1; i <= 3; ++i) buttons.add(i, &parent);
+    std::vector<std::pair<int, int>> ups;
+    buttons.on(&Label::mouseUp, [&](int index, int button, int, double, double) { ups.push_back({index, button}); });
+    buttons.add(8, &parent);
+    QTest::mouseClick(buttons(2), Qt::LeftButton);
+    QTest::mouseClick(buttons(8), Qt::RightButton);
+    EXPECT_EQ(ups, (std::vector<std::pair<int, int>>{{2, 1}, {8, 2}}));
+    EXPECT_EQ(buttons(8)->index(), 8);
+    EXPECT_EQ(buttons(5), nullptr);
+    EXPECT_EQ(buttons.count(), 4);
+    EXPECT_EQ(buttons.ubound(), 8);
+}
+
+TEST(Timer, TicksOnTheInjectedClock)
+{
+    TestClock clock;
+    Timer t(nullptr, &clock);
+    std::vector<qint64> ticks;
+    QObject::connect(&t, &Timer::timer, [&] {
+        ticks.push_back(clock.now());
+        if (ticks.size() == 2) t.setInterval(500); // restarts the count from this tick
+    });
+    t.setInterval(1000);
+    clock.advance(999);
+    EXPECT_TRUE(ticks.empty());
+    clock.advance(2501);
+    EXPECT_EQ(ticks, (std::vector<qint64>{1000, 2000, 2500, 3000, 3500}));
+
+    t.setEnabled(false);
+    clock.advance(5000);
+    EXPECT_EQ(ticks.size(), 5u);
+    t.setEnabled(true); // enabling restarts the count
+    clock.advance(499);
+    EXPECT_EQ(ticks.size(), 5u);
+    clock.advance(1);
+    EXPECT_EQ(ticks.back(), 9000);
+
+    t.setInterval(0); // no ticks at interval 0
+    clock.advance(10000);
+    EXPECT_EQ(ticks.size(), 6u);
+}
+
+TEST(Image, PicturesByResourceNameOrFileContent)
+{
+    Image img;
+    img.move(0, 0, 240, 240);
+    EXPECT_FALSE(img.setPictureResource("NO SUCH BITMAP"));
+    EXPECT_FALSE(img.hasPicture());
+
+    // A screen image named like a library file is read by its content, and stretched.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tour0001.dll");
+    QImage red(4, 4, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(path, "PNG"));
+    ASSERT_TRUE(img.loadPicture(path));
+    EXPECT_EQ(img.pictureName(), path);
+    QImage shot(img.size(), QImage::Format_RGB32);
+    img.render(&shot);
+    EXPECT_EQ(shot.pixelColor(15, 15), QColor(Qt::red));
+    EXPECT_FALSE(img.loadPicture(dir.filePath("missing.dll")));
+    EXPECT_FALSE(img.hasPicture());
+}
+
+TEST(CheckBox, ClickOnEveryChangeOfTheValueAlsoByCode)
+{
+    CheckBox box;
+    box.setCaption("start the tour next time");
+    box.move(0, 0, 3000, 300);
+    int clicks = 0;
+    QObject::connect(&box, &CheckBox::click, [&] { ++clicks; });
+    box.setValue(1);
+    box.setValue(1);
+    EXPECT_EQ(clicks, 1);
+    QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(8, 10));
+    EXPECT_EQ(box.value(), 0);
+    EXPECT_EQ(clicks, 2);
+}
