@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <cstring>
 
 namespace catalogue {
@@ -62,23 +63,70 @@ QString trailerTime(const QDateTime& t)
         + twoDigits(tm.second()) + QLatin1Char(tm.hour() < 12 ? 'a' : 'p');
 }
 
+void KeyedRecordWriter::reserve(qsizetype chars)
+{
+    if (isWide_)
+        wide_.reserve(chars);
+    else
+        cp1252_.reserve(chars);
+}
+
+void KeyedRecordWriter::appendWide(QStringView s)
+{
+    if (!isWide_) {
+        // Everything so far was 1252 and decodes back unchanged.
+        wide_ = text::decodeCp1252(cp1252_);
+        cp1252_ = QByteArray();
+        isWide_ = true;
+    }
+    wide_ += s;
+}
+
+void KeyedRecordWriter::append(QStringView s)
+{
+    if (isWide_) {
+        wide_ += s;
+        return;
+    }
+    const qsizetype start = cp1252_.size();
+    cp1252_.resize(start + s.size());
+    char* out = cp1252_.data() + start;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const char16_t u = s[i].unicode();
+        if (u < 0x80) {
+            out[i] = static_cast<char>(u);
+            continue;
+        }
+        const auto b = text::toCp1252(s[i]);
+        if (!b) {
+            cp1252_.truncate(start + i);
+            appendWide(s.sliced(i));
+            return;
+        }
+        out[i] = static_cast<char>(*b);
+        high_ = true;
+    }
+}
+
 void KeyedRecordWriter::add(QStringView key, QStringView value)
 {
-    text_ += QLatin1Char('"');
-    text_ += key;
-    text_ += QLatin1String(": ");
-    const qsizetype start = text_.size();
-    text_ += value;
-    // Only scan the part just written; CR LF counts as one break.
-    for (qsizetype i = start; i < text_.size(); ++i) {
-        const QChar c = text_.at(i);
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            if (c == QLatin1Char('\r') && i + 1 < text_.size() && text_.at(i + 1) == QLatin1Char('\n'))
-                text_.remove(i + 1, 1);
-            text_[i] = QLatin1Char(' ');
-        }
+    append(u"\"");
+    append(key);
+    append(u": ");
+    // CR LF counts as one break.
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value[i];
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            continue;
+        append(value.sliced(from, i - from));
+        append(u" ");
+        if (c == QLatin1Char('\r') && i + 1 < value.size() && value[i + 1] == QLatin1Char('\n'))
+            ++i;
+        from = i + 1;
     }
-    text_ += QLatin1String("\"\r\n");
+    append(value.sliced(from));
+    append(u"\"\r\n");
 }
 
 void KeyedRecordWriter::addTrailer(const QDateTime& now)
@@ -89,7 +137,12 @@ void KeyedRecordWriter::addTrailer(const QDateTime& now)
 
 QByteArray KeyedRecordWriter::bytes() const
 {
-    return text::encodeDataFile(text_);
+    if (isWide_)
+        return wide_.toUtf8();
+    // 1252 bytes that happen to form UTF-8 would read back as other letters.
+    if (high_ && text::looksLikeUtf8(cp1252_))
+        return text::decodeCp1252(cp1252_).toUtf8();
+    return cp1252_;
 }
 
 WriteResult writeDataFile(const QString& path, const QByteArray& bytes)
@@ -123,19 +176,41 @@ std::optional<QByteArray> readDataFile(const QString& path, QString* error)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return fail(QStringLiteral("the file could not be opened: ") + file.errorString().toLower());
-    if (file.size() > kMaxDataFileBytes)
+    const qint64 size = file.size();
+    if (size > kMaxDataFileBytes)
         return fail(QStringLiteral("the file is too large."));
-    QByteArray bytes = file.read(kMaxDataFileBytes + 1);
-    if (bytes.size() > kMaxDataFileBytes)
-        return fail(QStringLiteral("the file is too large."));
-    if (file.error() != QFileDevice::NoError)
+    QByteArray bytes(static_cast<qsizetype>(size), Qt::Uninitialized);
+    const qint64 got = size > 0 ? file.read(bytes.data(), size) : 0;
+    if (got < 0 || file.error() != QFileDevice::NoError)
         return fail(QStringLiteral("the file could not be read: ") + file.errorString().toLower());
+    // A file that shrank while being read gives what was there.
+    bytes.truncate(static_cast<qsizetype>(got));
     return bytes;
 }
 
 KeyedRecordReader::KeyedRecordReader(QByteArray bytes)
-    : bytes_(std::move(bytes)), utf8_(text::looksLikeUtf8(bytes_))
+    : bytes_(std::move(bytes))
 {
+    // Most files are plain ASCII; scan for high bytes eight at a time first.
+    const char* p = bytes_.constData();
+    const qsizetype n = bytes_.size();
+    qsizetype i = 0;
+    bool high = false;
+    for (; i + 8 <= n && !high; i += 8) {
+        quint64 w;
+        std::memcpy(&w, p + i, 8);
+        high = (w & 0x8080808080808080ULL) != 0;
+    }
+    for (; i < n && !high; ++i)
+        high = static_cast<unsigned char>(p[i]) >= 0x80;
+    if (!high)
+        return;
+    utf8_ = text::looksLikeUtf8(bytes_);
+    if (!utf8_)
+        c1_ = std::any_of(bytes_.begin(), bytes_.end(), [](char b) {
+            const auto u = static_cast<unsigned char>(b);
+            return u >= 0x80 && u <= 0x9F;
+        });
 }
 
 bool KeyedRecordReader::next(QByteArrayView& record)
@@ -158,10 +233,17 @@ QString KeyedRecordReader::decode(QByteArrayView raw) const
 {
     if (utf8_)
         return QString::fromUtf8(raw);
-    QString out(raw.size(), Qt::Uninitialized);
-    QChar* p = out.data();
-    for (char b : raw)
-        *p++ = text::fromCp1252(static_cast<unsigned char>(b));
+    // 1252 is Latin-1 but for 0x80..0x9F.
+    QString out = QString::fromLatin1(raw);
+    if (c1_) {
+        QChar* p = out.data();
+        for (char b : raw) {
+            const auto u = static_cast<unsigned char>(b);
+            if (u >= 0x80 && u <= 0x9F)
+                *p = text::fromCp1252(u);
+            ++p;
+        }
+    }
     return out;
 }
 

@@ -30,7 +30,9 @@ inline const QString kEndKey = QStringLiteral("99999999");
 // The trailer's time: "yyyy mm dd hh:mm:ssa/p", 12-hour clock, lower case.
 QString trailerTime(const QDateTime& t);
 
-// Builds a keyed record file in memory; bytes() encodes it for disk.
+// Builds a keyed record file in memory; bytes() gives what goes to disk: 1252
+// when every character fits, otherwise the whole file as UTF-8 (the rule of
+// text::encodeDataFile, applied while writing).
 class KeyedRecordWriter {
 public:
     // key is an 8-character key or a 6-digit cell key. A line break in the
@@ -38,13 +40,18 @@ public:
     void add(QStringView key, QStringView value);
     // The two closing records: the time of writing and the maker's notice.
     void addTrailer(const QDateTime& now);
-    const QString& text() const { return text_; }
-    // 1252 when every character fits, otherwise the whole file as UTF-8.
     QByteArray bytes() const;
-    void reserve(qsizetype chars) { text_.reserve(chars); }
+    // Room for about this many characters.
+    void reserve(qsizetype chars);
 
 private:
-    QString text_;
+    void append(QStringView s);
+    void appendWide(QStringView s);
+
+    QByteArray cp1252_; // the file while every character fits 1252
+    bool high_ = false; // a byte >= 0x80 went into cp1252_
+    QString wide_;      // the file once one does not
+    bool isWide_ = false;
 };
 
 // Writes bytes as the whole new content of path through a temporary file.
@@ -74,6 +81,7 @@ private:
     QByteArray bytes_;
     qsizetype pos_ = 0;
     bool utf8_ = false;
+    bool c1_ = false; // 1252 bytes 0x80..0x9F present
 };
 
 // True when the record's first nine characters are key and a colon.

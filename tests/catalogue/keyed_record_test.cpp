@@ -1,4 +1,5 @@
 #include "catalogue/keyed_record.h"
+#include "platform/text/cp1252.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,26 @@ TEST(KeyedRecordWriter, LineBreaksBecomeBlanks)
     KeyedRecordWriter w;
     w.add(u"000135", u"one\r\ntwo\nthree\rfour");
     EXPECT_EQ(w.bytes(), QByteArray("\"000135: one two three four\"\r\n"));
+}
+
+TEST(KeyedRecordWriter, EncodesTheWholeFileOneWay)
+{
+    struct Case { const char* what; QString second; };
+    const Case cases[] = {
+        {"ascii", QStringLiteral("plain")},
+        {"1252 letters", QStringLiteral("caf\u00e9 \u20ac \u2122")},
+        {"a letter outside 1252", QStringLiteral("\u0141\u00f3d\u017a")},
+        {"1252 bytes that form UTF-8", QStringLiteral("\u00c3\u00a9")},
+    };
+    for (const Case& c : cases) {
+        KeyedRecordWriter w;
+        w.add(u"000101", u"M\u00fcller");
+        w.add(u"000102", c.second);
+        const QString text = QStringLiteral("\"000101: M\u00fcller\"\r\n\"000102: ") + c.second
+            + QStringLiteral("\"\r\n");
+        EXPECT_EQ(w.bytes(), text::encodeDataFile(text)) << c.what;
+        EXPECT_EQ(text::decodeDataFile(w.bytes()), text) << c.what;
+    }
 }
 
 TEST(KeyedRecordWriter, TrailerRecords)
