@@ -114,12 +114,16 @@ Catalogue parseCatalogue(QByteArray bytes)
         if (out.size() < static_cast<size_t>(row))
             out.resize(static_cast<size_t>(row));
         QString& cell = out[static_cast<size_t>(row - 1)][field];
-        if (rec.size() <= 8)
+        if (rec.size() <= 8) {
             cell.clear();
-        else if (static_cast<unsigned char>(rec[7]) < 0x80)
+        } else if (static_cast<unsigned char>(rec[7]) < 0x80) {
             cell = reader.decode(rec.sliced(8));
-        else
-            cell = reader.decode(rec.sliced(7)).mid(1); // character 8 is not ASCII
+        }
+        else {
+            // Character 8 is not ASCII: drop it whole, a surrogate pair included.
+            cell = reader.decode(rec.sliced(7));
+            cell.remove(0, cell.size() > 1 && cell[0].isHighSurrogate() && cell[1].isLowSurrogate() ? 2 : 1);
+        }
     }
     return out;
 }

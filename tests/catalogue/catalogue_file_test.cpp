@@ -111,6 +111,7 @@ TEST(CatalogueFile, ReaderTakesOnlySoundCellRecords)
         {"header and trailer", "\"99999990: 1\"\r\n\"99999999: \"\r\n", 0, 0, 0, ""},
         {"key alone", "\"000102:\"\r\n", 1, 1, 2, ""},
         {"no blank after the colon", "\"000102:xy\"\r\n", 1, 1, 2, "y"},
+        {"letter in place of the blank", "\"000102:\xC3\xA9xy\"\r\n", 1, 1, 2, "xy"},
         {"value with a quote", cell(1, 35, "a \"b\" c"), 1, 1, 35, "a \"b\" c"},
         {"unquoted cell", "000102: x, y\r\n", 1, 1, 2, "x"},
         {"truncated at the end", "\"000102: Smi", 1, 1, 2, "Smi"},
@@ -119,9 +120,13 @@ TEST(CatalogueFile, ReaderTakesOnlySoundCellRecords)
         const Catalogue cat = parseCatalogue(c.file);
         ASSERT_EQ(cat.size(), c.size) << c.what;
         if (c.row > 0) {
-            EXPECT_EQ(cat[c.row - 1][c.field], QString::fromLatin1(c.value)) << c.what;
+            EXPECT_EQ(cat[c.row - 1][c.field], QString::fromUtf8(c.value)) << c.what;
         }
     }
+    // A letter beyond the 16-bit range in place of the blank goes whole.
+    const Catalogue astral = parseCatalogue("\"000102:\xF0\x9F\x98\x80xy\"\r\n");
+    ASSERT_EQ(astral.size(), 1u);
+    EXPECT_EQ(astral[0][shortTitle], QStringLiteral("xy"));
 }
 
 TEST(CatalogueFile, RowsOutOfOrderNeverShrink)
