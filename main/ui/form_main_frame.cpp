@@ -52,7 +52,7 @@ void FormMain::FormMain_Form_Resize()
     if (!core_ || !FrameMAIN)
         return;
     LayoutInput in;
-    in.window = QRect(left(), top(), scaleWidth(), scaleHeight());
+    in.window = QRect(left(), top(), widthTw(), heightTw());
     in.helpVisible = help_ && help_->shown();
     in.gridRows = gridModel->rows();
     in.gridRowHeight = gridModel->rowHeight(qMin(1, gridModel->rows() - 1));
