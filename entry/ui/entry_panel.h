@@ -55,8 +55,8 @@ public:
     int currentAuthorLine = 0;
 
 private:
-    mainwin::FormMain& form_;
-    forms::Frame* workArea_;
+    [[maybe_unused]] mainwin::FormMain& form_; // the shared data
+    [[maybe_unused]] forms::Frame* workArea_;
 };
 
 } // namespace entry

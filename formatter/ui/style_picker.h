@@ -40,7 +40,7 @@ public:
     forms::Frame* FrameSCROLL4 = nullptr;
 
 private:
-    mainwin::FormMain& form_;
+    [[maybe_unused]] mainwin::FormMain& form_; // the shared data
 };
 
 } // namespace formatter

@@ -190,7 +190,19 @@ FormMain::FormMain(Environment env) : env_(completeEnvironment(std::move(env)))
     load();
 }
 
-FormMain::~FormMain() = default;
+FormMain::~FormMain()
+{
+    // The controls go while the window is still whole: their last signals may
+    // still reach its handlers.
+    core_->notices().setChangedHandler({});
+    core_->questions().setChangedHandler({});
+    toolbar_.reset();
+    help_.reset();
+    const QList<QObject*> kids = children();
+    for (QObject* c : kids)
+        if (c->isWidgetType())
+            delete c;
+}
 
 QString FormMain::productName() { return QStringLiteral("velmora"); }
 
@@ -459,9 +471,16 @@ void FormMain::setHandCursors()
     hands << stylePicker->LabelFORMATDOWN << TextFORMAT;
     for (int i = 0; i < 3; ++i)
         hands << filePanel->IconCLICK(i);
-    for (QWidget* w : hands)
-        if (w)
+    for (QWidget* w : hands) {
+        if (auto* l = qobject_cast<forms::Label*>(w))
+            l->setHandCursor(true);
+        else if (auto* t = qobject_cast<forms::TextBox*>(w))
+            t->setHandCursor(true);
+        else if (auto* i = qobject_cast<forms::Image*>(w))
+            i->setHandCursor(true);
+        else if (w)
             w->setCursor(Qt::PointingHandCursor);
+    }
 }
 
 void FormMain::repaintNow()

@@ -1,6 +1,8 @@
 // One picture of the window as it starts, for a look by eye.
 #include "tests/main/ui/main_window_fixture.h"
 
+#include "platform/forms/glyphs.h"
+
 #include <QDir>
 #include <QPixmap>
 
@@ -8,7 +10,10 @@ namespace mainwin::test {
 
 TEST_F(MainWindowTest, GrabsAPictureOfTheStartedWindow)
 {
+    forms::loadGlyphFonts(); // as the program does
     FormMain& f = start();
+    f.askConfirmation(QStringLiteral("EXIT"), QStringLiteral("save change?"),
+                      QStringLiteral("the current catalogue has changed. do you want to save the changes?"));
     const QPixmap shot = f.grab();
     ASSERT_FALSE(shot.isNull());
     EXPECT_EQ(shot.size(), QSize(640, 480));
