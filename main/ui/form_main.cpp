@@ -402,6 +402,9 @@ void FormMain::connectHandlers()
     core_->questions().setChangedHandler([this] { renderQuestionPanel(); });
 
     connect(TextFORMAT, &forms::TextBox::change, this, [this] { FormMain_TextFORMAT_Change(); });
+    filePanel->FrameFILE->setMouseTracking(true);
+    connect(filePanel->FrameFILE, &forms::Frame::mouseMove, this,
+            [this](int, int, double, double) { filePanel->ShapeSELECTION4->hide(); });
     connect(TextNOTES, &forms::RichTextBox::lostFocus, this, [this] { FormMain_TextNOTES_LostFocus(); });
 }
 

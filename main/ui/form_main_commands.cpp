@@ -68,7 +68,26 @@ void FormMain::updateCatalogueStatus()
     renderToolbar();
 }
 
-void FormMain::updateGridScroll() { FormMain_Form_Resize(); }
+void FormMain::updateGridScroll()
+{
+    WindowLayout& l = core_->layout();
+    GridScrollInput in;
+    in.gridHeight = l.Grid.height;
+    in.rows = gridModel->rows();
+    in.rowHeight = gridModel->rowHeight(qMin(1, gridModel->rows() - 1));
+    in.currentRow = gridModel->row();
+    in.thumbHeight = l.ShapeSCROLLBOX2.height;
+    const GridScroll s = mainwin::updateGridScroll(core_->toolbar(), in);
+    l.Grid.width = s.gridWidth;
+    l.FrameSCROLL2.visible = s.barVisible;
+    if (s.thumbTop && *s.thumbTop >= 0)
+        l.ShapeSCROLLBOX2.top = *s.thumbTop;
+    Grid->setGeometry(forms::twipsRect(l.Grid.left, l.Grid.top, l.Grid.width, l.Grid.height));
+    FrameSCROLL2->setVisible(s.barVisible);
+    ShapeSCROLLBOX2->move(l.ShapeSCROLLBOX2.left, l.ShapeSCROLLBOX2.top, l.ShapeSCROLLBOX2.width,
+                          l.ShapeSCROLLBOX2.height);
+    renderToolbar();
+}
 
 void FormMain::FormMain_LabelTOOLBARSWAP_MouseDown(int, int, double, double)
 {

@@ -60,6 +60,7 @@ void FormMain::FormMain_Form_Resize()
     const WindowLayout l = layoutWindow(core_->layout(), in);
     core_->layout() = l;
     applyLayout(l);
+    updateGridScroll(); // the "add" button follows the row count
     if (l.helpWindow)
         help_->moveTw(l.helpWindow->left(), l.helpWindow->top(), l.helpWindow->width(), l.helpWindow->height());
 }
