@@ -568,10 +568,9 @@ void FormMain::unloadCiteToolbar()
 void FormMain::unloadHelpWindow()
 {
     // Hidden with its topic lists, so help still works when the close is cancelled.
+    hideHelpWindow();
     if (help_)
         help_->unload();
-    ShapeSELECTED2->hide();
-    LabelHELP->setToolTipText(QStringLiteral("click to view help information"));
 }
 
 void FormMain::endProgram()

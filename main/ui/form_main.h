@@ -99,6 +99,9 @@ public:
     void FormMain_LabelHELP_MouseUp(int button, int shift, double x, double y);
     void FormMain_LabelHELP_MouseMove(int button, int shift, double x, double y);
     void FormMain_LabelHELP_Click();
+    // Hides the help window with its marker and the "help" tooltip that follow it
+    // (the toolbar commands, the view switch, Esc in the help window).
+    void hideHelpWindow();
     void FormMain_FrameTOOLBAR_MouseMove(int button, int shift, double x, double y);
     WindowState windowStateNow() const;
 

@@ -55,8 +55,7 @@ void FormMain::swapView()
     }
     if (fx.hideList2)
         LIST2->hide();
-    if (help_)
-        help_->hide();
+    hideHelpWindow();
     renderToolbar();
 }
 
@@ -124,8 +123,7 @@ void FormMain::FormMain_LabelBUTTON_MouseUp(int index, int, int, double, double)
     if (!b || !b->isEnabled())
         return;
     exitAfterSave = false;
-    if (help_)
-        help_->hide();
+    hideHelpWindow();
     switch (commandForCaption(b->caption())) {
     case ToolbarCommand::Reference: commandReference(); break;
     case ToolbarCommand::New: commandNew(); break;

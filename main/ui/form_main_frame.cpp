@@ -240,6 +240,15 @@ void FormMain::Form_MouseMove(int, int, double, double) { ShapeSELECTION->hide()
 
 // ---------------------------------------------------------------- help label
 
+void FormMain::hideHelpWindow()
+{
+    if (!help_ || help_->isHidden())
+        return;
+    ShapeSELECTED2->hide();
+    help_->hide();
+    LabelHELP->setToolTipText(QStringLiteral("click to view help information"));
+}
+
 void FormMain::FormMain_LabelHELP_Click()
 {
     if (!help_)
@@ -260,10 +269,7 @@ void FormMain::FormMain_LabelHELP_Click()
         help_->TextTOPICINPUT->setFocus();
         LabelHELP->setToolTipText(QStringLiteral("click to hide help information"));
     } else {
-        // Either shown or hidden by one click, never both in turn.
-        ShapeSELECTED2->hide();
-        help_->hide();
-        LabelHELP->setToolTipText(QStringLiteral("click to view help information"));
+        hideHelpWindow(); // either shown or hidden by one click, never both in turn
     }
     if (filePanel->FrameFILE->isHidden())
         LineDIVIDE5->show();

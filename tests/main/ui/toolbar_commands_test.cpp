@@ -4,6 +4,7 @@
 
 #include "catalogue/ui/file_panel.h"
 #include "citebar/ui/form_toolbar.h"
+#include "help/ui/form_help.h"
 #include "platform/forms/flexgrid_view.h"
 #include "platform/forms/frame.h"
 #include "platform/forms/label.h"
@@ -68,6 +69,22 @@ TEST_F(Toolbar, TheViewSwitchTogglesTheReferenceList)
     f.FormMain_LabelTOOLBARSWAP_MouseUp(1, 0, 10, 10);
     EXPECT_EQ(f.toolbarView(), QStringLiteral("swap view\r\nmedia"));
     EXPECT_FALSE(f.LIST2->shown());
+}
+
+TEST_F(Toolbar, CommandsAndTheSwitchCloseTheHelpWindowWithItsMarker)
+{
+    FormMain& f = start();
+    f.FormMain_LabelHELP_Click();
+    ASSERT_TRUE(f.FormHELP()->isVisible());
+    f.FormMain_LabelTOOLBARSWAP_MouseUp(1, 0, 10, 10);
+    EXPECT_FALSE(f.FormHELP()->isVisible());
+    EXPECT_FALSE(f.ShapeSELECTED2->shown());
+    EXPECT_EQ(f.LabelHELP->toolTipText(), QStringLiteral("click to view help information"));
+
+    f.FormMain_LabelHELP_Click();
+    release(f, 1);
+    EXPECT_FALSE(f.FormHELP()->isVisible());
+    EXPECT_FALSE(f.ShapeSELECTED2->shown());
 }
 
 TEST_F(Toolbar, ALongCatalogueGetsTheScrollBar)
