@@ -81,7 +81,7 @@ public:
     void startTourIfRequested();
     // The keystroke-capability test: copy mode ("a") where keys cannot be sent.
     void testKeystrokeCapability();
-    // Hides the cite toolbar / help window and resets what a fresh load resets.
+    // Hide, not destroy: the window's next use runs its own load again.
     void unloadCiteToolbar();
     void unloadHelpWindow();
 
