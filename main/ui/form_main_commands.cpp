@@ -117,14 +117,21 @@ void FormMain::FormMain_LabelTOOLBARSWAP_MouseMove(int, int, double x, double y)
 
 void FormMain::FormMain_LabelBUTTON_MouseUp(int index, int, int, double, double)
 {
-    ShapeSELECTION->setBackColor(kHighlightResting);
-    ShapeSELECTION->setBorderColor(kHighlightResting);
     forms::Label* b = LabelBUTTON(index);
     if (!b || !b->isEnabled())
         return;
+    ShapeSELECTION->setBackColor(kHighlightResting);
+    ShapeSELECTION->setBorderColor(kHighlightResting);
     exitAfterSave = false;
+    for (size_t c = 0; c < kCatalogueColumnWidths.size(); ++c)
+        gridModel->setColWidth(int(c), kCatalogueColumnWidths[c]);
     hideHelpWindow();
-    switch (commandForCaption(b->caption())) {
+    const QString caption = b->caption();
+    const ToolbarCommand command = commandForCaption(caption);
+    if (command != ToolbarCommand::SaveOpen)
+        filePanel->FrameFILE->hide();
+    ShapeSELECTED2->hide();
+    switch (command) {
     case ToolbarCommand::Reference: commandReference(); break;
     case ToolbarCommand::New: commandNew(); break;
     case ToolbarCommand::Add: commandAdd(); break;
@@ -140,6 +147,8 @@ void FormMain::FormMain_LabelBUTTON_MouseUp(int index, int, int, double, double)
     case ToolbarCommand::Size: commandSize(); break;
     case ToolbarCommand::None: break;
     }
+    if (filePanel->FrameFILE->isHidden())
+        LineDIVIDE5->show();
 }
 
 void FormMain::FormMain_LabelBUTTON_DblClick(int index)
