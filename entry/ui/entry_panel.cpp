@@ -1086,6 +1086,10 @@ void EntryPanel::FormMain_LabelSCROLL_MouseUp(int index, int, int, double, doubl
     const std::optional<int> before = panel_.arrowReleased(index, lastNames());
     applyAuthorPanel();
     if (before) {
+        // Hiding the focused chooser would hand the focus to the next control
+        // in tab order, and an item slot taking it would scroll back to line 0.
+        if (GridAUTHORTYPE->hasFocus())
+            focusIfPossible(TextLASTNAME(panel_.shownLine));
         GridAUTHORTYPE->hide();
         closedRoleLayout(*before);
     }
