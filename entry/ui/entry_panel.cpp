@@ -441,7 +441,7 @@ void EntryPanel::fillMediaTypeList()
     g.setCurrentCell(g.rows() - 1, 1);
 }
 
-void EntryPanel::selectStartupMediaRow()
+void EntryPanel::markStartupMediaType()
 {
     auto& g = GridMEDIATYPE->model();
     if (g.rows() <= MediaTypeTable::kDefaultRow)
@@ -472,7 +472,12 @@ void EntryPanel::fillAuthorRoleList()
 
 QList<QWidget*> EntryPanel::tabOrder() const
 {
-    QList<QWidget*> order{ComboMEDIA, GridMEDIATYPE};
+    return QList<QWidget*>{ComboMEDIA, GridMEDIATYPE} + tabOrderAfterStyleList();
+}
+
+QList<QWidget*> EntryPanel::tabOrderAfterStyleList() const
+{
+    QList<QWidget*> order;
     for (int k = 0; k < kAuthorLineCount; ++k)
         order << TextLASTNAME(k) << TextFIRSTNAME(k) << TextOTHERNAME(k) << LabelEDITORCHECK(k);
     for (forms::TextBox* b : slotBoxes_)
@@ -480,35 +485,31 @@ QList<QWidget*> EntryPanel::tabOrder() const
     return order;
 }
 
-void EntryPanel::applyTabOrder(const QList<QWidget*>& afterMediaList, const QList<QWidget*>& afterSlots) const
+QList<QWidget*> EntryPanel::handCursorControls() const
 {
-    QList<QWidget*> all = tabOrder();
-    for (int i = 0; i < afterMediaList.size(); ++i)
-        all.insert(2 + i, afterMediaList[i]);
-    all << afterSlots;
-    all.removeAll(nullptr);
-    for (int i = 1; i < all.size(); ++i)
-        QWidget::setTabOrder(all[i - 1], all[i]);
+    QList<QWidget*> list;
+    for (int k = 0; k < kAuthorLineCount; ++k)
+        list << LabelLASTNAME(k) << LabelFIRSTNAME(k) << LabelOTHERNAME(k) << LabelEDITOR(k) << LabelAUTHORDOWN(k);
+    list << ComboMEDIA << LabelMEDIADOWN;
+    for (forms::Label* l : slotLabels_)
+        if (l != LabelURL)
+            list << l;
+    for (int i : {0, 1, 11, 12, 21, 22})
+        if (forms::Label* l = LabelSCROLL(i))
+            list << l;
+    return list;
 }
 
 void EntryPanel::setHandCursors()
 {
-    for (int k = 0; k < kAuthorLineCount; ++k) {
-        LabelLASTNAME(k)->setHandCursor(true);
-        LabelFIRSTNAME(k)->setHandCursor(true);
-        LabelOTHERNAME(k)->setHandCursor(true);
-        LabelEDITOR(k)->setHandCursor(true);
-        LabelAUTHORDOWN(k)->setHandCursor(true);
+    for (QWidget* w : handCursorControls()) {
+        if (auto* l = qobject_cast<forms::Label*>(w))
+            l->setHandCursor(true);
+        else if (auto* b = qobject_cast<forms::TextBox*>(w))
+            b->setHandCursor(true);
     }
-    ComboMEDIA->setHandCursor(true);
+    // A text box shows the pointer of its viewport.
     ComboMEDIA->viewport()->setCursor(Qt::PointingHandCursor);
-    LabelMEDIADOWN->setHandCursor(true);
-    for (forms::Label* l : slotLabels_)
-        if (l != LabelURL)
-            l->setHandCursor(true);
-    for (int i : {0, 1, 11, 12, 21, 22})
-        if (forms::Label* l = LabelSCROLL(i))
-            l->setHandCursor(true);
 }
 
 // ---- records -----------------------------------------------------------------

@@ -75,7 +75,7 @@ public:
     void fillMediaTypeList();
     // Start-up's step after the first layout: row 1 current, marked, both
     // cells selected.
-    void selectStartupMediaRow();
+    void markStartupMediaType();
     // Writes the face; a changed name lays the form out.
     void setMediaType(const QString& name);
     QString mediaType() const { return ComboMEDIA->text(); }
@@ -92,15 +92,16 @@ public:
     void openMediaList();
     void closeMediaList();
 
-    // The entry form's controls in tab order: ComboMEDIA, GridMEDIATYPE, the
-    // four boxes of each author line, the ten slots. The window puts its
-    // style box and list after the first two and its lists after the rest.
+    // The entry form's controls in tab order: ComboMEDIA, GridMEDIATYPE, then
+    // tabOrderAfterStyleList(). The window puts its style box and list
+    // between the two parts and its lists after the slots.
     QList<QWidget*> tabOrder() const;
-    // Start-up's tab order: the entry form with the window's controls
-    // `afterMediaList` (TextFORMAT, GridFORMAT) and `afterSlots` (Grid, LIST2,
-    // TextNOTES) in their places.
-    void applyTabOrder(const QList<QWidget*>& afterMediaList, const QList<QWidget*>& afterSlots) const;
-    // The hand cursor on the entry form's clickable controls, in start-up's order.
+    // The four boxes of each author line, then the ten slots.
+    QList<QWidget*> tabOrderAfterStyleList() const;
+    // The entry form's controls that take the hand cursor, in start-up's
+    // order (author line captions and arrows, the chooser, the slot captions
+    // but LabelURL, the scroll arrows 0, 1, 11, 12, 21, 22).
+    QList<QWidget*> handCursorControls() const;
     void setHandCursors();
 
     // "add": the record of the form as it stands, and the count of required

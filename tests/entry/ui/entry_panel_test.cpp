@@ -38,7 +38,7 @@ protected:
         panel->fillAuthorRoleList();
         panel->fillMediaTypeList();
         panel->setMediaType(QStringLiteral("book - author"));
-        panel->selectStartupMediaRow();
+        panel->markStartupMediaType();
         area->show();
         QApplication::setActiveWindow(area.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(area.get()));
@@ -105,6 +105,12 @@ TEST_F(EntryPanelTest, StartUpLayoutIsBookAuthor)
     EXPECT_FALSE(panel->LabelSCROLL(1)->isEnabled());
     EXPECT_EQ(mediaList().row(), 1);
     EXPECT_EQ(mediaList().col(), 0);
+
+    panel->setHandCursors();
+    EXPECT_TRUE(panel->LabelPUBDATE->handCursor());
+    EXPECT_FALSE(panel->LabelURL->handCursor());
+    EXPECT_TRUE(panel->LabelSCROLL(12)->handCursor());
+    EXPECT_EQ(panel->tabOrder().size(), 52);
 }
 
 TEST_F(EntryPanelTest, LayoutOfRepresentativeTypes)
@@ -228,6 +234,21 @@ TEST_F(EntryPanelTest, ArrowKeysSkipSeparatorsAndStopAtTheEnds)
     EXPECT_EQ(panel->mediaType(), "book - author");
 }
 
+TEST_F(EntryPanelTest, HoverSelectsTheRowUnderThePointerAndSkipsSeparators)
+{
+    openList();
+    QWidget* vp = panel->GridMEDIATYPE->viewport();
+    QTest::mouseMove(vp, panel->GridMEDIATYPE->cellRect(3, 1).center());
+    EXPECT_EQ(mediaList().row(), 3);
+    EXPECT_EQ(mediaList().col(), 0);
+    EXPECT_EQ(mediaList().colSel(), 1);
+    EXPECT_EQ(mediaList().cellBackColor(3, 0), 0xC0C0C0u);
+    QTest::mouseMove(vp, panel->GridMEDIATYPE->cellRect(4, 0).center());
+    EXPECT_EQ(mediaList().row(), 5); // coming down onto the separator
+    EXPECT_EQ(mediaList().cellBackColor(3, 0), 0xFFFFFFu);
+    EXPECT_EQ(mediaList().cellBackColor(4, 0), 0xE0E0E0u);
+}
+
 TEST_F(EntryPanelTest, FaceCannotBeTypedIntoAndDownOpensTheList)
 {
     panel->ComboMEDIA->setFocus(Qt::OtherFocusReason);
@@ -260,6 +281,14 @@ TEST_F(EntryPanelTest, ScrollArrowsMoveTheListByFiveKeys)
     QApplication::processEvents();
     EXPECT_EQ(mediaList().row(), MediaTypeTable::arrowKeyMoves(MediaTypeTable::arrowKeyMoves(1, 5), -5));
     EXPECT_EQ(panel->mediaType(), "book - author");
+
+    // Far enough down the list scrolls, and the thumb follows the current row.
+    for (int i = 0; i < 6; ++i)
+        click(panel->LabelSCROLL(12));
+    QApplication::processEvents();
+    const int row = mediaList().row();
+    EXPECT_GT(mediaList().topRow(), 0);
+    EXPECT_EQ(panel->ShapeSCROLLBOX->top(), int(MediaTypeTable::thumbTop(row) + 0.5));
 }
 
 TEST_F(EntryPanelTest, CatalogueArrowsFocusAndMoveTheCatalogue)
