@@ -4,6 +4,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QClipboard>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -255,6 +256,8 @@ TEST_F(EntryPanelTest, FaceCannotBeTypedIntoAndDownOpensTheList)
     EXPECT_EQ(panel->ComboMEDIA->foreColor(), 0xFF6600u);
     QTest::keyClicks(panel->ComboMEDIA, QStringLiteral("xyz"));
     QTest::keyClick(panel->ComboMEDIA, Qt::Key_Backspace);
+    QApplication::clipboard()->setText(QStringLiteral("pasted"));
+    QTest::keyClick(panel->ComboMEDIA, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(panel->mediaType(), "book - author");
     QTest::keyClick(panel->ComboMEDIA, Qt::Key_Down);
     EXPECT_TRUE(panel->mediaListOpen());
@@ -383,6 +386,14 @@ TEST_F(EntryPanelTest, LoadedAuthorLinesAreAllJudged)
     EXPECT_FALSE(panel->TextLASTNAME(2)->shown());
     EXPECT_TRUE(panel->TextLASTNAME(0)->hasFocus());
     EXPECT_EQ(panel->TextARTICLETITLE->text(), "");
+
+    // Names stored with a type that has no authors leave no marker beside
+    // the hidden panel.
+    panel->loadRecord(recordWithAuthors(QStringLiteral("book - no author or editor"), {"N0"}));
+    EXPECT_FALSE(panel->authorsShown());
+    EXPECT_FALSE(panel->ShapeSCROLLAUTH->shown());
+    panel->clearForNewItem();
+    EXPECT_TRUE(panel->TextARTICLETITLE->hasFocus());
 }
 
 TEST_F(EntryPanelTest, LoadWritesTypeFirstAndRolesLast)
