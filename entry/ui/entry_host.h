@@ -4,8 +4,6 @@
 
 #include <QString>
 
-class QWidget;
-
 namespace forms {
 class FlexGridView;
 }
@@ -27,10 +25,6 @@ public:
     // The toolbar button LabelBUTTON(3), which the layout captions "add".
     virtual void setAddButton(const QString& caption, const QString& toolTip) = 0;
 
-    // FrameSCROLL2 beside the catalogue list, the container of the arrows 21
-    // and 22. Asked once, when the panel is built; without it the two arrows
-    // are made hidden in the work area for the window to place.
-    virtual QWidget* catalogueArrowFrame() { return nullptr; }
 };
 
 } // namespace entry

@@ -226,13 +226,10 @@ void EntryPanel::buildArrows()
     }
     ShapeSCROLLAUTH->hide();
 
-    QWidget* catFrame = host_.catalogueArrowFrame();
-    LabelSCROLL.insert(21, glyph(catFrame ? catFrame : FrameMAIN, kUp, 45, 30));
-    LabelSCROLL.insert(22, glyph(catFrame ? catFrame : FrameMAIN, kDown, 45, 285));
-    if (!catFrame) {
-        LabelSCROLL(21)->hide();
-        LabelSCROLL(22)->hide();
-    }
+    LabelSCROLL.insert(21, glyph(FrameMAIN, kUp, 45, 30));
+    LabelSCROLL.insert(22, glyph(FrameMAIN, kDown, 45, 285));
+    LabelSCROLL(21)->hide();
+    LabelSCROLL(22)->hide();
     for (int i : {0, 1, 11, 12, 21, 22})
         if (LabelSCROLL(i))
             LabelSCROLL(i)->setTag(QStringLiteral("0"));
@@ -510,6 +507,18 @@ void EntryPanel::setHandCursors()
     }
     // A text box shows the pointer of its viewport.
     ComboMEDIA->viewport()->setCursor(Qt::PointingHandCursor);
+}
+
+void EntryPanel::attachCatalogueArrows(QWidget* frameScroll2)
+{
+    if (!frameScroll2)
+        return;
+    for (int i : {21, 22}) {
+        forms::Label* l = LabelSCROLL(i);
+        l->setParent(frameScroll2);
+        l->move(45, i == 21 ? 30 : 285, 225, 210);
+        l->show();
+    }
 }
 
 // ---- records -----------------------------------------------------------------

@@ -103,6 +103,9 @@ public:
     // but LabelURL, the scroll arrows 0, 1, 11, 12, 21, 22).
     QList<QWidget*> handCursorControls() const;
     void setHandCursors();
+    // Moves the arrows 21 and 22 into the catalogue list's scroll frame
+    // FrameSCROLL2 (until then they lie hidden in the work area).
+    void attachCatalogueArrows(QWidget* frameScroll2);
 
     // "add": the record of the form as it stands, and the count of required
     // boxes that are shown and empty.

@@ -302,7 +302,11 @@ TEST_F(EntryPanelTest, CatalogueArrowsFocusAndMoveTheCatalogue)
     cat.model().setCurrentCell(1, 1);
     cat.show();
     host.grid = &cat;
-    panel->FormMain_LabelSCROLL_MouseUp(22, 1, 0, 0, 0);
+    forms::Frame scroll2(area.get());
+    scroll2.show();
+    panel->attachCatalogueArrows(&scroll2);
+    ASSERT_EQ(panel->LabelSCROLL(22)->parentWidget(), &scroll2);
+    click(panel->LabelSCROLL(22));
     EXPECT_TRUE(cat.hasFocus());
     EXPECT_EQ(cat.model().colSel(), 4);
     QApplication::processEvents();
