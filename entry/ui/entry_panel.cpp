@@ -821,6 +821,9 @@ void EntryPanel::commitAuthorRoles()
     const int k = panel_.shownLine;
     closedRoleLayout(k);
     focusIfPossible(LabelEDITORCHECK(k));
+    // The box's focus handler puts the caret at 0; after a commit it stands
+    // after the words written.
+    caretToEnd(b);
     GridAUTHORTYPE->hide();
 }
 
@@ -965,11 +968,17 @@ void EntryPanel::commitMediaTypeChoice()
 void EntryPanel::applyMediaTypeToEntryForm()
 {
     const EntryLayout lay = layoutFor(ComboMEDIA->text());
+    // The layout's own toggle shows the list without taking the focus, so an
+    // item opened from the catalogue leaves the focus where it was.
     if (host_.startupDone()) {
-        if (GridMEDIATYPE->isHidden())
-            openMediaList();
-        else
+        if (GridMEDIATYPE->isHidden()) {
+            GridMEDIATYPE->show();
+            FrameSCROLL->show();
+            GridMEDIATYPE->raise();
+            FrameSCROLL->raise();
+        } else {
             closeMediaList();
+        }
     }
     LabelDETAILS->setCaption(lay.detailsCaption);
     LabelSCROLL(0)->setToolTipText(lay.authorArrowTooltip);

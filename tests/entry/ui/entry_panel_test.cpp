@@ -361,8 +361,10 @@ TEST_F(EntryPanelTest, LoadedAuthorLinesAreAllJudged)
     QStringList ten;
     for (int k = 0; k < 10; ++k)
         ten << QStringLiteral("N%1").arg(k);
-    panel->loadRecord(recordWithAuthors(QStringLiteral("book - author"), ten));
+    panel->TextPUBPLACE->setFocus(Qt::OtherFocusReason);
+    panel->loadRecord(recordWithAuthors(QStringLiteral("book - editor"), ten));
     EXPECT_FALSE(panel->mediaListOpen());
+    EXPECT_TRUE(panel->TextPUBPLACE->hasFocus());
     for (int k = 0; k < 10; ++k) {
         SCOPED_TRACE(k);
         EXPECT_TRUE(panel->TextLASTNAME(k)->shown());
@@ -437,6 +439,7 @@ TEST_F(EntryPanelTest, RoleChooserTicksAndCommits)
     QTest::keyClick(panel->GridAUTHORTYPE, Qt::Key_Space);
     QTest::keyClick(panel->GridAUTHORTYPE, Qt::Key_Return);
     EXPECT_EQ(panel->LabelEDITORCHECK(0)->text(), "Writer/Director/Producer");
+    EXPECT_EQ(panel->LabelEDITORCHECK(0)->selStart(), 24);
     EXPECT_FALSE(panel->roleListOpen());
     EXPECT_TRUE(panel->LabelEDITORCHECK(0)->hasFocus());
     EXPECT_EQ(panel->LabelEDITORCHECK(0)->foreColor(), 0xFF6600u);
