@@ -961,6 +961,10 @@ void EntryPanel::commitMediaTypeChoice()
         g.setCurrentCell(c.row, 0);
         g.setColSel(1);
     }
+    // Hiding the focused list would hand the focus on to the next control in
+    // tab order (the style box); the choice returns it to the face instead.
+    if (GridMEDIATYPE->hasFocus())
+        ComboMEDIA->setFocus(Qt::OtherFocusReason);
     ComboMEDIA->setText(c.name);
     closeMediaList();
 }

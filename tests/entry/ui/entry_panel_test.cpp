@@ -200,6 +200,7 @@ TEST_F(EntryPanelTest, ClickOnADescriptionCommitsThatRowsType)
     clickCell(panel->GridMEDIATYPE, 2, 1);
     EXPECT_EQ(panel->mediaType(), "book - editor");
     EXPECT_FALSE(panel->mediaListOpen());
+    EXPECT_TRUE(panel->ComboMEDIA->hasFocus());
     EXPECT_EQ(panel->LabelISSUE->caption(), "volume number");
 }
 
