@@ -454,6 +454,14 @@ TEST_F(EntryPanelTest, RoleChooserTicksAndCommits)
     EXPECT_EQ(panel->LabelEDITORCHECK(0)->text(), "Director/Producer");
     EXPECT_FALSE(panel->roleListOpen());
 
+    // A click on the role box closes an open list without writing.
+    click(panel->LabelAUTHORDOWN(0));
+    ASSERT_TRUE(panel->roleListOpen());
+    click(panel->LabelEDITORCHECK(0));
+    EXPECT_FALSE(panel->roleListOpen());
+    EXPECT_TRUE(panel->LabelEDITORCHECK(0)->hasFocus());
+    EXPECT_EQ(panel->LabelEDITORCHECK(0)->text(), "Director/Producer");
+
     // Leaving for another field closes without writing.
     click(panel->LabelAUTHORDOWN(0));
     ASSERT_TRUE(panel->roleListOpen());
