@@ -128,7 +128,6 @@ public:
     void FormMain_ComboMEDIA_MouseUp(int button, int shift, double x, double y);
     void FormMain_LabelMEDIADOWN_MouseUp(int button, int shift, double x, double y);
     void FormMain_GridMEDIATYPE_MouseMove(int button, int shift, double x, double y);
-    void FormMain_GridMEDIATYPE_MouseDown(int button, int shift, double x, double y);
     void FormMain_GridMEDIATYPE_LeaveCell();
     void FormMain_GridMEDIATYPE_EnterCell();
     void FormMain_GridMEDIATYPE_KeyDown(int keyCode, int shift);

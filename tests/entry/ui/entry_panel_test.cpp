@@ -226,6 +226,12 @@ TEST_F(EntryPanelTest, ArrowKeysSkipSeparatorsAndStopAtTheEnds)
     EXPECT_EQ(mediaList().row(), 3);
     EXPECT_EQ(panel->mediaListTravel(), "up");
 
+    // The Right key does not leave the type cell, so Down still skips.
+    QTest::keyClick(panel->GridMEDIATYPE, Qt::Key_Right);
+    EXPECT_EQ(mediaList().col(), 0);
+    QTest::keyClick(panel->GridMEDIATYPE, Qt::Key_Down);
+    EXPECT_EQ(mediaList().row(), 5);
+
     mediaList().setCurrentCell(MediaTypeTable::kRowCount - 1, 0);
     QTest::keyClick(panel->GridMEDIATYPE, Qt::Key_Down);
     EXPECT_EQ(mediaList().row(), MediaTypeTable::kRowCount - 1);
