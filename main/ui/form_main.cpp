@@ -308,7 +308,7 @@ void FormMain::buildWorkArea()
     TextFORMAT->setToolTipText(QStringLiteral("click to view reference citation formats"));
     TextFORMAT->move(0, 480, 2145, 255);
 
-    entryPanel = new entry::EntryPanel(*this, FrameMAIN);
+    entryPanel = new entry::EntryPanel(FrameMAIN, *this);
 
     LabelMEDIALIST = new forms::Label(FrameMAIN);
     LabelMEDIALIST->setBackColor(0xE0E0E0);
@@ -330,6 +330,7 @@ void FormMain::buildWorkArea()
     ShapeSCROLLBOX2->setFillStyle(0);
     ShapeSCROLLBOX2->setFillColor(0xC0C0C0);
     ShapeSCROLLBOX2->setBorderColor(0x808080);
+    entryPanel->attachCatalogueArrows(FrameSCROLL2);
 
     LIST2 = new forms::RichTextBox(FrameMAIN);
     LIST2->setObjectName(QStringLiteral("LIST2"));
@@ -593,5 +594,19 @@ void FormMain::endProgram()
 int FormMain::itemCount() const { return qMax(0, gridModel->rows() - 1); }
 
 void FormMain::FormMain_TextFORMAT_Change() { formatter::applyStyle(TextFORMAT->text(), styleOptions); }
+
+} // namespace mainwin
+
+namespace mainwin {
+
+forms::FlexGridView* FormMain::catalogueGrid() { return Grid; }
+
+void FormMain::setAddButton(const QString& caption, const QString& toolTip)
+{
+    if (auto* b = LabelBUTTON.at(3)) {
+        b->setCaption(caption);
+        b->setToolTipText(toolTip);
+    }
+}
 
 } // namespace mainwin

@@ -8,6 +8,7 @@
 // your area so that parallel work merges cleanly.
 
 #include "catalogue/catalogue_record.h"
+#include "entry/ui/entry_host.h"
 #include "formatter/reference_formatter.h"
 #include "formatter/style_table.h"
 #include "main/ui/environment.h"
@@ -52,7 +53,7 @@ class FormHELP;
 
 namespace mainwin {
 
-class FormMain : public forms::Form {
+class FormMain : public forms::Form, public entry::EntryHost {
     Q_OBJECT
 public:
     // Builds the controls, runs the start-up and shows the window.
@@ -76,7 +77,10 @@ public:
     // The one way out: every window closes without its guard; saves nothing.
     void endProgram();
     bool programEnded() const { return ended_; }
-    bool startupDone() const { return core_->activation().startupDone(); }
+    bool startupDone() const override { return core_->activation().startupDone(); }
+    // What the entry form needs of the window.
+    forms::FlexGridView* catalogueGrid() override;
+    void setAddButton(const QString& caption, const QString& toolTip) override;
     void loadHelpDocument();
     void startTourIfRequested();
     // The keystroke-capability test: copy mode ("a") where keys cannot be sent.
