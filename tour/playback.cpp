@@ -31,7 +31,7 @@ void Playback::beginTopic(int topic, const QString& title)
 {
     setTourTick(1000 * topic);
     if (!host_.timerEnabled()) host_.setTimerEnabled(true);
-    host_.setCaption(title);
+    host_.setCaptionText(title);
 }
 
 void Playback::resetCounter()
@@ -48,7 +48,7 @@ void Playback::playScript(int topic)
     // Read afresh: the guard's stop has set the counter to 0.
     const ScriptStep* step = s.stepAt(tick_);
     if (!step) return;
-    if (step->hasCaption()) host_.setCaption(step->captionText());
+    if (step->hasCaption()) host_.setCaptionText(step->captionText());
     if (step->hasImage()) host_.showScreenImage(step->image);
     if (step->stop) host_.stopDemonstration();
 }

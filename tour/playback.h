@@ -14,7 +14,7 @@ public:
     virtual ~PlaybackHost() = default;
 
     // Sets the caption; the window answers a real change with captionChanged().
-    virtual void setCaption(const QString& text) = 0;
+    virtual void setCaptionText(const QString& text) = 0;
     virtual bool captionItalic() const = 0;
     virtual void setCaptionItalic(bool on) = 0;
     // Loads screen image NNNN; a missing or unreadable file leaves the picture.

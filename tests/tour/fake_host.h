@@ -23,7 +23,7 @@ struct FakeHost : tour::PlaybackHost {
     qint64 now = 0;
     qint64 due = 0;
 
-    void setCaption(const QString& text) override
+    void setCaptionText(const QString& text) override
     {
         if (text == caption) return;
         caption = text;
@@ -42,7 +42,7 @@ struct FakeHost : tour::PlaybackHost {
         ++stops;
         engine.resetCounter();
         image = 0;
-        setCaption(tour::kMenuCaption);
+        setCaptionText(tour::kMenuCaption);
     }
     bool timerEnabled() const override { return enabled; }
     void setTimerEnabled(bool on) override

@@ -227,7 +227,7 @@ TEST(PlaybackSpeed, TickLengthFollowsTheNextCaptionNotTheClick)
 {
     FakeHost h;
     const QString caption24(24, QLatin1Char('x'));
-    h.setCaption(caption24);
+    h.setCaptionText(caption24);
     EXPECT_EQ(h.interval, 480);
 
     for (int i = 0; i < 5; ++i) h.engine.click(kDecreaseSpeedButton);
@@ -235,7 +235,7 @@ TEST(PlaybackSpeed, TickLengthFollowsTheNextCaptionNotTheClick)
     EXPECT_EQ(h.engine.intervalFor(caption24), 720);
     for (int i = 0; i < 10; ++i) h.engine.click(kIncreaseSpeedButton);
     EXPECT_EQ(h.engine.intervalFor(caption24), 240);
-    h.setCaption(QStringLiteral("\u2014 demonstration complete \u2014"));
+    h.setCaptionText(QStringLiteral("\u2014 demonstration complete \u2014"));
     EXPECT_EQ(h.interval, 26 * 10); // the em dashes count one each
 }
 
