@@ -66,14 +66,13 @@ TEST_F(ProgramFolder, LaunchBoxStateRoundTripsThroughTheSwitchFile)
     EXPECT_EQ(lines()[2], QByteArray("\"TOUR0001: 0\"\r"));
 }
 
-TEST_F(ProgramFolder, UnwritableFolderFailsQuietlyAndLeavesTheOldFile)
+// A switch file that cannot be written, here because a folder holds its name.
+TEST_F(ProgramFolder, UnwritableSwitchFileFailsQuietlyAndReadsAsOff)
 {
-    ASSERT_TRUE(writeLaunchNextTime(true));
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    if (QFileInfo(dir.path()).isWritable()) GTEST_SKIP() << "running as a user who may write anywhere";
-    EXPECT_FALSE(writeLaunchNextTime(false));
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_EQ(readLaunchNextTime(), 1);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("tour.dll")));
+    EXPECT_FALSE(writeLaunchNextTime(true));
+    EXPECT_EQ(readLaunchNextTime(), 0);
+    EXPECT_TRUE(QFileInfo(switchFile()).isDir());
 }
 
 TEST_F(ProgramFolder, HandWrittenSwitchFiles)

@@ -151,6 +151,7 @@ FormTUTORIAL::FormTUTORIAL(forms::Clock* clock, const QString& imageFolder)
         c->setBackColor(kWhite);
         c->setForeColor(kBlack);
         c->setHandCursor(true);
+        c->setBackgroundRole(QPalette::Window); // the window's white, not the button grey
         c->hide();
     }
 

@@ -3,14 +3,14 @@
 #include "platform/forms/glyphs.h"
 #include "platform/forms/units.h"
 
-#include <QFontDatabase>
+#include <QFontInfo>
 #include <QPainter>
-#include <QPainterPath>
+#include <QPolygonF>
+#include <QRawFont>
 
 namespace tour {
 
 namespace {
-int g_forced = -1;
 
 // One right-pointing triangle in box, or left-pointing when mirrored.
 QPolygonF arrow(const QRectF& box, bool left)
@@ -30,17 +30,18 @@ SymbolLabel::SymbolLabel(QWidget* parent)
     setFontName(QString::fromLatin1(forms::kWebdings));
 }
 
-bool SymbolLabel::webdingsAvailable()
+bool SymbolLabel::faceHasSymbol() const
 {
-    if (g_forced >= 0) return g_forced != 0;
-    return QFontDatabase::hasFamily(QString::fromLatin1(forms::kWebdings));
+    if (caption().size() != 1) return true;
+    // A missing face resolves to another family, whose digits are no symbols.
+    if (QFontInfo(font()).family().compare(QLatin1String(forms::kWebdings), Qt::CaseInsensitive) != 0) return false;
+    const QList<quint32> glyphs = QRawFont::fromFont(font()).glyphIndexesForString(caption());
+    return !glyphs.isEmpty() && glyphs.front() != 0;
 }
-
-void SymbolLabel::setWebdingsAvailableForTesting(int available) { g_forced = available; }
 
 void SymbolLabel::paintEvent(QPaintEvent* e)
 {
-    if (webdingsAvailable() || caption().size() != 1) {
+    if (faceHasSymbol()) {
         forms::Label::paintEvent(e);
         return;
     }
@@ -87,6 +88,9 @@ void SymbolLabel::paintEvent(QPaintEvent* e)
           << QPointF(sq.left() + side * 0.65, sq.top()) << QPointF(sq.left() + side * 0.65, sq.bottom())
           << QPointF(sq.left() + side * 0.3, sq.top() + side * 0.65) << QPointF(sq.left(), sq.top() + side * 0.65);
         p.drawPolygon(s);
+        p.setPen(QPen(c, qMax<qreal>(1, side / 10)));
+        p.drawLine(QPointF(sq.left() + side * 0.78, sq.top() + side * 0.3), QPointF(sq.right(), sq.top() + side * 0.7));
+        p.drawLine(QPointF(sq.left() + side * 0.78, sq.top() + side * 0.7), QPointF(sq.right(), sq.top() + side * 0.3));
         break;
     }
     default:

@@ -1,6 +1,7 @@
 #pragma once
 // A button label whose caption is a Webdings symbol letter. Where the face is
-// missing the symbol is drawn by hand; the letter stays the caption.
+// missing, or lacks that letter's glyph (the free face has only a few), the
+// symbol is drawn by hand; the letter stays the caption.
 
 #include "platform/forms/label.h"
 
@@ -11,9 +12,8 @@ class SymbolLabel : public forms::Label {
 public:
     explicit SymbolLabel(QWidget* parent = nullptr);
 
-    static bool webdingsAvailable();
-    // Tests may force the drawn symbols.
-    static void setWebdingsAvailableForTesting(int available); // -1 asks the font database again
+    // Whether the label's face draws its caption itself.
+    bool faceHasSymbol() const;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
