@@ -125,6 +125,7 @@ FormTUTORIAL::FormTUTORIAL(forms::Clock* clock, const QString& imageFolder)
         l->setForeColor(b.color);
         l->setAlignment(forms::Label::Center);
         l->setBackStyle(0);
+        l->setHandCursor(true);
         l->move(b.left, b.top, 600, 450);
         l->hide();
     }
