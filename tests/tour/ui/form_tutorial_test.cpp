@@ -154,8 +154,11 @@ TEST_F(TourWindow, TopicClickStartsItsDemonstrationAndStopReturnsToTheMenu)
     for (int i : {0, 1, 2, 3, 4, 5, 11, 12}) EXPECT_TRUE(w->LabelCONTROL(i)->shown()) << i;
     EXPECT_TRUE(w->LabelSOUND->shown() && w->LabelTEMPO->shown() && w->LabelSPEED->shown());
     EXPECT_FALSE(w->LabelCONTROL(0)->isEnabled());
-    // The caption panel lies under the picture now.
+    // The caption panel lies under the picture now, laid out for the maximised size.
+    QCoreApplication::processEvents();
     EXPECT_NEAR(w->ShapeINFO->top(), w->ImageSCREEN->top() + w->ImageSCREEN->heightTw() + 60, 1);
+    EXPECT_NEAR(w->LabelCONTROL(1)->left(), (w->width() * 15 - 3000) / 2, 1);
+    EXPECT_NEAR(w->LabelCONTROL(1)->top(), w->height() * 15 - 450 - 60, 1);
 
     clock.advance(6 * 29 * 20);
     EXPECT_EQ(w->LabelCAPTIONS->caption(), QStringLiteral("quotana allows you to automatically add citations"));
@@ -218,20 +221,36 @@ TEST_F(TourWindow, HoverHighlightsFollowTheMouse)
 {
     open();
     toMenu();
-    w->Command1->clearFocus();
     QTest::mouseMove(w->LabelINFO(2));
     EXPECT_TRUE(w->ShapeBACK->shown());
     EXPECT_EQ(w->ShapeBACK->left(), w->LabelINFO(2)->left() - 120);
+    EXPECT_EQ(w->ShapeBACK->top(), w->LabelINFO(2)->top());
     EXPECT_EQ(w->ShapeBACK->widthTw(), w->LabelINFO(2)->widthTw() + 240);
     EXPECT_EQ(w->ShapeBACK->heightTw(), 615);
 
-    w->FormTUTORIAL_LabelCAPTIONS_MouseMove();
+    // Leaving for the caption hides the highlight only.
+    w->CheckSTART->setFocus();
+    QTest::mouseMove(w->LabelCAPTIONS);
     EXPECT_FALSE(w->ShapeBACK->shown());
+    EXPECT_EQ(w->focusWidget(), w->CheckSTART);
 
-    w->FormTUTORIAL_LabelINFO_MouseMove(4);
-    w->FormTUTORIAL_ImageSCREEN_MouseMove();
+    // A disabled place takes no highlight: the move is the window's, which also
+    // sends the focus to the hidden button.
+    QTest::mouseMove(w->LabelINFO(4));
+    ASSERT_TRUE(w->ShapeBACK->shown());
+    QTest::mouseMove(w->LabelINFO(3));
     EXPECT_FALSE(w->ShapeBACK->shown());
-    EXPECT_TRUE(w->Command1->hasFocus() || QApplication::focusWidget() == nullptr);
+    EXPECT_EQ(w->focusWidget(), w->Command1);
+
+    w->CheckSTART2->setValue(0);
+    QTest::mouseClick(w->LabelINFO(2), Qt::LeftButton);
+    QTest::mouseMove(w->LabelCONTROL(kPlayButton));
+    EXPECT_TRUE(w->ShapeSEL->shown());
+    EXPECT_EQ(w->ShapeSEL->left(), w->LabelCONTROL(kPlayButton)->left() - 60);
+    EXPECT_EQ(w->ShapeSEL->widthTw(), 600 + 120);
+    EXPECT_EQ(w->ShapeSEL->heightTw(), 480);
+    QTest::mouseMove(w->ImageSCREEN);
+    EXPECT_FALSE(w->ShapeSEL->shown());
 }
 
 TEST_F(TourWindow, LayoutKeepsTheMinimumSize)
