@@ -6,7 +6,7 @@
 namespace tour {
 
 // The referencing program's product name, as the tour's texts name it.
-inline const QString kProductName = QStringLiteral("quotana");
+inline const QString kProductName = QStringLiteral("velmora");
 // The tour program's title: the window's, the message box's and the switch file's.
 inline const QString kProgramTitle = QStringLiteral("tour");
 inline const QString kWindowTitle = QStringLiteral("ormavelTM tour");

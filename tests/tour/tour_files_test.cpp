@@ -34,12 +34,12 @@ TEST(TourTexts, NamesAndMessages)
 {
     EXPECT_EQ(screenImageFileName(0), QStringLiteral("tour0000.dll"));
     EXPECT_EQ(screenImageFileName(2143), QStringLiteral("tour2143.dll"));
-    EXPECT_EQ(welcomeCaption(0), QStringLiteral("welcome to ormavel\u2122 quotana tour"));
-    EXPECT_EQ(welcomeCaption(2), QStringLiteral("  welcome to ormavel\u2122 quotana tour  "));
+    EXPECT_EQ(welcomeCaption(0), QStringLiteral("welcome to ormavel\u2122 velmora tour"));
+    EXPECT_EQ(welcomeCaption(2), QStringLiteral("  welcome to ormavel\u2122 velmora tour  "));
     EXPECT_EQ(launchOffMessage(),
-              QStringLiteral("you have selected not to launch ormavel\u2122 tour next time quotana starts.\r\n\r\n"
+              QStringLiteral("you have selected not to launch ormavel\u2122 tour next time velmora starts.\r\n\r\n"
                              "you can start ormavel\u2122 tour at any other time by selecting the\r\n"
-                             "| ormavel\u2122 product tour |  topic in quotana help."));
+                             "| ormavel\u2122 product tour |  topic in velmora help."));
 }
 
 TEST_F(ProgramFolder, LaunchBoxStateRoundTripsThroughTheSwitchFile)
