@@ -99,7 +99,12 @@ bool CatalogueCommands::saveCatalogue(const QString& name)
     if (refuseName(name))
         return false;
     const QString folder = panel_.folder();
-    QDir().mkpath(folder);
+    if (folder.isEmpty() || !QDir().mkpath(folder)) {
+        host_.showNotice(mainwin::icon::stop, QStringLiteral("save failed"),
+                         QStringLiteral("the folder for media resource catalogues cannot be used."));
+        host_.setWorkAreaEnabled(true);
+        return false;
+    }
     const QString file = saveTargetFileName(listCatalogueFiles(folder), name);
 
     list_.grid().hide();

@@ -39,7 +39,7 @@ CatalogueList::CatalogueList(forms::FlexGridView& grid, CatalogueHost& host, QOb
 {
     auto& m = model();
     m.setCols(kFieldCount);
-    m.setRows(std::max(1, m.rows()));
+    m.setRows(1); // an empty catalogue: the header row only
     m.setFixedRows(1);
     m.setFixedCols(1);
     m.setFormatString(kCatalogueHeader);

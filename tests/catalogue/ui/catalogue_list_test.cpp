@@ -38,6 +38,17 @@ protected:
     FakeWindow w;
 };
 
+TEST(CatalogueListStart, AFreshListHoldsOnlyItsHeader)
+{
+    forms::FlexGridView grid; // a model starts with a row beyond its header
+    FakeWindow w;
+    CatalogueList list(grid, w);
+    EXPECT_EQ(list.itemCount(), 0);
+    EXPECT_EQ(list.model().cols(), kFieldCount);
+    EXPECT_EQ(list.model().textMatrix(0, 1), "media");
+    EXPECT_EQ(list.model().tag(), "0");
+}
+
 TEST_F(CatalogueListTest, LoadedCatalogueFillsTheGridWithTickCellsAndComesBackWhole)
 {
     EXPECT_EQ(m().rows(), 4);
