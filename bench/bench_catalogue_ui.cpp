@@ -82,8 +82,8 @@ void BM_PanelOpen(benchmark::State& state)
 {
     BenchWindow& w = window();
     for (auto _ : state) {
-        w.panel->show();
-        w.panel->refresh();
+        w.panel->FrameFILE->show();
+        w.panel->FormMain_DirMEDIA_Change();
         w.panel->selectRow(0);
         w.commands->requestOpenCatalogue();
         QApplication::processEvents(); // the list repaints
@@ -97,11 +97,11 @@ void BM_PanelSave(benchmark::State& state)
     BenchWindow& w = window();
     w.panel->setNameText(QStringLiteral("saved"));
     for (auto _ : state) {
-        w.panel->show();
+        w.panel->FrameFILE->show();
         w.commands->document().name = QStringLiteral("saved");
         w.commands->requestSaveCatalogue();
         QApplication::processEvents();
-        if (w.commands->catalogueChanged() || w.panel->isVisible())
+        if (w.commands->catalogueChanged() || w.panel->shown())
             state.SkipWithError("save failed");
     }
 }

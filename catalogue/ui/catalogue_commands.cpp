@@ -75,7 +75,7 @@ bool CatalogueCommands::refuseName(const QString& name)
 void CatalogueCommands::requestSaveCatalogue()
 {
     host_.setWorkAreaEnabled(false);
-    panel_.refresh();
+    panel_.FormMain_DirMEDIA_Change();
     const QString typed = panel_.nameText();
     if (refuseName(typed))
         return;
@@ -84,7 +84,7 @@ void CatalogueCommands::requestSaveCatalogue()
         return;
     }
     const QString lower = (typed + kCatalogueExtension).toLower();
-    for (const QString& f : panel_.files()) {
+    for (const QString& f : panel_.FileMEDIA) {
         if (f.toLower() == lower) {
             const mainwin::Question q = mainwin::replaceFileQuestion(typed);
             host_.askConfirmation(q.code, q.title, q.text);
@@ -218,7 +218,7 @@ bool CatalogueCommands::deleteSelectedCatalogueFile()
     if (path.isEmpty())
         return false;
     const bool removed = QFile::remove(path);
-    panel_.refresh();
+    panel_.FormMain_DirMEDIA_Change();
     return removed;
 }
 

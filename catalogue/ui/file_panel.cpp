@@ -46,137 +46,151 @@ QString savedCountCaption(int n)
                                         : QStringLiteral(" saved media resource catalogues"));
 }
 
-FilePanel::FilePanel(QWidget* parent) : forms::Frame(parent)
+FilePanel::FilePanel(QWidget* workArea) : QObject(workArea)
 {
-    setObjectName(QStringLiteral("FrameFILE"));
-    setBorderStyle(0);
-    setBackColor(0x404040);
-    move(1065, 675, 3645, 5310);
+    FrameFILE = new forms::Frame(workArea);
+    FrameFILE->setObjectName(QStringLiteral("FrameFILE"));
+    FrameFILE->setBorderStyle(0);
+    FrameFILE->setBackColor(0x000000);
+    FrameFILE->move(1065, 675, 3645, 5310);
+    FrameFILE->hide();
 
-    labelFileName_ = makeLabel(this, QStringLiteral("save or open a media catalogue"), 630, 0, 2700, 195);
-    labelFileName_->setObjectName(QStringLiteral("LabelFILENAME"));
-    labelFileName_->setFontBold(true);
-    labelFileName_->setForeColor(0xC0C0C0);
-    labelSaveAs_ = makeLabel(this, QStringLiteral("save media resource catalogue as"), 630, 285, 2445, 195);
+    LabelFILENAME = makeLabel(FrameFILE, QStringLiteral("save or open a media catalogue"), 630, 0, 2700, 195);
+    LabelFILENAME->setObjectName(QStringLiteral("LabelFILENAME"));
+    LabelFILENAME->setFontBold(true);
+    LabelFILENAME->setForeColor(0xC0C0C0);
+    makeLabel(FrameFILE, QStringLiteral("save media resource catalogue as"), 630, 285, 2445, 195);
 
-    textFileMedia_ = new forms::TextBox(this);
-    textFileMedia_->setObjectName(QStringLiteral("TextFILEMEDIA"));
-    textFileMedia_->move(630, 480, 2910, 255);
-    textFileMedia_->setToolTipText(QStringLiteral("type a description to save the current media resource catalogue"));
-    textFileMedia_->setBackColor(0xFFFFFF);
-    textFileMedia_->setFocusMarking(true);
+    TextFILEMEDIA = new forms::TextBox(FrameFILE);
+    TextFILEMEDIA->setObjectName(QStringLiteral("TextFILEMEDIA"));
+    TextFILEMEDIA->move(630, 480, 2910, 255);
+    TextFILEMEDIA->setToolTipText(QStringLiteral("type a description to save the current media resource catalogue"));
+    TextFILEMEDIA->setBackColor(0xFFFFFF);
+    TextFILEMEDIA->setFocusMarking(true);
 
     // The folder is the catalogue folder; it is shown, not chosen.
-    labelFolderHeading_ = makeLabel(this, QStringLiteral("folder"), 630, 840, 420, 195);
-    labelFolder_ = makeLabel(this, QString(), 630, 1035, 2910, 480);
-    labelFolder_->setObjectName(QStringLiteral("LabelFOLDER"));
+    makeLabel(FrameFILE, QStringLiteral("folder"), 630, 840, 420, 195);
+    LabelFOLDER = makeLabel(FrameFILE, QString(), 630, 1035, 2910, 480);
+    LabelFOLDER->setObjectName(QStringLiteral("LabelFOLDER"));
 
-    labelRefList_ = makeLabel(this, savedCountCaption(0), 630, 3540, 1890, 195);
-    labelRefList_->setObjectName(QStringLiteral("LabelREFLIST"));
+    LabelREFLIST = makeLabel(FrameFILE, savedCountCaption(0), 630, 3540, 1890, 195);
+    LabelREFLIST->setObjectName(QStringLiteral("LabelREFLIST"));
 
-    gridSave_ = new forms::FlexGridView(this);
-    gridSave_->setObjectName(QStringLiteral("GridSAVE"));
-    gridSave_->setGeometry(forms::twipsRect(735, 3840, 2325, 1275));
-    gridSave_->setToolTip(QStringLiteral("click to select a saved media resource catalogue"));
+    GridSAVE = new forms::FlexGridView(FrameFILE);
+    GridSAVE->setObjectName(QStringLiteral("GridSAVE"));
+    GridSAVE->setGeometry(forms::twipsRect(735, 3840, 2325, 1275));
+    GridSAVE->setToolTip(QStringLiteral("click to select a saved media resource catalogue"));
     {
-        auto& m = gridSave_->model();
+        auto& m = GridSAVE->model();
         m.setFixedRows(0);
         m.setFixedCols(0);
         m.setCols(2);
         m.setRows(0);
-        m.setColWidth(0, 240);
-        m.setColWidth(1, 2400);
         m.setColAlignment(1, grid::Alignment::Left);
         m.setGridLines(false);
     }
+    setColumnWidths();
 
-    shapeSelection4_ = new forms::Shape(this);
-    shapeSelection4_->setObjectName(QStringLiteral("ShapeSELECTION4"));
-    shapeSelection4_->setBorderColor(kRestingColour);
-    shapeSelection4_->move(0, 0, 570, 480);
-    shapeSelection4_->hide();
+    ShapeSELECTION4 = new forms::Shape(FrameFILE);
+    ShapeSELECTION4->setObjectName(QStringLiteral("ShapeSELECTION4"));
+    ShapeSELECTION4->setBorderColor(kRestingColour);
+    ShapeSELECTION4->move(0, 0, 570, 480);
+    ShapeSELECTION4->hide();
 
     for (int i = kSaveIcon; i <= kDeleteIcon; ++i) {
-        forms::Image* icon = iconClick_.add(i, this);
+        forms::Image* icon = IconCLICK.add(i, FrameFILE);
         icon->setObjectName(QStringLiteral("IconCLICK%1").arg(i));
         icon->move(30, kIcons[i].top, 240, 225);
         icon->setToolTipText(QString::fromLatin1(kIcons[i].tooltip));
         icon->setHandCursor(true);
+    }
+    setGreyIcons();
+
+    LineDIVIDE4 = new forms::Line(FrameFILE);
+    LineDIVIDE4->setObjectName(QStringLiteral("LineDIVIDE4"));
+    LineDIVIDE4->setBorderColor(kRestingColour);
+    LineDIVIDE4->setPoints(3585, 0, 3585, 6795);
+
+    connect(TextFILEMEDIA, &forms::TextBox::change, this, &FilePanel::updateFileIcons);
+    connect(TextFILEMEDIA, &forms::TextBox::gotFocus, this, &FilePanel::updateFileIcons);
+    connect(TextFILEMEDIA, &forms::TextBox::lostFocus, this, &FilePanel::updateFileIcons);
+    connect(TextFILEMEDIA, &forms::TextBox::keyPress, this, &FilePanel::TextFILEMEDIA_KeyPress);
+
+    connect(GridSAVE, &forms::FlexGridView::selChange, this, &FilePanel::GridSAVE_SelChange);
+    connect(GridSAVE, &forms::FlexGridView::mouseMove, this, &FilePanel::GridSAVE_MouseMove);
+    connect(GridSAVE, &forms::FlexGridView::dblClick, this, &FilePanel::GridSAVE_DblClick);
+    connect(GridSAVE, &forms::FlexGridView::keyPress, this, &FilePanel::GridSAVE_KeyPress);
+    connect(GridSAVE, &forms::FlexGridView::gotFocus, this, &FilePanel::updateFileIcons);
+    connect(GridSAVE, &forms::FlexGridView::lostFocus, this, &FilePanel::updateFileIcons);
+    connect(GridSAVE, &forms::FlexGridView::click, this, &FilePanel::updateFileIcons);
+
+    IconCLICK.on(&forms::Image::click, [this](int i) { IconCLICK_Click(i); });
+    IconCLICK.on(&forms::Image::mouseDown, [this](int i, int, int, double, double) { IconCLICK_MouseDown(i); });
+    IconCLICK.on(&forms::Image::mouseUp, [this](int i, int, int, double, double) { IconCLICK_MouseUp(i); });
+    IconCLICK.on(&forms::Image::mouseMove,
+                 [this](int i, int, int, double x, double y) { IconCLICK_MouseMove(i, x, y); });
+    connect(FrameFILE, &forms::Frame::mouseMove, this, &FilePanel::FrameFILE_MouseMove);
+}
+
+void FilePanel::setColumnWidths()
+{
+    GridSAVE->model().setColWidth(0, 240);
+    GridSAVE->model().setColWidth(1, 2400);
+}
+
+void FilePanel::setGreyIcons()
+{
+    for (int i = kSaveIcon; i <= kDeleteIcon; ++i)
         setIcon(i, false);
-    }
-
-    lineDivide4_ = new forms::Line(this);
-    lineDivide4_->setObjectName(QStringLiteral("LineDIVIDE4"));
-    lineDivide4_->setBorderColor(kRestingColour);
-    lineDivide4_->setPoints(3585, 0, 3585, 6795);
-
-    connect(textFileMedia_, &forms::TextBox::change, this, &FilePanel::updateFileIcons);
-    connect(textFileMedia_, &forms::TextBox::gotFocus, this, &FilePanel::updateFileIcons);
-    connect(textFileMedia_, &forms::TextBox::lostFocus, this, &FilePanel::updateFileIcons);
-    connect(textFileMedia_, &forms::TextBox::keyPress, this, &FilePanel::TextFILEMEDIA_KeyPress);
-
-    connect(gridSave_, &forms::FlexGridView::selChange, this, &FilePanel::GridSAVE_SelChange);
-    connect(gridSave_, &forms::FlexGridView::mouseMove, this, &FilePanel::GridSAVE_MouseMove);
-    connect(gridSave_, &forms::FlexGridView::dblClick, this, &FilePanel::GridSAVE_DblClick);
-    connect(gridSave_, &forms::FlexGridView::keyPress, this, &FilePanel::GridSAVE_KeyPress);
-    connect(gridSave_, &forms::FlexGridView::gotFocus, this, &FilePanel::updateFileIcons);
-    connect(gridSave_, &forms::FlexGridView::lostFocus, this, &FilePanel::updateFileIcons);
-    connect(gridSave_, &forms::FlexGridView::click, this, &FilePanel::updateFileIcons);
-
-    iconClick_.on(&forms::Image::click, [this](int i) { IconCLICK_Click(i); });
-    iconClick_.on(&forms::Image::mouseDown, [this](int i, int, int, double, double) { IconCLICK_MouseDown(i); });
-    iconClick_.on(&forms::Image::mouseUp, [this](int i, int, int, double, double) { IconCLICK_MouseUp(i); });
-    iconClick_.on(&forms::Image::mouseMove,
-                  [this](int i, int, int, double x, double y) { IconCLICK_MouseMove(i, x, y); });
-    connect(this, &forms::Frame::mouseMove, this, &FilePanel::FrameFILE_MouseMove);
 }
 
-void FilePanel::setFolder(const QString& path)
+bool FilePanel::setFolder(const QString& path)
 {
+    if (path.isEmpty() || !QDir().mkpath(path))
+        return false;
     folder_ = path;
-    labelFolder_->setCaption(QDir::toNativeSeparators(path));
-    refresh();
+    LabelFOLDER->setCaption(QDir::toNativeSeparators(path));
+    FormMain_DirMEDIA_Change();
+    return true;
 }
 
-void FilePanel::refresh()
+void FilePanel::FormMain_DirMEDIA_Change()
 {
-    files_.clear();
-    if (!folder_.isEmpty()) {
-        QDir dir(folder_);
-        if (!dir.exists())
-            QDir().mkpath(folder_);
-        files_ = dir.entryList({QStringLiteral("*") + kCatalogueExtension}, QDir::Files,
-                               QDir::Name | QDir::IgnoreCase);
-    }
+    FileMEDIA.clear();
+    if (!folder_.isEmpty() && QDir().mkpath(folder_))
+        FileMEDIA = QDir(folder_).entryList({QStringLiteral("*") + kCatalogueExtension}, QDir::Files,
+                                            QDir::Name | QDir::IgnoreCase);
 
     refreshing_ = true;
-    auto& m = gridSave_->model();
-    gridSave_->hide();
+    auto& m = GridSAVE->model();
+    GridSAVE->hide();
     {
         grid::UpdateGuard hold(m);
         m.setRows(0);
         std::vector<std::vector<QString>> rows;
-        rows.reserve(size_t(files_.size()));
-        for (const QString& f : files_)
+        rows.reserve(size_t(FileMEDIA.size()));
+        for (const QString& f : FileMEDIA)
             rows.push_back({QString(), catalogueNameOf(f)});
         m.appendRows(std::move(rows));
+        if (m.rows() > 0)
+            m.setCurrentCell(0, 1);
     }
-    labelRefList_->setCaption(savedCountCaption(int(files_.size())));
-    gridSave_->show();
+    LabelREFLIST->setCaption(savedCountCaption(int(FileMEDIA.size())));
+    GridSAVE->show();
     refreshing_ = false;
     updateFileIcons();
 }
 
 int FilePanel::selectedIndex() const
 {
-    const int row = gridSave_->model().row();
-    return row >= 0 && row < files_.size() ? row : -1;
+    const int row = GridSAVE->model().row();
+    return row >= 0 && row < FileMEDIA.size() ? row : -1;
 }
 
 QString FilePanel::selectedFileName() const
 {
     const int i = selectedIndex();
-    return i < 0 ? QString() : files_.at(i);
+    return i < 0 ? QString() : FileMEDIA.at(i);
 }
 
 QString FilePanel::selectedFilePath() const
@@ -187,27 +201,27 @@ QString FilePanel::selectedFilePath() const
 
 bool FilePanel::selectRow(int row)
 {
-    if (row < 0 || row >= files_.size())
+    if (row < 0 || row >= FileMEDIA.size())
         return false;
-    return gridSave_->model().setCurrentCell(row, 1) || gridSave_->model().row() == row;
+    return GridSAVE->model().setCurrentCell(row, 1) || GridSAVE->model().row() == row;
 }
 
-QString FilePanel::nameText() const { return textFileMedia_->text(); }
+QString FilePanel::nameText() const { return TextFILEMEDIA->text(); }
 
-void FilePanel::setNameText(const QString& text) { textFileMedia_->setText(text); }
+void FilePanel::setNameText(const QString& text) { TextFILEMEDIA->setText(text); }
 
 void FilePanel::showForName()
 {
-    show();
-    raise();
-    refresh();
-    textFileMedia_->setFocus(Qt::OtherFocusReason);
-    textFileMedia_->setSelStart(int(textFileMedia_->text().size()));
+    FrameFILE->show();
+    FrameFILE->raise();
+    FormMain_DirMEDIA_Change();
+    TextFILEMEDIA->setFocus(Qt::OtherFocusReason);
+    TextFILEMEDIA->setSelStart(int(TextFILEMEDIA->text().size()));
 }
 
 void FilePanel::setIcon(int index, bool enabled)
 {
-    forms::Image* icon = iconClick_.at(index);
+    forms::Image* icon = IconCLICK.at(index);
     icon->setEnabled(enabled);
     icon->setPictureResource(QString::fromLatin1(enabled ? kIcons[index].white : kIcons[index].grey));
 }
@@ -217,7 +231,7 @@ void FilePanel::updateFileIcons()
     if (workAreaEnabled_ && !workAreaEnabled_())
         return;
     setIcon(kSaveIcon, !nameText().isEmpty());
-    const bool listActive = forms::activeControl() == gridSave_ && !files_.isEmpty();
+    const bool listActive = forms::activeControl() == GridSAVE && !FileMEDIA.isEmpty();
     setIcon(kOpenIcon, listActive);
     setIcon(kDeleteIcon, listActive);
 }
@@ -233,7 +247,7 @@ void FilePanel::GridSAVE_SelChange()
 
 void FilePanel::GridSAVE_MouseMove(int button, int, double, double)
 {
-    auto& m = gridSave_->model();
+    auto& m = GridSAVE->model();
     const int row = m.mouseRow();
     if (button == forms::kLeftButton && row >= 0 && row != m.row())
         m.setRow(row);
@@ -241,7 +255,7 @@ void FilePanel::GridSAVE_MouseMove(int button, int, double, double)
 
 void FilePanel::GridSAVE_DblClick()
 {
-    if (!files_.isEmpty())
+    if (!FileMEDIA.isEmpty())
         emit openRequested();
 }
 
@@ -272,24 +286,24 @@ void FilePanel::IconCLICK_Click(int index)
 
 void FilePanel::IconCLICK_MouseDown(int)
 {
-    shapeSelection4_->setBorderColor(kPressedColour);
+    ShapeSELECTION4->setBorderColor(kPressedColour);
 }
 
 void FilePanel::IconCLICK_MouseUp(int)
 {
-    shapeSelection4_->setBorderColor(kRestingColour);
+    ShapeSELECTION4->setBorderColor(kRestingColour);
 }
 
 void FilePanel::IconCLICK_MouseMove(int index, double x, double y)
 {
     if (x >= 300 || y >= 300) {
-        shapeSelection4_->hide();
+        ShapeSELECTION4->hide();
         return;
     }
-    shapeSelection4_->setTop(iconClick_.at(index)->top() - 30);
-    shapeSelection4_->show();
+    ShapeSELECTION4->setTop(IconCLICK.at(index)->top() - 30);
+    ShapeSELECTION4->show();
 }
 
-void FilePanel::FrameFILE_MouseMove() { shapeSelection4_->hide(); }
+void FilePanel::FrameFILE_MouseMove() { ShapeSELECTION4->hide(); }
 
 } // namespace catalogue

@@ -1,8 +1,8 @@
 #pragma once
-// The file panel FrameFILE: the name box, the catalogue folder with its
-// saved catalogues, and the save, open and delete icons. The folder is
-// listed once per refresh; the saved-catalogue list shows that listing, so
-// row i always names file i of it.
+// The file panel FrameFILE in the main window's work area: the name box, the
+// catalogue folder with its saved catalogues, and the save, open and delete
+// icons. The folder is listed once per refresh into FileMEDIA, and the
+// saved-catalogue list shows that listing, so row i always names file i.
 
 #include "platform/forms/control_array.h"
 #include "platform/forms/flexgrid_view.h"
@@ -12,6 +12,7 @@
 #include "platform/forms/shape.h"
 #include "platform/forms/textbox.h"
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -20,46 +21,46 @@ namespace catalogue {
 
 enum FileIcon : int { kSaveIcon = 0, kOpenIcon = 1, kDeleteIcon = 2 };
 
-class FilePanel : public forms::Frame {
+class FilePanel : public QObject {
     Q_OBJECT
 public:
-    explicit FilePanel(QWidget* parent = nullptr);
+    // FrameFILE is made hidden inside workArea (FrameMAIN).
+    explicit FilePanel(QWidget* workArea);
 
-    // The catalogue folder (DirMEDIA); setting it refreshes the list.
+    // Column widths of GridSAVE: the icon 240, the name 2400 twips.
+    void setColumnWidths();
+    // The three icons in their disabled pictures.
+    void setGreyIcons();
+
+    // The catalogue folder (DirMEDIA). Setting it creates it when it is
+    // missing and refreshes the list; false when it cannot be used.
+    bool setFolder(const QString& path);
     QString folder() const { return folder_; }
-    void setFolder(const QString& path);
 
-    // FormMain_DirMEDIA_Change: lists the folder again (creating it when it
-    // is missing) and rebuilds the saved-catalogue list from that listing.
-    void refresh();
+    // Lists the folder again (creating it when it is missing) into FileMEDIA
+    // and rebuilds GridSAVE from that listing. The name box keeps its text.
+    void FormMain_DirMEDIA_Change();
 
-    // The listing: file names with their extension, in list order.
-    const QStringList& files() const { return files_; }
-    // The saved-catalogue list's current row, -1 when the list is empty.
+    // GridSAVE's current row, -1 when the list is empty.
     int selectedIndex() const;
-    // The file of the current row, "" when there is none.
+    // The FileMEDIA entry of that row, "" when there is none.
     QString selectedFileName() const;
     QString selectedFilePath() const;
     bool selectRow(int row);
 
-    // TextFILEMEDIA.
+    // TextFILEMEDIA's text.
     QString nameText() const;
     void setNameText(const QString& text);
 
-    // Shown by "save | open" and by the exit question: listed again, focus in
-    // the name box with the caret after its last character.
+    // FrameFILE shown and listed again, the focus in the name box with the
+    // caret after its last character (the marker and divider are the window's).
     void showForName();
+    bool shown() const { return FrameFILE->shown(); }
+    void hide() { FrameFILE->hide(); }
 
     // updateFileIcons; does nothing while the work area is disabled.
     void updateFileIcons();
     void setWorkAreaQuery(std::function<bool()> enabled) { workAreaEnabled_ = std::move(enabled); }
-
-    forms::TextBox* textFileMedia() const { return textFileMedia_; }
-    forms::FlexGridView* gridSave() const { return gridSave_; }
-    forms::Label* labelRefList() const { return labelRefList_; }
-    forms::Label* labelFolder() const { return labelFolder_; }
-    forms::Image* iconClick(int index) const { return iconClick_.at(index); }
-    forms::Shape* shapeSelection4() const { return shapeSelection4_; }
 
     // The panel's handlers.
     void GridSAVE_SelChange();
@@ -73,6 +74,17 @@ public:
     void IconCLICK_MouseMove(int index, double x, double y);
     void FrameFILE_MouseMove();
 
+    forms::Frame* FrameFILE = nullptr;
+    forms::Label* LabelFILENAME = nullptr;
+    forms::TextBox* TextFILEMEDIA = nullptr; // the name box
+    forms::Label* LabelFOLDER = nullptr;     // the catalogue folder, shown
+    forms::Label* LabelREFLIST = nullptr;
+    forms::FlexGridView* GridSAVE = nullptr;
+    forms::ControlArray<forms::Image> IconCLICK; // 0 save, 1 open, 2 delete
+    forms::Shape* ShapeSELECTION4 = nullptr;
+    forms::Line* LineDIVIDE4 = nullptr;
+    QStringList FileMEDIA; // the last listing: "*.quotana" files of the folder, in list order
+
 signals:
     void saveRequested();   // save icon, Enter in the name box
     void openRequested();   // open icon, double click or Enter in the list
@@ -82,20 +94,8 @@ private:
     void setIcon(int index, bool enabled);
 
     QString folder_;
-    QStringList files_;
     bool refreshing_ = false;
     std::function<bool()> workAreaEnabled_;
-
-    forms::Label* labelFileName_ = nullptr;
-    forms::Label* labelSaveAs_ = nullptr;
-    forms::TextBox* textFileMedia_ = nullptr;
-    forms::Label* labelFolderHeading_ = nullptr;
-    forms::Label* labelFolder_ = nullptr;
-    forms::Label* labelRefList_ = nullptr;
-    forms::FlexGridView* gridSave_ = nullptr;
-    forms::ControlArray<forms::Image> iconClick_;
-    forms::Shape* shapeSelection4_ = nullptr;
-    forms::Line* lineDivide4_ = nullptr;
 };
 
 // The count caption: "1 saved media resource catalogue", "n saved media

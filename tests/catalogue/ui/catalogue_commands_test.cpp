@@ -33,7 +33,7 @@ TEST_P(SaveRequest, SavesAsksOrRefuses)
     FakeWindow w;
     for (const QString& f : c.existing)
         w.writeCatalogue(f, kOld);
-    w.panel->refresh();
+    w.panel->FormMain_DirMEDIA_Change();
     w.commands->document().name = c.catalogueName;
     w.commands->setCatalogueChanged(true);
     w.list->loadCatalogue(kNew);
@@ -122,7 +122,7 @@ TEST(SaveCatalogue, AFailedSaveSaysSoAndKeepsTheCatalogueUnsaved)
     w.list->loadCatalogue(kNew);
     w.commands->setCatalogueChanged(true);
     w.commands->setExitAfterSave(true);
-    w.panel->show();
+    w.panel->FrameFILE->show();
     w.setWorkAreaEnabled(false);
 
     EXPECT_FALSE(w.commands->saveCatalogue(QStringLiteral("Busy")));
@@ -168,7 +168,7 @@ protected:
         w.writeCatalogue(QStringLiteral("Thesis"), kNew);
         w.list->loadCatalogue({makeRecord("monograph", "in memory", "Mem, M. ...", "2000")});
         w.commands->setCatalogueChanged(true);
-        w.panel->show();
+        w.panel->FrameFILE->show();
         w.chooseSaved(1); // Thesis
     }
     void expectOpenedThesis()
@@ -318,7 +318,7 @@ protected:
     {
         for (const char* n : {"Alpha", "Beta", "Gamma"})
             w.writeCatalogue(QString::fromLatin1(n), kOld);
-        w.panel->show();
+        w.panel->FrameFILE->show();
         w.chooseSaved(1);
         w.panel->setNameText(QStringLiteral("Alp")); // typed over after choosing
     }
@@ -338,8 +338,8 @@ TEST_F(DeleteFile, AsksAboutDeletesAndReportsTheChosenFile)
     EXPECT_EQ(w.lastNotice().icon, "INFO");
     EXPECT_EQ(w.lastNotice().title, "deleted");
     EXPECT_EQ(w.lastNotice().text, "the 'Beta' media resource catalogue has been deleted.");
-    EXPECT_EQ(w.panel->files(), (QStringList{"Alpha.quotana", "Gamma.quotana"}));
-    EXPECT_EQ(w.panel->labelRefList()->caption(), "2 saved media resource catalogues");
+    EXPECT_EQ(w.panel->FileMEDIA, (QStringList{"Alpha.quotana", "Gamma.quotana"}));
+    EXPECT_EQ(w.panel->LabelREFLIST->caption(), "2 saved media resource catalogues");
 }
 
 TEST_F(DeleteFile, AFailedDeletionSaysSo)

@@ -18,7 +18,7 @@ class FilePanelTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        w.panel->show();
+        w.panel->FrameFILE->show();
         w.workArea.activateWindow();
         QApplication::setActiveWindow(&w.workArea);
         QApplication::processEvents();
@@ -30,7 +30,7 @@ protected:
     }
     bool enabledWhite(int icon, const char* white)
     {
-        forms::Image* i = w.panel->iconClick(icon);
+        forms::Image* i = w.panel->IconCLICK(icon);
         return i->isEnabled() && i->pictureName() == QLatin1String(white) && i->hasPicture();
     }
     FakeWindow w;
@@ -41,24 +41,24 @@ TEST_F(FilePanelTest, ListsOnlyCatalogueFilesAndCountsThem)
     w.writeCatalogue(QStringLiteral("Thesis"), {});
     touch(QDir(w.folder()).filePath(QStringLiteral("notes.txt")));
     touch(QDir(w.folder()).filePath(QStringLiteral("Thesis.quotana.bak")));
-    w.panel->refresh();
-    EXPECT_EQ(w.panel->files(), QStringList{"Thesis.quotana"});
-    EXPECT_EQ(w.panel->labelRefList()->caption(), "1 saved media resource catalogue");
-    EXPECT_EQ(w.panel->gridSave()->model().rows(), 1);
-    EXPECT_EQ(w.panel->gridSave()->model().textMatrix(0, 1), "Thesis");
+    w.panel->FormMain_DirMEDIA_Change();
+    EXPECT_EQ(w.panel->FileMEDIA, QStringList{"Thesis.quotana"});
+    EXPECT_EQ(w.panel->LabelREFLIST->caption(), "1 saved media resource catalogue");
+    EXPECT_EQ(w.panel->GridSAVE->model().rows(), 1);
+    EXPECT_EQ(w.panel->GridSAVE->model().textMatrix(0, 1), "Thesis");
 
     w.writeCatalogue(QStringLiteral("essay"), {});
-    w.panel->refresh();
-    EXPECT_EQ(w.panel->files(), (QStringList{"essay.quotana", "Thesis.quotana"}));
-    EXPECT_EQ(w.panel->labelRefList()->caption(), "2 saved media resource catalogues");
+    w.panel->FormMain_DirMEDIA_Change();
+    EXPECT_EQ(w.panel->FileMEDIA, (QStringList{"essay.quotana", "Thesis.quotana"}));
+    EXPECT_EQ(w.panel->LabelREFLIST->caption(), "2 saved media resource catalogues");
 }
 
 TEST_F(FilePanelTest, AMissingFolderIsCreatedAndListsNothing)
 {
     QDir(w.folder()).removeRecursively();
-    w.panel->refresh();
+    w.panel->FormMain_DirMEDIA_Change();
     EXPECT_TRUE(QDir(w.folder()).exists());
-    EXPECT_EQ(w.panel->labelRefList()->caption(), "0 saved media resource catalogues");
+    EXPECT_EQ(w.panel->LabelREFLIST->caption(), "0 saved media resource catalogues");
     EXPECT_EQ(w.panel->selectedIndex(), -1);
     EXPECT_EQ(w.panel->selectedFilePath(), "");
 }
@@ -67,7 +67,7 @@ TEST_F(FilePanelTest, ARefreshKeepsTheNameBox)
 {
     w.writeCatalogue(QStringLiteral("Thesis"), {});
     w.panel->setNameText(QStringLiteral("typed"));
-    w.panel->refresh();
+    w.panel->FormMain_DirMEDIA_Change();
     EXPECT_EQ(w.panel->nameText(), "typed");
 }
 
@@ -75,45 +75,45 @@ TEST_F(FilePanelTest, IconsFollowTheNameBoxAndTheList)
 {
     w.writeCatalogue(QStringLiteral("Essay"), {});
     w.writeCatalogue(QStringLiteral("Thesis"), {});
-    w.panel->refresh();
-    focus(w.panel->textFileMedia());
-    EXPECT_FALSE(w.panel->iconClick(kSaveIcon)->isEnabled());
-    EXPECT_EQ(w.panel->iconClick(kSaveIcon)->pictureName(), "SAVEGREY");
+    w.panel->FormMain_DirMEDIA_Change();
+    focus(w.panel->TextFILEMEDIA);
+    EXPECT_FALSE(w.panel->IconCLICK(kSaveIcon)->isEnabled());
+    EXPECT_EQ(w.panel->IconCLICK(kSaveIcon)->pictureName(), "SAVEGREY");
 
-    QTest::keyClicks(w.panel->textFileMedia(), QStringLiteral("x"));
+    QTest::keyClicks(w.panel->TextFILEMEDIA, QStringLiteral("x"));
     EXPECT_TRUE(enabledWhite(kSaveIcon, "SAVEWHITE"));
-    QTest::keyClick(w.panel->textFileMedia(), Qt::Key_Backspace);
-    EXPECT_EQ(w.panel->iconClick(kSaveIcon)->pictureName(), "SAVEGREY");
+    QTest::keyClick(w.panel->TextFILEMEDIA, Qt::Key_Backspace);
+    EXPECT_EQ(w.panel->IconCLICK(kSaveIcon)->pictureName(), "SAVEGREY");
 
     // A click in the list names the row and offers open and delete...
-    focus(w.panel->gridSave());
-    click(*w.panel->gridSave(), 1, 1);
+    focus(w.panel->GridSAVE);
+    click(*w.panel->GridSAVE, 1, 1);
     EXPECT_EQ(w.panel->nameText(), "Thesis");
     EXPECT_TRUE(enabledWhite(kOpenIcon, "OPENWHITE"));
     EXPECT_TRUE(enabledWhite(kDeleteIcon, "DELETEWHITE"));
     EXPECT_TRUE(enabledWhite(kSaveIcon, "SAVEWHITE"));
     // ...until the name box takes the focus.
-    focus(w.panel->textFileMedia());
-    EXPECT_EQ(w.panel->iconClick(kOpenIcon)->pictureName(), "OPENGREY");
-    EXPECT_FALSE(w.panel->iconClick(kDeleteIcon)->isEnabled());
+    focus(w.panel->TextFILEMEDIA);
+    EXPECT_EQ(w.panel->IconCLICK(kOpenIcon)->pictureName(), "OPENGREY");
+    EXPECT_FALSE(w.panel->IconCLICK(kDeleteIcon)->isEnabled());
 }
 
 TEST_F(FilePanelTest, IconsStayAsTheyAreWhileAQuestionIsOpen)
 {
     w.setWorkAreaEnabled(false);
     w.panel->setNameText(QStringLiteral("x"));
-    EXPECT_FALSE(w.panel->iconClick(kSaveIcon)->isEnabled());
+    EXPECT_FALSE(w.panel->IconCLICK(kSaveIcon)->isEnabled());
 }
 
 TEST_F(FilePanelTest, EnterSavesOnlyWithAName)
 {
     int requests = 0;
     QObject::connect(w.panel, &FilePanel::saveRequested, [&] { ++requests; });
-    focus(w.panel->textFileMedia());
-    QTest::keyClick(w.panel->textFileMedia(), Qt::Key_Return);
+    focus(w.panel->TextFILEMEDIA);
+    QTest::keyClick(w.panel->TextFILEMEDIA, Qt::Key_Return);
     EXPECT_EQ(requests, 0);
-    QTest::keyClicks(w.panel->textFileMedia(), QStringLiteral("Thesis"));
-    QTest::keyClick(w.panel->textFileMedia(), Qt::Key_Return);
+    QTest::keyClicks(w.panel->TextFILEMEDIA, QStringLiteral("Thesis"));
+    QTest::keyClick(w.panel->TextFILEMEDIA, Qt::Key_Return);
     EXPECT_EQ(requests, 1);
     EXPECT_EQ(w.panel->nameText(), "Thesis");
     EXPECT_TRUE(QFile::exists(w.filePath(QStringLiteral("Thesis"))));
@@ -127,7 +127,7 @@ TEST_F(FilePanelTest, OpeningFromAnEmptyListDoesNothing)
     w.panel->GridSAVE_KeyPress(13);
     EXPECT_EQ(requests, 0);
     w.writeCatalogue(QStringLiteral("Thesis"), {});
-    w.panel->refresh();
+    w.panel->FormMain_DirMEDIA_Change();
     w.panel->GridSAVE_KeyPress(13);
     EXPECT_EQ(requests, 1);
 }
@@ -135,17 +135,17 @@ TEST_F(FilePanelTest, OpeningFromAnEmptyListDoesNothing)
 TEST_F(FilePanelTest, HoverHighlightsTheIconUnderThePointer)
 {
     w.panel->IconCLICK_MouseMove(kOpenIcon, 120, 100);
-    EXPECT_TRUE(w.panel->shapeSelection4()->shown());
-    EXPECT_EQ(w.panel->shapeSelection4()->top(), 525 - 30);
+    EXPECT_TRUE(w.panel->ShapeSELECTION4->shown());
+    EXPECT_EQ(w.panel->ShapeSELECTION4->top(), 525 - 30);
     w.panel->IconCLICK_MouseDown(kOpenIcon);
-    EXPECT_EQ(w.panel->shapeSelection4()->borderColor(), 0x808080u);
+    EXPECT_EQ(w.panel->ShapeSELECTION4->borderColor(), 0x808080u);
     w.panel->IconCLICK_MouseUp(kOpenIcon);
-    EXPECT_EQ(w.panel->shapeSelection4()->borderColor(), 0x404040u);
+    EXPECT_EQ(w.panel->ShapeSELECTION4->borderColor(), 0x404040u);
     w.panel->IconCLICK_MouseMove(kOpenIcon, 300, 100);
-    EXPECT_FALSE(w.panel->shapeSelection4()->shown());
+    EXPECT_FALSE(w.panel->ShapeSELECTION4->shown());
     w.panel->IconCLICK_MouseMove(kSaveIcon, 10, 10);
     w.panel->FrameFILE_MouseMove();
-    EXPECT_FALSE(w.panel->shapeSelection4()->shown());
+    EXPECT_FALSE(w.panel->ShapeSELECTION4->shown());
 }
 
 } // namespace

@@ -80,7 +80,7 @@ public:
     // Opens the panel with row `row` chosen, as the user leaves it.
     void chooseSaved(int row)
     {
-        panel->refresh();
+        panel->FormMain_DirMEDIA_Change();
         panel->selectRow(row);
     }
 
@@ -118,7 +118,7 @@ public:
     void newCatalogue() override { commands->newCatalogue(); }
     void deleteAllMediaResources() override { commands->deleteAllMediaResources(); }
     bool deleteSelectedCatalogueFile() override { return commands->deleteSelectedCatalogueFile(); }
-    void refreshSavedCatalogueList() override { panel->refresh(); }
+    void refreshSavedCatalogueList() override { panel->FormMain_DirMEDIA_Change(); }
     void showFilePanelForName() override { panel->showForName(); }
     void printReferenceList() override {}
     void unloadCiteToolbar() override {}
