@@ -132,6 +132,18 @@ TEST_F(FilePanelTest, OpeningFromAnEmptyListDoesNothing)
     EXPECT_EQ(requests, 1);
 }
 
+TEST_F(FilePanelTest, DoubleClickOnARowOpensThatCatalogue)
+{
+    w.writeCatalogue(QStringLiteral("Essay"), {});
+    w.writeCatalogue(QStringLiteral("Thesis"), {makeRecord("book - author", "t", "A, B. ...", "2001")});
+    w.panel->FormMain_DirMEDIA_Change();
+    focus(w.panel->GridSAVE);
+    doubleClick(*w.panel->GridSAVE, 1, 1);
+    EXPECT_EQ(w.commands->catalogueName(), "Thesis");
+    EXPECT_EQ(w.list->itemCount(), 1);
+    EXPECT_FALSE(w.panel->shown());
+}
+
 TEST_F(FilePanelTest, HoverHighlightsTheIconUnderThePointer)
 {
     w.panel->IconCLICK_MouseMove(kOpenIcon, 120, 100);
