@@ -72,10 +72,14 @@ public:
     bool enabled = true;
 };
 
+// Made at first use, gone before the application object.
+std::unique_ptr<BenchWindow> g_window;
+
 BenchWindow& window()
 {
-    static BenchWindow w;
-    return w;
+    if (!g_window)
+        g_window = std::make_unique<BenchWindow>();
+    return *g_window;
 }
 
 void BM_PanelOpen(benchmark::State& state)
@@ -117,11 +121,25 @@ void BM_SortColumn(benchmark::State& state)
     }
 }
 
+// The same sorts on the model alone: the floor for BM_SortColumn.
+void BM_SortColumnModelFloor(benchmark::State& state)
+{
+    BenchWindow& w = window();
+    auto& m = w.list->model();
+    for (auto _ : state) {
+        // The direction the header click would take, so each sort reverses the order.
+        const bool ascending = m.tag() == QLatin1String("0");
+        m.sortByColumn(shortTitle, ascending ? grid::SortOrder::Ascending : grid::SortOrder::Descending);
+        m.setTag(ascending ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_PanelOpen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PanelSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortColumn)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortColumnModelFloor)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
@@ -134,5 +152,6 @@ int main(int argc, char** argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    g_window.reset();
     return 0;
 }
