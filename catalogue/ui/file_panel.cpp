@@ -1,72 +1,135 @@
 #include "catalogue/ui/file_panel.h"
 
 #include "catalogue/catalogue_file.h"
-#include "main/ui/form_main.h"
-#include "platform/forms/flexgrid_view.h"
-#include "platform/forms/frame.h"
-#include "platform/forms/image.h"
-#include "platform/forms/label.h"
-#include "platform/forms/shape.h"
-#include "platform/forms/textbox.h"
+#include "platform/forms/control.h"
 
 #include <QDir>
 
 namespace catalogue {
 
-FilePanel::FilePanel(mainwin::FormMain& form, forms::Frame* workArea) : QObject(workArea), form_(form)
+namespace {
+
+struct IconLook {
+    const char* white;
+    const char* grey;
+    int top;
+    const char* tooltip;
+};
+const IconLook kIcons[] = {
+    {"SAVEWHITE", "SAVEGREY", 30, "click to save the current media resource catalogue"},
+    {"OPENWHITE", "OPENGREY", 525, "click to open the selected saved media resource catalogue"},
+    {"DELETEWHITE", "DELETEGREY", 1005, "click to delete the selected saved media resource catalogue"},
+};
+
+constexpr quint32 kLabelColour = 0xE0E0E0;
+constexpr quint32 kPressedColour = 0x808080;
+constexpr quint32 kRestingColour = 0x404040;
+constexpr int kEnter = 13;
+
+forms::Label* makeLabel(QWidget* parent, const QString& caption, int l, int t, int w, int h)
+{
+    auto* label = new forms::Label(parent);
+    label->setBackStyle(0);
+    label->setForeColor(kLabelColour);
+    label->setFontName(QStringLiteral("Tahoma"));
+    label->setFontSize(8.25);
+    label->setCaption(caption);
+    label->move(l, t, w, h);
+    return label;
+}
+
+} // namespace
+
+QString savedCountCaption(int n)
+{
+    return QString::number(n) + (n == 1 ? QStringLiteral(" saved media resource catalogue")
+                                        : QStringLiteral(" saved media resource catalogues"));
+}
+
+FilePanel::FilePanel(QWidget* workArea) : QObject(workArea)
 {
     FrameFILE = new forms::Frame(workArea);
     FrameFILE->setObjectName(QStringLiteral("FrameFILE"));
     FrameFILE->setBorderStyle(0);
     FrameFILE->setBackColor(0x000000);
-    FrameFILE->move(0, 0, 3645, 6795);
+    FrameFILE->move(1065, 675, 3645, 5310);
     FrameFILE->hide();
 
-    LabelFILENAME = new forms::Label(FrameFILE);
-    LabelFILENAME->setBackStyle(0);
+    LabelFILENAME = makeLabel(FrameFILE, QStringLiteral("save or open a media catalogue"), 630, 0, 2700, 195);
+    LabelFILENAME->setObjectName(QStringLiteral("LabelFILENAME"));
     LabelFILENAME->setFontBold(true);
     LabelFILENAME->setForeColor(0xC0C0C0);
-    LabelFILENAME->setCaption(QStringLiteral("save or open a media catalogue"));
-    LabelFILENAME->move(630, 0, 2700, 195);
+    makeLabel(FrameFILE, QStringLiteral("save media resource catalogue as"), 630, 285, 2445, 195);
 
     TextFILEMEDIA = new forms::TextBox(FrameFILE);
     TextFILEMEDIA->setObjectName(QStringLiteral("TextFILEMEDIA"));
-    TextFILEMEDIA->setToolTipText(QStringLiteral("type a description to save the current media resource catalogue"));
-    TextFILEMEDIA->setFocusMarking(true);
     TextFILEMEDIA->move(630, 480, 2910, 255);
+    TextFILEMEDIA->setToolTipText(QStringLiteral("type a description to save the current media resource catalogue"));
+    TextFILEMEDIA->setBackColor(0xFFFFFF);
+    TextFILEMEDIA->setFocusMarking(true);
 
-    LabelREFLIST = new forms::Label(FrameFILE);
-    LabelREFLIST->setBackStyle(0);
-    LabelREFLIST->setForeColor(0xE0E0E0);
-    LabelREFLIST->move(630, 3540, 1890, 195);
+    // The folder is the catalogue folder; it is shown, not chosen.
+    makeLabel(FrameFILE, QStringLiteral("folder"), 630, 840, 420, 195);
+    LabelFOLDER = makeLabel(FrameFILE, QString(), 630, 1035, 2910, 480);
+    LabelFOLDER->setObjectName(QStringLiteral("LabelFOLDER"));
+
+    LabelREFLIST = makeLabel(FrameFILE, savedCountCaption(0), 630, 3540, 1890, 195);
+    LabelREFLIST->setObjectName(QStringLiteral("LabelREFLIST"));
 
     GridSAVE = new forms::FlexGridView(FrameFILE);
     GridSAVE->setObjectName(QStringLiteral("GridSAVE"));
-    GridSAVE->model().setFixedRows(0);
-    GridSAVE->model().setFixedCols(0);
-    GridSAVE->model().setRows(0);
-    GridSAVE->model().setCols(2);
+    GridSAVE->setGeometry(forms::twipsRect(735, 3840, 2325, 1275));
     GridSAVE->setToolTip(QStringLiteral("click to select a saved media resource catalogue"));
-    GridSAVE->setGeometry(forms::twipsRect(630, 3735, 2910, 3060));
-
-    static const char* const tips[] = {"click to save the current media resource catalogue",
-                                       "click to open the selected saved media resource catalogue",
-                                       "click to delete the selected saved media resource catalogue"};
-    static const int tops[] = {30, 525, 1005};
-    for (int i = 0; i < 3; ++i) {
-        auto* icon = IconCLICK.add(i, FrameFILE);
-        icon->setToolTipText(QString::fromLatin1(tips[i]));
-        icon->move(30, tops[i], 240, 225);
+    {
+        auto& m = GridSAVE->model();
+        m.setFixedRows(0);
+        m.setFixedCols(0);
+        m.setCols(2);
+        m.setRows(0);
+        m.setColAlignment(1, grid::Alignment::Left);
+        m.setGridLines(false);
     }
+    setColumnWidths();
 
     ShapeSELECTION4 = new forms::Shape(FrameFILE);
-    ShapeSELECTION4->setBorderColor(0x404040);
+    ShapeSELECTION4->setObjectName(QStringLiteral("ShapeSELECTION4"));
+    ShapeSELECTION4->setBorderColor(kRestingColour);
     ShapeSELECTION4->move(0, 0, 570, 480);
     ShapeSELECTION4->hide();
 
+    for (int i = kSaveIcon; i <= kDeleteIcon; ++i) {
+        forms::Image* icon = IconCLICK.add(i, FrameFILE);
+        icon->setObjectName(QStringLiteral("IconCLICK%1").arg(i));
+        icon->move(30, kIcons[i].top, 240, 225);
+        icon->setToolTipText(QString::fromLatin1(kIcons[i].tooltip));
+        icon->setHandCursor(true);
+    }
+    setGreyIcons();
+
     LineDIVIDE4 = new forms::Line(FrameFILE);
-    LineDIVIDE4->setBorderColor(0x404040);
+    LineDIVIDE4->setObjectName(QStringLiteral("LineDIVIDE4"));
+    LineDIVIDE4->setBorderColor(kRestingColour);
     LineDIVIDE4->setPoints(3585, 0, 3585, 6795);
+
+    connect(TextFILEMEDIA, &forms::TextBox::change, this, &FilePanel::updateFileIcons);
+    connect(TextFILEMEDIA, &forms::TextBox::gotFocus, this, &FilePanel::updateFileIcons);
+    connect(TextFILEMEDIA, &forms::TextBox::lostFocus, this, &FilePanel::updateFileIcons);
+    connect(TextFILEMEDIA, &forms::TextBox::keyPress, this, &FilePanel::TextFILEMEDIA_KeyPress);
+
+    connect(GridSAVE, &forms::FlexGridView::selChange, this, &FilePanel::GridSAVE_SelChange);
+    connect(GridSAVE, &forms::FlexGridView::mouseMove, this, &FilePanel::GridSAVE_MouseMove);
+    connect(GridSAVE, &forms::FlexGridView::dblClick, this, &FilePanel::GridSAVE_DblClick);
+    connect(GridSAVE, &forms::FlexGridView::keyPress, this, &FilePanel::GridSAVE_KeyPress);
+    connect(GridSAVE, &forms::FlexGridView::gotFocus, this, &FilePanel::updateFileIcons);
+    connect(GridSAVE, &forms::FlexGridView::lostFocus, this, &FilePanel::updateFileIcons);
+    connect(GridSAVE, &forms::FlexGridView::click, this, &FilePanel::updateFileIcons);
+
+    IconCLICK.on(&forms::Image::click, [this](int i) { IconCLICK_Click(i); });
+    IconCLICK.on(&forms::Image::mouseDown, [this](int i, int, int, double, double) { IconCLICK_MouseDown(i); });
+    IconCLICK.on(&forms::Image::mouseUp, [this](int i, int, int, double, double) { IconCLICK_MouseUp(i); });
+    IconCLICK.on(&forms::Image::mouseMove,
+                 [this](int i, int, int, double x, double y) { IconCLICK_MouseMove(i, x, y); });
+    connect(FrameFILE, &forms::Frame::mouseMove, this, &FilePanel::FrameFILE_MouseMove);
 }
 
 void FilePanel::setColumnWidths()
@@ -77,43 +140,170 @@ void FilePanel::setColumnWidths()
 
 void FilePanel::setGreyIcons()
 {
-    IconCLICK(0)->setPictureResource(QStringLiteral("SAVEGREY"));
-    IconCLICK(1)->setPictureResource(QStringLiteral("OPENGREY"));
-    IconCLICK(2)->setPictureResource(QStringLiteral("DELETEGREY"));
+    for (int i = kSaveIcon; i <= kDeleteIcon; ++i)
+        setIcon(i, false);
 }
 
 bool FilePanel::setFolder(const QString& path)
 {
-    if (!QDir(path).exists())
+    if (path.isEmpty() || !QDir().mkpath(path))
         return false;
-    const bool changed = folder_ != path;
     folder_ = path;
-    if (changed)
-        FormMain_DirMEDIA_Change();
+    LabelFOLDER->setCaption(QDir::toNativeSeparators(path));
+    FormMain_DirMEDIA_Change();
     return true;
 }
 
 void FilePanel::FormMain_DirMEDIA_Change()
 {
     FileMEDIA.clear();
-    if (!folder_.isEmpty())
-        FileMEDIA = QDir(folder_).entryList({QStringLiteral("*") + kCatalogueExtension}, QDir::Files, QDir::Name);
+    if (!folder_.isEmpty() && QDir().mkpath(folder_))
+        FileMEDIA = QDir(folder_).entryList({QStringLiteral("*") + kCatalogueExtension}, QDir::Files,
+                                            QDir::Name | QDir::IgnoreCase);
+
+    refreshing_ = true;
     auto& m = GridSAVE->model();
-    grid::UpdateGuard hold(m);
-    m.setRows(0);
-    for (const QString& f : FileMEDIA)
-        m.appendRow({QString(), catalogueNameOf(f)});
-    if (m.rows() > 0)
-        m.setCurrentCell(0, 1);
-    const qsizetype n = FileMEDIA.size();
-    LabelREFLIST->setCaption(QString::number(n) + (n == 1 ? QStringLiteral(" saved media resource catalogue")
-                                                          : QStringLiteral(" saved media resource catalogues")));
+    GridSAVE->hide();
+    {
+        grid::UpdateGuard hold(m);
+        m.setRows(0);
+        std::vector<std::vector<QString>> rows;
+        rows.reserve(size_t(FileMEDIA.size()));
+        for (const QString& f : FileMEDIA)
+            rows.push_back({QString(), catalogueNameOf(f)});
+        m.appendRows(std::move(rows));
+        if (m.rows() > 0)
+            m.setCurrentCell(0, 1);
+    }
+    LabelREFLIST->setCaption(savedCountCaption(int(FileMEDIA.size())));
+    GridSAVE->show();
+    refreshing_ = false;
+    updateFileIcons();
+}
+
+int FilePanel::selectedIndex() const
+{
+    const int row = GridSAVE->model().row();
+    return row >= 0 && row < FileMEDIA.size() ? row : -1;
 }
 
 QString FilePanel::selectedFileName() const
 {
-    const int r = GridSAVE->model().row();
-    return r >= 0 && r < FileMEDIA.size() ? FileMEDIA.at(r) : QString();
+    const int i = selectedIndex();
+    return i < 0 ? QString() : FileMEDIA.at(i);
 }
+
+QString FilePanel::selectedFilePath() const
+{
+    const QString name = selectedFileName();
+    return name.isEmpty() ? QString() : QDir(folder_).filePath(name);
+}
+
+bool FilePanel::selectRow(int row)
+{
+    if (row < 0 || row >= FileMEDIA.size())
+        return false;
+    return GridSAVE->model().setCurrentCell(row, 1) || GridSAVE->model().row() == row;
+}
+
+QString FilePanel::nameText() const { return TextFILEMEDIA->text(); }
+
+void FilePanel::setNameText(const QString& text) { TextFILEMEDIA->setText(text); }
+
+void FilePanel::showForName()
+{
+    FrameFILE->show();
+    FrameFILE->raise();
+    FormMain_DirMEDIA_Change();
+    TextFILEMEDIA->setFocus(Qt::OtherFocusReason);
+    TextFILEMEDIA->setSelStart(int(TextFILEMEDIA->text().size()));
+}
+
+void FilePanel::setIcon(int index, bool enabled)
+{
+    forms::Image* icon = IconCLICK.at(index);
+    icon->setEnabled(enabled);
+    icon->setPictureResource(QString::fromLatin1(enabled ? kIcons[index].white : kIcons[index].grey));
+}
+
+void FilePanel::updateFileIcons()
+{
+    if (workAreaEnabled_ && !workAreaEnabled_())
+        return;
+    setIcon(kSaveIcon, !nameText().isEmpty());
+    const bool listActive = forms::activeControl() == GridSAVE && !FileMEDIA.isEmpty();
+    setIcon(kOpenIcon, listActive);
+    setIcon(kDeleteIcon, listActive);
+}
+
+void FilePanel::GridSAVE_SelChange()
+{
+    if (refreshing_)
+        return;
+    const QString file = selectedFileName();
+    if (!file.isEmpty())
+        setNameText(catalogueNameOf(file));
+}
+
+void FilePanel::GridSAVE_MouseMove(int button, int, double, double)
+{
+    auto& m = GridSAVE->model();
+    const int row = m.mouseRow();
+    if (button == forms::kLeftButton && row >= 0 && row != m.row())
+        m.setRow(row);
+}
+
+void FilePanel::GridSAVE_DblClick()
+{
+    if (!FileMEDIA.isEmpty())
+        emit openRequested();
+}
+
+void FilePanel::GridSAVE_KeyPress(int keyAscii)
+{
+    if (keyAscii == kEnter)
+        GridSAVE_DblClick();
+}
+
+void FilePanel::TextFILEMEDIA_KeyPress(int& keyAscii)
+{
+    if (keyAscii != kEnter)
+        return;
+    keyAscii = 0;
+    if (!nameText().isEmpty())
+        emit saveRequested();
+}
+
+void FilePanel::IconCLICK_Click(int index)
+{
+    if (index == kSaveIcon)
+        emit saveRequested();
+    else if (index == kOpenIcon)
+        emit openRequested();
+    else if (index == kDeleteIcon)
+        emit deleteRequested();
+}
+
+void FilePanel::IconCLICK_MouseDown(int)
+{
+    ShapeSELECTION4->setBorderColor(kPressedColour);
+}
+
+void FilePanel::IconCLICK_MouseUp(int)
+{
+    ShapeSELECTION4->setBorderColor(kRestingColour);
+}
+
+void FilePanel::IconCLICK_MouseMove(int index, double x, double y)
+{
+    if (x >= 300 || y >= 300) {
+        ShapeSELECTION4->hide();
+        return;
+    }
+    ShapeSELECTION4->setTop(IconCLICK.at(index)->top() - 30);
+    ShapeSELECTION4->show();
+}
+
+void FilePanel::FrameFILE_MouseMove() { ShapeSELECTION4->hide(); }
 
 } // namespace catalogue

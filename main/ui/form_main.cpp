@@ -1,8 +1,12 @@
 #include "main/ui/form_main.h"
 
 #include "catalogue/data_files.h"
+#include "catalogue/catalogue_file.h"
 #include "catalogue/program_folder.h"
+#include "catalogue/ui/catalogue_commands.h"
+#include "catalogue/ui/catalogue_list.h"
 #include "catalogue/ui/file_panel.h"
+#include "catalogue/ui/notes_pad.h"
 #include "citebar/ui/form_toolbar.h"
 #include "entry/ui/entry_panel.h"
 #include "formatter/ui/style_picker.h"
@@ -92,20 +96,66 @@ public:
     void unloadCiteToolbar() override { f_.unloadCiteToolbar(); }
     void unloadHelpWindow() override { f_.unloadHelpWindow(); }
     void endProgram() override { f_.endProgram(); }
-    QString catalogueName() const override { return f_.catalogueName; }
-    bool catalogueChanged() const override { return f_.catalogueChanged; }
-    QString nameBoxText() const override;
-    bool exitAfterSave() const override { return f_.exitAfterSave; }
-    void setExitAfterSave(bool on) override { f_.exitAfterSave = on; }
+    QString catalogueName() const override { return f_.catalogueCommands().catalogueName(); }
+    bool catalogueChanged() const override { return f_.catalogueCommands().catalogueChanged(); }
+    QString nameBoxText() const override { return f_.filePanel->nameText(); }
+    bool exitAfterSave() const override { return f_.catalogueCommands().exitAfterSave(); }
+    void setExitAfterSave(bool on) override { f_.catalogueCommands().setExitAfterSave(on); }
 
 private:
     FormMain& f_;
 };
 
-QString FormMain::Actions::nameBoxText() const
-{
-    return f_.filePanel ? f_.filePanel->TextFILEMEDIA->text() : QString();
-}
+// What the catalogue's windows ask of the window.
+class FormMain::CatalogueSide final : public catalogue::CatalogueHost {
+public:
+    explicit CatalogueSide(FormMain& f) : f_(f) {}
+    void showNotice(const QString& icon, const QString& title, const QString& text) override
+    {
+        f_.showNotice(icon, title, text);
+    }
+    // The question panel beeps itself.
+    void askConfirmation(const QString& code, const QString& title, const QString& text) override
+    {
+        f_.askConfirmation(code, title, text);
+    }
+    void setWorkAreaEnabled(bool on) override { f_.core().questions().setWorkAreaEnabled(on); }
+    bool workAreaEnabled() const override { return f_.core().questions().workAreaEnabled(); }
+    void loadRecord(const catalogue::CatalogueRecord& record) override
+    {
+        f_.entryPanel->loadRecord(record);
+        f_.entryPanel->closeMediaList();
+    }
+    void clearEntryForm() override
+    {
+        f_.entryPanel->clearEntryForm();
+        f_.entryPanel->resetAuthorScroll();
+    }
+    void resetAuthorScroll() override { f_.entryPanel->resetAuthorScroll(); }
+    void setCopyPasteEnabled(bool on) override
+    {
+        f_.core().toolbar().button(7).enabled = on;
+        f_.core().toolbar().button(8).enabled = on;
+        f_.renderToolbar();
+    }
+    void updateCatalogueStatus() override
+    {
+        f_.updateCatalogueStatus();
+        f_.updateGridScroll();
+    }
+    void filePanelClosed() override
+    {
+        f_.ShapeSELECTED2->hide();
+        f_.LineDIVIDE5->show();
+    }
+    void saveNotes() override { f_.FormMain_TextNOTES_LostFocus(); }
+    void endProgram() override { f_.endProgram(); }
+    void catalogueSaveFinished(bool saved, bool) override { f_.core().shutdown().catalogueSaveFinished(saved); }
+    catalogue::FileStamp fileStamp() const override { return catalogue::currentFileStamp(); }
+
+private:
+    FormMain& f_;
+};
 
 // ---------------------------------------------------------------- construction
 
@@ -324,6 +374,12 @@ void FormMain::buildWorkArea()
     for (int c = 0; c < catalogue::kFieldCount; ++c)
         gridModel->setColWidth(c, c < int(kCatalogueColumnWidths.size()) ? kCatalogueColumnWidths[size_t(c)] : 0);
     Grid->hide();
+    catalogueSide_ = std::make_unique<CatalogueSide>(*this);
+    catalogueList_ = std::make_unique<catalogue::CatalogueList>(*Grid, *catalogueSide_);
+    // The list sets the widths of the columns it shows; the rest stay hidden.
+    for (int c = int(kCatalogueColumnWidths.size()); c < catalogue::kFieldCount; ++c)
+        gridModel->setColWidth(c, 0);
+    connect(Grid, &forms::FlexGridView::enterCell, this, [this] { FormMain_Grid_EnterCell(); });
     FrameSCROLL2 = plainFrame(FrameMAIN, 0xE0E0E0);
     FrameSCROLL2->hide();
     ShapeSCROLLBOX2 = new forms::Shape(FrameSCROLL2);
@@ -335,17 +391,16 @@ void FormMain::buildWorkArea()
     LIST2 = new forms::RichTextBox(FrameMAIN);
     LIST2->setObjectName(QStringLiteral("LIST2"));
     LIST2->hide();
-    TextNOTES = new forms::RichTextBox(FrameMAIN);
-    TextNOTES->setObjectName(QStringLiteral("TextNOTES"));
-    TextNOTES->setTag(QStringLiteral("0"));
-    TextNOTES->setBackColor(0xD2D592);
-    text::CharFormat notesFont;
-    notesFont.font = QStringLiteral("Tahoma");
-    notesFont.size = 9.75;
-    TextNOTES->setDefaultFormat(notesFont);
+    TextNOTES = new catalogue::NotesPad(FrameMAIN);
+    TextNOTES->setFilePath(programFile(catalogue::kNotesFileName));
     TextNOTES->hide();
 
-    filePanel = new catalogue::FilePanel(*this, FrameMAIN);
+    filePanel = new catalogue::FilePanel(FrameMAIN);
+    catalogueCommands_ = std::make_unique<catalogue::CatalogueCommands>(*catalogueSide_, *catalogueList_, *filePanel);
+    catalogue::CatalogueDocument& doc = catalogueCommands_->document();
+    catalogueChanged.bind(doc);
+    catalogueName.bind(doc);
+    exitAfterSave.bind(doc);
 }
 
 void FormMain::connectHandlers()
@@ -403,10 +458,7 @@ void FormMain::connectHandlers()
     core_->questions().setChangedHandler([this] { renderQuestionPanel(); });
 
     connect(TextFORMAT, &forms::TextBox::change, this, [this] { FormMain_TextFORMAT_Change(); });
-    filePanel->FrameFILE->setMouseTracking(true);
-    connect(filePanel->FrameFILE, &forms::Frame::mouseMove, this,
-            [this](int, int, double, double) { filePanel->ShapeSELECTION4->hide(); });
-    connect(TextNOTES, &forms::RichTextBox::lostFocus, this, [this] { FormMain_TextNOTES_LostFocus(); });
+    filePanel->FrameFILE->setMouseTracking(true); // the panel hides its icon marker on a move
 }
 
 // ---------------------------------------------------------------- start-up
@@ -442,9 +494,9 @@ void FormMain::FormMain_Form_Load()
     toolbar_ = std::make_unique<citebar::FormTOOLBAR>(*this);
     toolbar_->load();
     testKeystrokeCapability();
-    const QString folder = programFile(catalogue::kCatalogueFolderName);
-    QDir().mkpath(folder);
-    filePanel->setFolder(folder);
+    // The catalogue folder beside the program folder this window was given.
+    const bool ownFolder = QDir(env_.programFolder) == QDir(catalogue::programFolder());
+    filePanel->setFolder(ownFolder ? catalogue::catalogueFolder() : programFile(catalogue::kCatalogueFolderName));
     toolbar_->setWindowIcon(windowIcon());
     gridModel->setFormatString(QStringLiteral("<|<media|<title|<authors|<year"));
     core_->notices().showGreeting(productName());

@@ -8,9 +8,11 @@
 // your area so that parallel work merges cleanly.
 
 #include "catalogue/catalogue_record.h"
+#include "catalogue/ui/notes_pad.h"
 #include "entry/ui/entry_host.h"
 #include "formatter/reference_formatter.h"
 #include "formatter/style_table.h"
+#include "main/ui/document_flag.h"
 #include "main/ui/environment.h"
 #include "main/window_core.h"
 #include "platform/forms/control_array.h"
@@ -36,8 +38,10 @@ namespace grid {
 class FlexGridModel;
 }
 namespace catalogue {
+class CatalogueCommands;
+class CatalogueList;
 class FilePanel;
-}
+} // namespace catalogue
 namespace entry {
 class EntryPanel;
 }
@@ -192,7 +196,7 @@ public:
     text::RichText LIST;                 // the hidden reference buffer
     formatter::ReferenceState referenceState;
     forms::RichTextBox* LIST2 = nullptr; // the reference list
-    forms::RichTextBox* TextNOTES = nullptr;
+    catalogue::NotesPad* TextNOTES = nullptr; // saves itself on lost focus
     formatter::StyleOptions styleOptions = formatter::initialStyleOptions();
     forms::TextBox* TextFORMAT = nullptr; // the active style's name; writing it applies the style
     void FormMain_TextFORMAT_Change();
@@ -200,12 +204,20 @@ public:
     int itemCount() const;
 
     // ===== Document flags ================================================
-    bool catalogueChanged = false;
-    QString catalogueName = QStringLiteral("unsaved");
-    bool exitAfterSave = false;
+    // Forwards to the catalogue commands' document, the one place they live.
+    DocumentFlag<bool> catalogueChanged{&catalogue::CatalogueDocument::changed};
+    DocumentFlag<QString> catalogueName{&catalogue::CatalogueDocument::name};
+    DocumentFlag<bool> exitAfterSave{&catalogue::CatalogueDocument::exitAfterSave};
     bool copiedFromReferenceList = false;
 
     // ===== Catalogue files, settings and notes (form_main_files.cpp) =====
+    // The catalogue's own windows drive the list, the file panel and the flows;
+    // the operations below forward to them.
+    catalogue::CatalogueList& catalogueList() const { return *catalogueList_; }
+    catalogue::CatalogueCommands& catalogueCommands() const { return *catalogueCommands_; }
+    // The main window's part of a move of the list's current cell: its scroll
+    // bar and the arrows 21 and 22.
+    void FormMain_Grid_EnterCell();
     // Writes the catalogue list under name in the file panel's folder.
     bool saveCatalogue(const QString& name);
     void openCatalogue();
@@ -242,6 +254,7 @@ protected:
 private:
     class Actions;
     class ClockAdapter;
+    class CatalogueSide; // the catalogue's host
 
     void buildTitleBar();
     void buildToolbarColumn();
@@ -262,6 +275,10 @@ private:
     std::unique_ptr<WindowCore> core_;
     std::unique_ptr<citebar::FormTOOLBAR> toolbar_;
     std::unique_ptr<help::FormHELP> help_;
+    // Catalogue area: the host goes last, after the objects that hold it.
+    std::unique_ptr<CatalogueSide> catalogueSide_;
+    std::unique_ptr<catalogue::CatalogueList> catalogueList_;
+    std::unique_ptr<catalogue::CatalogueCommands> catalogueCommands_;
     QPointF grab_; // grabOffsetX, grabOffsetY
     bool ended_ = false;
     bool renderingNotice_ = false;

@@ -1,13 +1,15 @@
-// The catalogue file operations the main window's answers call, and the small
-// files beside the program: settings and notes. The catalogue commands' full
-// flows are completed with the catalogue's own windows; these do the least that
-// is sound, through the catalogue core.
+// The catalogue operations the main window's answers call, forwarded to the
+// catalogue's own windows, and the small files beside the program: settings
+// and notes.
 
 #include "main/ui/form_main.h"
 
 #include "catalogue/catalogue_file.h"
 #include "catalogue/data_files.h"
+#include "catalogue/ui/catalogue_commands.h"
+#include "catalogue/ui/catalogue_list.h"
 #include "catalogue/ui/file_panel.h"
+#include "catalogue/ui/notes_pad.h"
 #include "entry/ui/entry_panel.h"
 #include "formatter/ui/style_picker.h"
 #include "platform/desktop/printer.h"
@@ -29,114 +31,31 @@ namespace mainwin {
 
 // ---------------------------------------------------------------- catalogue list
 
-catalogue::Catalogue FormMain::catalogueRecords() const
-{
-    catalogue::Catalogue out;
-    for (int r = 1; r < gridModel->rows(); ++r) {
-        catalogue::CatalogueRecord rec;
-        const std::vector<QString>& cells = gridModel->rowCells(r);
-        for (size_t c = 0; c < rec.fields.size() && c < cells.size(); ++c)
-            rec.fields[c] = cells[c];
-        out.push_back(std::move(rec));
-    }
-    return out;
-}
+catalogue::Catalogue FormMain::catalogueRecords() const { return catalogueList_->takeCatalogue(); }
 
-void FormMain::setCatalogueRecords(const catalogue::Catalogue& records)
+void FormMain::setCatalogueRecords(const catalogue::Catalogue& records) { catalogueList_->loadCatalogue(records); }
+
+void FormMain::FormMain_Grid_EnterCell()
 {
-    std::vector<std::vector<QString>> rows;
-    rows.reserve(records.size());
-    for (const catalogue::CatalogueRecord& rec : records)
-        rows.emplace_back(rec.fields.begin(), rec.fields.end());
-    grid::UpdateGuard hold(*gridModel);
-    gridModel->setRows(1);
-    gridModel->appendRows(std::move(rows));
-    // The tick column shows its "a" as the tick glyph.
-    for (int r = 1; r < gridModel->rows(); ++r) {
-        gridModel->setCellFontName(r, catalogue::checkMark, QStringLiteral("Marlett"));
-        gridModel->setCellFontSize(r, catalogue::checkMark, 12);
-        gridModel->setCellForeColor(r, catalogue::checkMark, 0x404040);
-    }
+    updateGridScroll();
+    const CatalogueArrows a = catalogueArrows(gridModel->row(), gridModel->rows());
+    if (forms::Label* up = entryPanel->LabelSCROLL.at(21))
+        up->setEnabled(a.upEnabled);
+    if (forms::Label* down = entryPanel->LabelSCROLL.at(22))
+        down->setEnabled(a.downEnabled);
 }
 
 // ---------------------------------------------------------------- catalogue files
 
-bool FormMain::saveCatalogue(const QString& name)
-{
-    Grid->hide();
-    const catalogue::WriteResult written =
-        catalogue::saveCatalogueFile(catalogueRecords(), filePanel->folder(), name, catalogue::currentFileStamp());
-    if (itemCount() > 0)
-        Grid->show();
-    if (!written) {
-        // The catalogue stays unsaved; the program stays open.
-        showNotice(icon::stop, QStringLiteral("save failed"),
-                   QStringLiteral("your media resource catalogue could not be saved."));
-        core_->shutdown().catalogueSaveFinished(false);
-        return false;
-    }
-    catalogueChanged = false;
-    catalogueName = name;
-    updateCatalogueStatus();
-    showNotice(icon::info, QStringLiteral("save done"), QStringLiteral("your media resource catalogue has been saved."));
-    filePanel->FrameFILE->hide();
-    ShapeSELECTED2->hide();
-    LineDIVIDE5->show();
-    core_->questions().setWorkAreaEnabled(true);
-    core_->shutdown().catalogueSaveFinished(true);
-    return true;
-}
+bool FormMain::saveCatalogue(const QString& name) { return catalogueCommands_->saveCatalogue(name); }
 
-void FormMain::openCatalogue()
-{
-    const QString file = filePanel->selectedFileName();
-    if (file.isEmpty())
-        return;
-    const catalogue::OpenedCatalogue opened = catalogue::openCatalogueFile(QDir(filePanel->folder()).filePath(file));
-    if (!opened) {
-        showNotice(icon::stop, QStringLiteral("open failed"),
-                   QStringLiteral("the media resource catalogue could not be opened."));
-        return;
-    }
-    Grid->hide();
-    setCatalogueRecords(opened.records);
-    for (size_t c = 0; c < kCatalogueColumnWidths.size(); ++c)
-        gridModel->setColWidth(int(c), kCatalogueColumnWidths[c]);
-    catalogueName = opened.name;
-    filePanel->TextFILEMEDIA->setText(opened.name);
-    catalogueChanged = false;
-    updateCatalogueStatus();
-    updateGridScroll();
-}
+void FormMain::openCatalogue() { catalogueCommands_->openCatalogue(); }
 
-void FormMain::newCatalogue()
-{
-    catalogueName = QStringLiteral("unsaved");
-    filePanel->TextFILEMEDIA->setText(QString());
-    exitAfterSave = false;
-    catalogueChanged = false;
-    deleteAllMediaResources();
-    showNotice(icon::info, QStringLiteral("information "),
-               QStringLiteral("a new media resource catalogue has been created."));
-}
+void FormMain::newCatalogue() { catalogueCommands_->newCatalogue(); }
 
-void FormMain::deleteAllMediaResources()
-{
-    gridModel->setRows(1);
-    Grid->hide();
-    core_->toolbar().button(4).enabled = false;
-    updateCatalogueStatus();
-    updateGridScroll();
-    entryPanel->resetAuthorScroll();
-}
+void FormMain::deleteAllMediaResources() { catalogueCommands_->deleteAllMediaResources(); }
 
-bool FormMain::deleteSelectedCatalogueFile()
-{
-    const QString file = filePanel->selectedFileName();
-    const bool gone = !file.isEmpty() && QFile::remove(QDir(filePanel->folder()).filePath(file));
-    filePanel->FormMain_DirMEDIA_Change();
-    return gone;
-}
+bool FormMain::deleteSelectedCatalogueFile() { return catalogueCommands_->deleteSelectedCatalogueFile(); }
 
 void FormMain::FormMain_DirMEDIA_Change() { filePanel->FormMain_DirMEDIA_Change(); }
 
@@ -144,12 +63,8 @@ void FormMain::showFilePanelForName()
 {
     ShapeSELECTED2->move(0, LabelBUTTON(2)->top() - 30, ShapeSELECTED2->widthTw(), ShapeSELECTED2->heightTw());
     ShapeSELECTED2->show();
-    FormMain_DirMEDIA_Change();
     LineDIVIDE5->hide();
-    filePanel->FrameFILE->show();
-    filePanel->FrameFILE->raise();
-    filePanel->TextFILEMEDIA->setFocus();
-    filePanel->TextFILEMEDIA->setSelStart(int(filePanel->TextFILEMEDIA->text().size()));
+    filePanel->showForName();
 }
 
 void FormMain::printReferenceList()
@@ -176,11 +91,7 @@ void FormMain::loadSettings()
             m.setColSel(2);
         }
     }
-    const QString notes = catalogue::readNotesFile(programFile(catalogue::kNotesFileName));
-    QByteArray rtf;
-    if (!text::encodeCp1252(notes, rtf))
-        rtf = notes.toUtf8();
-    TextNOTES->setTextRtf(rtf);
+    TextNOTES->load();
 }
 
 void FormMain::saveSettings()
@@ -189,9 +100,6 @@ void FormMain::saveSettings()
                                 stylePicker->GridFORMAT->model().row(), QDateTime::currentDateTime());
 }
 
-void FormMain::FormMain_TextNOTES_LostFocus()
-{
-    catalogue::saveNotesFile(programFile(catalogue::kNotesFileName), QString::fromLatin1(TextNOTES->textRtf()));
-}
+void FormMain::FormMain_TextNOTES_LostFocus() { TextNOTES->save(); }
 
 } // namespace mainwin

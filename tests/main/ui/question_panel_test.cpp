@@ -39,6 +39,9 @@ protected:
         return QFile::exists(catalogue::catalogueFilePath(folder(), name));
     }
 
+    // A folder where the catalogue file would go: the save cannot be written.
+    void blockSave(const QString& name) { ASSERT_TRUE(QDir().mkpath(catalogue::catalogueFilePath(folder(), name))); }
+
     // A changed catalogue "Thesis" of one item; the saved catalogue "Other" selected.
     FormMain& startWithChangedCatalogue(const QString& name = QStringLiteral("Thesis"))
     {
@@ -146,7 +149,7 @@ TEST_F(QuestionTest, YesToExitOnANeverSavedCatalogueAsksForANameAndEndsAfterThat
 TEST_F(QuestionTest, AFailedSaveOnYesToExitLeavesTheProgramOpenAndSaysSo)
 {
     FormMain& f = startWithChangedCatalogue();
-    ASSERT_TRUE(QDir(folder()).removeRecursively());
+    blockSave(QStringLiteral("Thesis"));
     ask(f, QStringLiteral("EXIT"));
     answer(f, 1);
     EXPECT_EQ(endCalls, 0);
@@ -163,7 +166,7 @@ TEST_F(QuestionTest, AFailedSaveAfterAskingForANameKeepsTheProgramOpen)
     ask(f, QStringLiteral("EXIT"));
     answer(f, 1);
     ASSERT_TRUE(f.exitAfterSave);
-    ASSERT_TRUE(QDir(folder()).removeRecursively());
+    blockSave(QStringLiteral("Named"));
     EXPECT_FALSE(f.saveCatalogue(QStringLiteral("Named")));
     EXPECT_EQ(endCalls, 0);
     EXPECT_EQ(f.ImageINFO->pictureName(), QStringLiteral("STOP"));

@@ -1,0 +1,2 @@
+add_executable(bench_catalogue_ui ${CMAKE_CURRENT_LIST_DIR}/bench_catalogue_ui.cpp)
+target_link_libraries(bench_catalogue_ui PRIVATE catalogue_ui benchmark::benchmark velmora_warnings)

@@ -1,0 +1,59 @@
+#include "catalogue/ui/notes_pad.h"
+
+#include "catalogue/data_files.h"
+#include "platform/text/cp1252.h"
+
+namespace catalogue {
+
+NotesPad::NotesPad(QWidget* parent) : forms::RichTextBox(parent)
+{
+    setObjectName(QStringLiteral("TextNOTES"));
+    text::CharFormat f;
+    f.font = QStringLiteral("Tahoma");
+    f.size = 9.75;
+    setDefaultFormat(f);
+    setTag(QStringLiteral("0"));
+    setBackColor(kNotesStartColour);
+    connect(this, &forms::RichTextBox::lostFocus, this, [this] { save(); });
+    connect(this, &forms::RichTextBox::dblClick, this, &NotesPad::cycleColour);
+}
+
+void NotesPad::load()
+{
+    if (path_.isEmpty())
+        return;
+    std::optional<QByteArray> bytes = readDataFile(path_);
+    if (!bytes)
+        return;
+    if (bytes->endsWith("\r\n"))
+        bytes->chop(2);
+    if (bytes->trimmed().startsWith("{\\rtf"))
+        setTextRtf(*bytes);
+    else
+        setText(text::decodeDataFile(*bytes));
+}
+
+WriteResult NotesPad::save()
+{
+    if (path_.isEmpty())
+        return {false, QStringLiteral("the notes pad has no file.")};
+    // Our RTF is plain ASCII (other characters are escaped).
+    return saveNotesFile(path_, QString::fromLatin1(textRtf()));
+}
+
+void NotesPad::cycleColour()
+{
+    const QString step = tag();
+    if (step == QLatin1String("0")) {
+        setTag(QStringLiteral("8"));
+        setBackColor(0x96FFFF);
+    } else if (step == QLatin1String("8")) {
+        setTag(QStringLiteral("9"));
+        setBackColor(0xFFFFFF);
+    } else if (step == QLatin1String("9")) {
+        setTag(QStringLiteral("0"));
+        setBackColor(kNotesStartColour);
+    }
+}
+
+} // namespace catalogue

@@ -1,0 +1,37 @@
+#pragma once
+// The notes pad TextNOTES: a rich-text box whose content is kept in the notes
+// file beside the program, and whose background steps through three colours
+// on a double click. Its tag holds notesColour.
+
+#include "catalogue/keyed_record.h"
+#include "platform/forms/richtextbox.h"
+
+#include <QString>
+
+namespace catalogue {
+
+constexpr quint32 kNotesStartColour = 0xD2D592;
+
+class NotesPad : public forms::RichTextBox {
+    Q_OBJECT
+public:
+    explicit NotesPad(QWidget* parent = nullptr);
+
+    // The notes file, normally programFilePath("note.dll").
+    QString filePath() const { return path_; }
+    void setFilePath(const QString& path) { path_ = path; }
+
+    // The notes file becomes the pad's content; a missing file leaves it as it is.
+    void load();
+    // FormMain_TextNOTES_LostFocus: the pad's RTF into the notes file.
+    WriteResult save();
+    // FormMain_TextNOTES_DblClick.
+    void cycleColour();
+
+    QString notesColour() const { return tag(); }
+
+private:
+    QString path_;
+};
+
+} // namespace catalogue

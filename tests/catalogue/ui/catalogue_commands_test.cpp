@@ -1,0 +1,362 @@
+#include "harness.h"
+
+#include <gtest/gtest.h>
+
+using namespace testing_catalogue;
+
+namespace {
+
+const Catalogue kOld = {makeRecord("book - author", "old", "Old, O. ...", "1900")};
+const Catalogue kNew = {makeRecord("book - author", "new one", "New, N. ...", "2020"),
+                        makeRecord("report - author", "new two", "Two, T. ...", "2021", false)};
+
+QStringList folderFiles(const FakeWindow& w) { return QDir(w.folder()).entryList(QDir::Files, QDir::Name); }
+
+// --- the save request: save at once, ask, or refuse ------------------------
+
+enum class Outcome { Saved, Asked, Refused };
+
+struct SaveCase {
+    const char* label;
+    QString catalogueName;
+    QString typed;
+    QStringList existing;
+    Outcome outcome;
+    QString writtenFile; // the file that ends up holding the catalogue
+};
+
+class SaveRequest : public ::testing::TestWithParam<SaveCase> {};
+
+TEST_P(SaveRequest, SavesAsksOrRefuses)
+{
+    const SaveCase& c = GetParam();
+    FakeWindow w;
+    for (const QString& f : c.existing)
+        w.writeCatalogue(f, kOld);
+    w.panel->FormMain_DirMEDIA_Change();
+    w.commands->document().name = c.catalogueName;
+    w.commands->setCatalogueChanged(true);
+    w.list->loadCatalogue(kNew);
+    w.panel->setNameText(c.typed);
+    const QStringList before = folderFiles(w);
+
+    w.commands->requestSaveCatalogue();
+
+    switch (c.outcome) {
+    case Outcome::Saved:
+        EXPECT_FALSE(w.questions.shown());
+        break;
+    case Outcome::Asked:
+        ASSERT_TRUE(w.questions.shown());
+        EXPECT_EQ(w.questions.pendingAction(), "SAVE");
+        EXPECT_FALSE(w.questions.workAreaEnabled());
+        EXPECT_EQ(w.lastNotice().icon, "STOP");
+        EXPECT_EQ(w.lastNotice().title, "replace file?");
+        EXPECT_EQ(w.lastNotice().text, "the file " + c.typed.toLower() +
+                                           " already exists. do you want to replace the existing file?");
+        EXPECT_EQ(w.readCatalogue(QFileInfo(c.writtenFile).completeBaseName()), kOld);
+        w.questions.answer(mainwin::kAnswerYes);
+        break;
+    case Outcome::Refused:
+        EXPECT_FALSE(w.questions.shown());
+        EXPECT_TRUE(w.questions.workAreaEnabled());
+        EXPECT_EQ(w.lastNotice().icon, "ATTE");
+        EXPECT_EQ(w.lastNotice().title, "attention");
+        EXPECT_EQ(folderFiles(w), before);
+        EXPECT_EQ(w.commands->catalogueName(), c.catalogueName);
+        EXPECT_TRUE(w.commands->catalogueChanged());
+        return;
+    }
+
+    EXPECT_EQ(w.lastNotice().title, "save done");
+    EXPECT_EQ(w.lastNotice().text, "your media resource catalogue has been saved.");
+    EXPECT_EQ(openCatalogueFile(QDir(w.folder()).filePath(c.writtenFile)).records, kNew);
+    // The file the question named is replaced; no second file appears.
+    QStringList expected = before;
+    if (!expected.contains(c.writtenFile))
+        expected << c.writtenFile;
+    expected.sort();
+    EXPECT_EQ(folderFiles(w), expected);
+    EXPECT_EQ(w.commands->catalogueName(), c.typed);
+    EXPECT_FALSE(w.commands->catalogueChanged());
+    EXPECT_EQ(w.panelClosings, 1);
+    EXPECT_TRUE(w.questions.workAreaEnabled());
+    EXPECT_EQ(w.programEnds, 0);
+}
+
+const SaveCase kSaveCases[] = {
+    {"OwnNameAgain", "Thesis", "Thesis", {"Thesis"}, Outcome::Saved, "Thesis.quotana"},
+    {"OwnNameInOtherCase", "Thesis", "thesis", {"Thesis"}, Outcome::Asked, "Thesis.quotana"},
+    {"UnsavedTypedAsUnsaved", "unsaved", "unsaved", {"unsaved"}, Outcome::Asked, "unsaved.quotana"},
+    {"NewName", "unsaved", "My Thesis", {"Thesis"}, Outcome::Saved, "My Thesis.quotana"},
+    {"ExistingNameInAnyCase", "unsaved", "THESIS", {"Thesis"}, Outcome::Asked, "Thesis.quotana"},
+    {"OtherCatalogueOverAnother", "Essay", "Thesis", {"Essay", "Thesis"}, Outcome::Asked, "Thesis.quotana"},
+    {"Empty", "unsaved", "", {}, Outcome::Refused, ""},
+    {"Slash", "unsaved", "../escape", {}, Outcome::Refused, ""},
+    {"Backslash", "unsaved", "a\\b", {}, Outcome::Refused, ""},
+    {"Dot", "unsaved", ".", {}, Outcome::Refused, ""},
+    {"DotDot", "unsaved", "..", {}, Outcome::Refused, ""},
+    {"LeadingDot", "unsaved", ".hidden", {}, Outcome::Refused, ""},
+    {"ControlCharacter", "unsaved", "tab\there", {}, Outcome::Refused, ""},
+    {"TooLong", "unsaved", QString(250, QLatin1Char('x')), {}, Outcome::Refused, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, SaveRequest, ::testing::ValuesIn(kSaveCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST(SaveCatalogue, RefusesABadNameFromAnyCaller)
+{
+    FakeWindow w;
+    w.list->loadCatalogue(kNew);
+    w.setWorkAreaEnabled(false);
+    EXPECT_FALSE(w.commands->saveCatalogue(QStringLiteral("sub/dir")));
+    EXPECT_TRUE(w.questions.workAreaEnabled());
+    EXPECT_TRUE(folderFiles(w).isEmpty());
+    EXPECT_FALSE(QDir(w.folder()).exists(QStringLiteral("sub")));
+}
+
+TEST(SaveCatalogue, AFailedSaveSaysSoAndKeepsTheCatalogueUnsaved)
+{
+    FakeWindow w;
+    QDir().mkpath(QDir(w.folder()).filePath(QStringLiteral("Busy.quotana"))); // a folder in the way
+    w.list->loadCatalogue(kNew);
+    w.commands->setCatalogueChanged(true);
+    w.commands->setExitAfterSave(true);
+    w.panel->FrameFILE->show();
+    w.setWorkAreaEnabled(false);
+
+    EXPECT_FALSE(w.commands->saveCatalogue(QStringLiteral("Busy")));
+    EXPECT_EQ(w.lastNotice().icon, "STOP");
+    EXPECT_EQ(w.lastNotice().title, "save failed");
+    for (const Notice& n : w.notices)
+        EXPECT_NE(n.title, "save done");
+    EXPECT_TRUE(w.commands->catalogueChanged());
+    EXPECT_EQ(w.commands->catalogueName(), "unsaved");
+    EXPECT_TRUE(w.panel->shown());
+    EXPECT_TRUE(w.questions.workAreaEnabled());
+    EXPECT_EQ(w.programEnds, 0);
+    EXPECT_TRUE(w.grid->isVisibleTo(&w.workArea)); // the list comes back
+    EXPECT_EQ(w.list->takeCatalogue(), kNew);
+}
+
+TEST(SaveCatalogue, ASaveAskedForOnTheWayOutSavesTheNotesAndEnds)
+{
+    FakeWindow w;
+    w.list->loadCatalogue(kNew);
+    w.commands->setExitAfterSave(true);
+    EXPECT_TRUE(w.commands->saveCatalogue(QStringLiteral("Last")));
+    EXPECT_EQ(w.notesSaved, 1);
+    EXPECT_EQ(w.programEnds, 1);
+}
+
+TEST(SaveCatalogue, CreatesTheCatalogueFolderWhenItIsMissing)
+{
+    FakeWindow w;
+    QDir(w.folder()).removeRecursively();
+    w.list->loadCatalogue(kNew);
+    EXPECT_TRUE(w.commands->saveCatalogue(QStringLiteral("First")));
+    EXPECT_EQ(w.readCatalogue(QStringLiteral("First")), kNew);
+}
+
+// --- open ---------------------------------------------------------------
+
+class OpenFlow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        w.writeCatalogue(QStringLiteral("Alpha"), kOld);
+        w.writeCatalogue(QStringLiteral("Thesis"), kNew);
+        w.list->loadCatalogue({makeRecord("monograph", "in memory", "Mem, M. ...", "2000")});
+        w.commands->setCatalogueChanged(true);
+        w.panel->FrameFILE->show();
+        w.chooseSaved(1); // Thesis
+    }
+    void expectOpenedThesis()
+    {
+        EXPECT_EQ(w.list->takeCatalogue(), kNew);
+        EXPECT_EQ(w.commands->catalogueName(), "Thesis");
+        EXPECT_EQ(w.panel->nameText(), "Thesis");
+        EXPECT_FALSE(w.commands->catalogueChanged());
+        EXPECT_FALSE(w.commands->exitAfterSave());
+        EXPECT_FALSE(w.panel->shown());
+        EXPECT_TRUE(w.questions.workAreaEnabled());
+        EXPECT_EQ(w.lastNotice().title, "media open");
+        EXPECT_EQ(w.lastNotice().text, "'Thesis' media resource catalogue has been opened.");
+    }
+    FakeWindow w;
+};
+
+TEST_F(OpenFlow, ChoosingARowPutsItsNameInTheNameBox) { EXPECT_EQ(w.panel->nameText(), "Thesis"); }
+
+TEST_F(OpenFlow, AnUnchangedCatalogueOpensAtOnce)
+{
+    w.commands->setCatalogueChanged(false);
+    w.commands->setExitAfterSave(true);
+    w.commands->requestOpenCatalogue();
+    EXPECT_FALSE(w.questions.shown());
+    expectOpenedThesis();
+}
+
+TEST_F(OpenFlow, AChangedCatalogueAsksAndNoDropsTheChanges)
+{
+    w.commands->requestOpenCatalogue();
+    ASSERT_TRUE(w.questions.shown());
+    EXPECT_EQ(w.questions.pendingAction(), "OPEN");
+    EXPECT_EQ(w.lastNotice().title, "save change?");
+    EXPECT_EQ(w.lastNotice().text, "the current catalogue has changed. do you want to save the changes?");
+    w.questions.answer(mainwin::kAnswerNo);
+    expectOpenedThesis();
+    EXPECT_EQ(folderFiles(w), (QStringList{"Alpha.quotana", "Thesis.quotana"}));
+}
+
+TEST_F(OpenFlow, YesSavesTheNamedCatalogueFirst)
+{
+    w.commands->document().name = QStringLiteral("Mine");
+    w.commands->requestOpenCatalogue();
+    w.questions.answer(mainwin::kAnswerYes);
+    EXPECT_EQ(w.readCatalogue(QStringLiteral("Mine")).at(0)[mainTitle], "in memory");
+    expectOpenedThesis();
+}
+
+TEST_F(OpenFlow, YesOnANeverSavedCatalogueAsksForANameAndKeepsTheChanges)
+{
+    w.commands->requestOpenCatalogue();
+    w.questions.answer(mainwin::kAnswerYes);
+    EXPECT_FALSE(QFile::exists(w.filePath(QStringLiteral("unsaved"))));
+    EXPECT_EQ(folderFiles(w), (QStringList{"Alpha.quotana", "Thesis.quotana"}));
+    EXPECT_EQ(w.list->takeCatalogue().at(0)[mainTitle], "in memory");
+    EXPECT_TRUE(w.commands->catalogueChanged());
+    EXPECT_TRUE(w.panel->shown());
+    EXPECT_TRUE(w.questions.workAreaEnabled());
+}
+
+TEST_F(OpenFlow, AFileThatCannotBeReadKeepsTheOldCatalogue)
+{
+    QFile::remove(w.filePath(QStringLiteral("Thesis"))); // gone since the panel listed it
+    w.commands->setCatalogueChanged(false);
+    w.commands->requestOpenCatalogue();
+    EXPECT_EQ(w.lastNotice().icon, "STOP");
+    EXPECT_EQ(w.lastNotice().title, "open failed");
+    EXPECT_EQ(w.list->takeCatalogue().at(0)[mainTitle], "in memory");
+    EXPECT_EQ(w.commands->catalogueName(), "unsaved");
+    EXPECT_TRUE(w.panel->shown());
+    EXPECT_TRUE(w.questions.workAreaEnabled());
+}
+
+TEST_F(OpenFlow, TheRowOpensTheFileItNamedWhenTheListWasShown)
+{
+    // A save between listing and opening adds a file ahead of the chosen one.
+    w.commands->document().name = QStringLiteral("Aardvark");
+    w.commands->requestOpenCatalogue();
+    w.questions.answer(mainwin::kAnswerYes);
+    ASSERT_TRUE(QFile::exists(w.filePath(QStringLiteral("Aardvark"))));
+    expectOpenedThesis();
+}
+
+// --- new and delete all ---------------------------------------------------
+
+TEST(NewCatalogue, EmptiesTheCatalogueAndNamesItUnsaved)
+{
+    FakeWindow w;
+    w.list->loadCatalogue(kNew);
+    w.grid->show();
+    w.commands->document() = {QStringLiteral("Thesis"), true, true};
+    w.panel->setNameText(QStringLiteral("Thesis"));
+
+    w.commands->newCatalogue();
+    EXPECT_EQ(w.list->itemCount(), 0);
+    EXPECT_FALSE(w.grid->isVisibleTo(&w.workArea));
+    EXPECT_EQ(w.commands->catalogueName(), "unsaved");
+    EXPECT_FALSE(w.commands->catalogueChanged());
+    EXPECT_FALSE(w.commands->exitAfterSave());
+    EXPECT_EQ(w.panel->nameText(), "");
+    EXPECT_EQ(w.entryCleared, 1);
+    ASSERT_GE(w.notices.size(), 2u);
+    EXPECT_EQ(w.notices[w.notices.size() - 2].title, "deleted");
+    EXPECT_EQ(w.lastNotice().icon, "INFO");
+    EXPECT_EQ(w.lastNotice().title, "information ");
+    EXPECT_EQ(w.lastNotice().text, "a new media resource catalogue has been created.");
+}
+
+TEST(NewCatalogue, YesToSaveChangesOnANeverSavedCatalogueWritesNothing)
+{
+    FakeWindow w;
+    w.list->loadCatalogue(kNew);
+    w.commands->setCatalogueChanged(true);
+    w.questions.askConfirmation(mainwin::saveChangeQuestion(mainwin::pending::newNew));
+    w.questions.answer(mainwin::kAnswerYes);
+    EXPECT_TRUE(folderFiles(w).isEmpty());
+    EXPECT_EQ(w.list->takeCatalogue(), kNew);
+    EXPECT_TRUE(w.commands->catalogueChanged());
+    EXPECT_TRUE(w.panel->shown());
+}
+
+TEST(DeleteAll, EmptiesTheListAndLeavesTheFlags)
+{
+    FakeWindow w;
+    w.list->loadCatalogue(kNew);
+    w.grid->show();
+    w.commands->document().name = QStringLiteral("Thesis");
+    w.commands->setCatalogueChanged(true);
+    w.questions.askConfirmation(mainwin::deleteAllQuestion());
+    w.questions.answer(mainwin::kAnswerYes);
+    EXPECT_EQ(w.list->itemCount(), 0);
+    EXPECT_FALSE(w.grid->isVisibleTo(&w.workArea));
+    EXPECT_EQ(w.commands->catalogueName(), "Thesis");
+    EXPECT_TRUE(w.commands->catalogueChanged());
+    EXPECT_EQ(w.entryCleared, 1);
+    EXPECT_GE(w.statusUpdates, 1);
+    EXPECT_EQ(w.lastNotice().title, "deleted");
+    EXPECT_EQ(w.lastNotice().text, "all media resources have been deleted from your media resource catalogue.");
+}
+
+// --- deleting a saved catalogue -------------------------------------------
+
+class DeleteFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* n : {"Alpha", "Beta", "Gamma"})
+            w.writeCatalogue(QString::fromLatin1(n), kOld);
+        w.panel->FrameFILE->show();
+        w.chooseSaved(1);
+        w.panel->setNameText(QStringLiteral("Alp")); // typed over after choosing
+    }
+    FakeWindow w;
+};
+
+TEST_F(DeleteFile, AsksAboutDeletesAndReportsTheChosenFile)
+{
+    w.commands->requestDeleteCatalogueFile();
+    ASSERT_TRUE(w.questions.shown());
+    EXPECT_EQ(w.questions.pendingAction(), "DELETE");
+    EXPECT_EQ(w.lastNotice().title, "delete?");
+    EXPECT_EQ(w.lastNotice().text, "are you sure you want to delete the 'Beta' media resource catalogue?");
+
+    w.questions.answer(mainwin::kAnswerYes);
+    EXPECT_EQ(folderFiles(w), (QStringList{"Alpha.quotana", "Gamma.quotana"}));
+    EXPECT_EQ(w.lastNotice().icon, "INFO");
+    EXPECT_EQ(w.lastNotice().title, "deleted");
+    EXPECT_EQ(w.lastNotice().text, "the 'Beta' media resource catalogue has been deleted.");
+    EXPECT_EQ(w.panel->FileMEDIA, (QStringList{"Alpha.quotana", "Gamma.quotana"}));
+    EXPECT_EQ(w.panel->LabelREFLIST->caption(), "2 saved media resource catalogues");
+}
+
+TEST_F(DeleteFile, AFailedDeletionSaysSo)
+{
+    w.commands->requestDeleteCatalogueFile();
+    QFile::remove(w.filePath(QStringLiteral("Beta")));
+    w.questions.answer(mainwin::kAnswerYes);
+    EXPECT_EQ(w.lastNotice().icon, "STOP");
+    EXPECT_NE(w.lastNotice().title, "deleted");
+    EXPECT_EQ(folderFiles(w), (QStringList{"Alpha.quotana", "Gamma.quotana"}));
+}
+
+TEST_F(DeleteFile, NoDeletesNothing)
+{
+    w.commands->requestDeleteCatalogueFile();
+    w.questions.answer(mainwin::kAnswerNo);
+    EXPECT_EQ(folderFiles(w).size(), 3);
+}
+
+} // namespace

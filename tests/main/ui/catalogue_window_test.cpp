@@ -1,0 +1,148 @@
+// The catalogue's windows inside the main window: the list's double click
+// fills the entry form, the list's arrows follow its current row, the grid's
+// focus switches copy and paste, the flags have one home, and a save asked
+// for on the way out ends the program from the file panel.
+#include "tests/main/ui/main_window_fixture.h"
+
+#include "catalogue/catalogue_file.h"
+#include "catalogue/data_files.h"
+#include "catalogue/ui/catalogue_commands.h"
+#include "catalogue/ui/catalogue_list.h"
+#include "catalogue/ui/file_panel.h"
+#include "entry/ui/entry_panel.h"
+#include "platform/forms/flexgrid_view.h"
+#include "platform/forms/frame.h"
+#include "platform/forms/label.h"
+#include "platform/forms/textbox.h"
+#include "platform/grid/flexgrid_model.h"
+
+#include <QMouseEvent>
+#include <QTest>
+
+namespace mainwin::test {
+
+namespace {
+
+catalogue::CatalogueRecord item(const QString& author, const QString& title)
+{
+    catalogue::CatalogueRecord r;
+    r[catalogue::checkMark] = catalogue::kTick;
+    r[catalogue::mediaType] = QStringLiteral("book - author");
+    r[catalogue::shortTitle] = title;
+    r[catalogue::sortKey] = author;
+    r[catalogue::authorLastNameField(0)] = author;
+    r[catalogue::mainTitle] = title;
+    return r;
+}
+
+void send(forms::FlexGridView& view, QEvent::Type type, QPoint at, Qt::MouseButtons held)
+{
+    const QPoint p = at - view.viewport()->pos();
+    QMouseEvent ev(type, QPointF(p), QPointF(view.viewport()->mapToGlobal(p)), Qt::LeftButton, held,
+                   Qt::NoModifier);
+    QApplication::sendEvent(view.viewport(), &ev);
+}
+
+void doubleClick(forms::FlexGridView& view, int row, int col)
+{
+    const QPoint p = view.cellRect(row, col).center();
+    send(view, QEvent::MouseButtonPress, p, Qt::LeftButton);
+    send(view, QEvent::MouseButtonRelease, p, Qt::NoButton);
+    send(view, QEvent::MouseButtonDblClick, p, Qt::LeftButton);
+    send(view, QEvent::MouseButtonRelease, p, Qt::NoButton);
+}
+
+} // namespace
+
+class CatalogueWindow : public MainWindowTest {
+protected:
+    FormMain& startWithItems()
+    {
+        FormMain& f = start();
+        f.setCatalogueRecords({item(QStringLiteral("Ames"), QStringLiteral("Alpha")),
+                               item(QStringLiteral("Bell"), QStringLiteral("Beta")),
+                               item(QStringLiteral("Cole"), QStringLiteral("Gamma"))});
+        f.updateCatalogueStatus();
+        f.updateGridScroll();
+        return f;
+    }
+};
+
+TEST_F(CatalogueWindow, ADoubleClickOnAnItemFillsTheEntryForm)
+{
+    FormMain& f = startWithItems();
+    ASSERT_FALSE(f.Grid->isHidden());
+    doubleClick(*f.Grid, 2, 2);
+    EXPECT_EQ(f.entryPanel->ComboMEDIA->text(), QStringLiteral("book - author"));
+    EXPECT_FALSE(f.entryPanel->mediaListOpen());
+    EXPECT_EQ(f.entryPanel->TextLASTNAME(0)->text(), QStringLiteral("Bell"));
+    EXPECT_EQ(f.entryPanel->TextARTICLETITLE->text(), QStringLiteral("Beta"));
+}
+
+TEST_F(CatalogueWindow, TheListArrowsFollowItsCurrentRow)
+{
+    FormMain& f = startWithItems();
+    forms::Label* up = f.entryPanel->LabelSCROLL(21);
+    forms::Label* down = f.entryPanel->LabelSCROLL(22);
+    const struct {
+        int row;
+        bool up, down;
+    } cases[] = {{1, false, true}, {2, true, true}, {3, true, false}, {1, false, true}};
+    for (const auto& c : cases) {
+        f.gridModel->setRow(c.row);
+        EXPECT_EQ(up->isEnabled(), c.up) << "row " << c.row;
+        EXPECT_EQ(down->isEnabled(), c.down) << "row " << c.row;
+    }
+}
+
+TEST_F(CatalogueWindow, TheListsFocusSwitchesCopyAndPasteOff)
+{
+    FormMain& f = startWithItems();
+    ASSERT_TRUE(f.LabelBUTTON(7)->isEnabled());
+    f.catalogueList().Grid_GotFocus();
+    EXPECT_FALSE(f.LabelBUTTON(7)->isEnabled());
+    EXPECT_FALSE(f.LabelBUTTON(8)->isEnabled());
+    f.catalogueList().Grid_LostFocus();
+    EXPECT_TRUE(f.LabelBUTTON(7)->isEnabled());
+    EXPECT_TRUE(f.LabelBUTTON(8)->isEnabled());
+}
+
+TEST_F(CatalogueWindow, TheWindowsFlagsAreTheCataloguesOwn)
+{
+    FormMain& f = start();
+    catalogue::CatalogueCommands& c = f.catalogueCommands();
+    f.catalogueChanged = true;
+    f.catalogueName = QStringLiteral("Thesis");
+    f.exitAfterSave = true;
+    EXPECT_TRUE(c.catalogueChanged());
+    EXPECT_EQ(c.catalogueName(), QStringLiteral("Thesis"));
+    EXPECT_TRUE(c.exitAfterSave());
+    c.newCatalogue();
+    EXPECT_FALSE(f.catalogueChanged);
+    EXPECT_EQ(f.catalogueName, QStringLiteral("unsaved"));
+    EXPECT_FALSE(f.exitAfterSave);
+    EXPECT_EQ(f.LabelLIST->caption(), catalogueStatusLine(0, QStringLiteral("unsaved")));
+}
+
+TEST_F(CatalogueWindow, ASaveAskedForOnTheWayOutEndsTheProgramFromTheFilePanel)
+{
+    FormMain& f = startWithItems();
+    f.catalogueChanged = true;
+    f.TextNOTES->setText(QStringLiteral("last words"));
+    QTest::mouseClick(f.LabelCLOSE, Qt::LeftButton);
+    ASSERT_EQ(f.pendingAction(), QStringLiteral("EXIT"));
+    QTest::mouseClick(f.LabelBUTTONINFO(1), Qt::LeftButton); // "yes": the catalogue has no name yet
+    ASSERT_TRUE(f.filePanel->shown());
+    EXPECT_EQ(endCalls, 0);
+
+    QTest::keyClicks(f.filePanel->TextFILEMEDIA, QStringLiteral("Final"));
+    QTest::keyClick(f.filePanel->TextFILEMEDIA, Qt::Key_Return);
+    EXPECT_EQ(endCalls, 1);
+    EXPECT_TRUE(readFile(catalogue::kNotesFileName).contains("last words"));
+    const catalogue::OpenedCatalogue saved = catalogue::openCatalogueFile(
+        catalogue::catalogueFilePath(dir.file(catalogue::kCatalogueFolderName), QStringLiteral("Final")));
+    ASSERT_TRUE(saved.ok);
+    EXPECT_EQ(saved.records.size(), 3u);
+}
+
+} // namespace mainwin::test
