@@ -396,7 +396,8 @@ void FormTOOLBAR::Grid_MouseUp(int, int shift, double, double)
     if (isItemRow(mouseRow) && list_->row() != mouseRow)
         list_->setRow(mouseRow);
 
-    if (mouseCol == 0 && isItemRow(list_->row())) {
+    // Only a click on an item's own mark cell toggles it, never one beside the rows.
+    if (mouseCol == 0 && isItemRow(mouseRow)) {
         const int r = list_->row();
         list_->setCurrentCell(r, 0);
         list_->setText(list_->text().isEmpty() ? kEtAl : QString());
