@@ -1,51 +1,149 @@
 #pragma once
-// The cite toolbar: a small always-on-top window that types citations into the
-// user's document or copies them. Only what the main window touches is here yet.
+// The cite toolbar: a small always-on-top window beside the user's word processor.
+// It lists a copy of the catalogue taken at each activation, composes citations
+// and single references of the chosen items in the active style, and types them
+// into the window that was active before it or puts them on the clipboard.
 
+#include "citebar/delivery.h"
+#include "formatter/reference_formatter.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/form.h"
 
+#include <functional>
+#include <memory>
+
+namespace desktop {
+class KeySender;
+}
 namespace forms {
+class Clock;
+class FlexGridView;
+class Frame;
 class Label;
 class Line;
 class Shape;
+class Timer;
 } // namespace forms
-namespace mainwin {
-class FormMain;
+namespace grid {
+class FlexGridModel;
 }
 
 namespace citebar {
 
-// The collapsed toolbar's size in twips.
+class CiteHost;
+struct ListItem;
+
+// Window sizes in twips.
 constexpr int kCollapsedWidth = 1410;
-constexpr int kCollapsedHeight = 3360;
+constexpr int kOpenWidth = 9030;
+constexpr int kToolbarHeight = 3360;
+
+// The colour of a marked row's cells and of the rest.
+constexpr quint32 kMarkedColor = 0xC0C0C0;
+constexpr quint32 kUnmarkedColor = 0xE0E0E0;
 
 class FormTOOLBAR : public forms::Form {
     Q_OBJECT
 public:
-    explicit FormTOOLBAR(mainwin::FormMain& main);
+    // keySender: nullptr where keys cannot be sent to other programs (send mode then
+    // falls back to the clipboard). capsLock: reads whether Caps Lock is on; empty
+    // for the desktop's. clock: of the Caps Lock monitor; nullptr for the default.
+    explicit FormTOOLBAR(CiteHost& host, std::shared_ptr<desktop::KeySender> keySender = {},
+                         std::function<bool()> capsLock = {}, forms::Clock* clock = nullptr);
+    ~FormTOOLBAR() override;
 
-    // copyToMemory: the caption of LabelCITESEND; "a" copies to the clipboard,
-    // "" sends keystrokes.
+    // copyToMemory: the caption of LabelCITESEND; "a" copies to the clipboard, ""
+    // sends keystrokes.
     QString copyToMemory() const;
     void setCopyToMemory(const QString& mode);
-
-    // Closes the media list and brings the toolbar back to its collapsed size.
-    void collapseCiteToolbar();
     // citeListOpen, the tag of LabelBUTTON(4): "1" while the media list is open.
     QString citeListOpen() const;
 
-    forms::Label* LabelCITESEND = nullptr;
+    // Closes the media list and brings the toolbar back to its collapsed size.
+    void collapseCiteToolbar();
+    bool CapsLockOn() const;
+
+    // The cite list's own model: its rows are copies of the catalogue's.
+    grid::FlexGridModel& listModel() const;
+    int markedRowCount() const { return markedRowCount_; }
+    int lastClickedRow() const { return lastClickedRow_; }
+
+    // Handlers.
+    void LabelBUTTON_MouseUp(int index, int button, int shift, double x, double y);
+    void LabelBUTTON_MouseMove(int index, int button, int shift, double x, double y);
+    void LabelCITESEND_Click();
+    void LabelCLOSE_Click();
+    void LabelTITLE_MouseDown(int button, int shift, double x, double y);
+    void LabelTITLE_MouseMove(int button, int shift, double x, double y);
+    void LabelSCROLL_Click(int index);
+    void Grid_MouseDown(int button, int shift, double x, double y);
+    void Grid_MouseUp(int button, int shift, double x, double y);
+    void Grid_MouseMove(int button, int shift, double x, double y);
+    void Grid_KeyDown(int keyCode, int shift);
+    void Grid_EnterCell();
+    void Grid_LeaveCell();
+    void TimerMONITOR_Timer();
+    void updateButtonTooltips();
+
+    forms::Label* LabelTITLE = nullptr;
+    forms::Label* LabelCLOSE = nullptr;
     forms::ControlArray<forms::Label> LabelBUTTON; // 1..6
+    forms::ControlArray<forms::Line> LineDIVIDE;   // 0..2
+    forms::Shape* ShapeSELECTION = nullptr;
+    forms::Shape* ShapeSELECTED2 = nullptr;
     forms::Line* LineDIVIDE0 = nullptr;
     forms::Line* LineDIVIDE5 = nullptr;
-    forms::Shape* ShapeSELECTED2 = nullptr;
+    forms::Label* LabelCITEINFO = nullptr;
+    forms::FlexGridView* Grid = nullptr;
+    forms::Frame* FrameCORNER = nullptr;
+    forms::Frame* Frame1 = nullptr;
+    forms::Frame* FrameSCROLL2 = nullptr;
+    forms::ControlArray<forms::Label> LabelSCROLL; // 21, 22
+    forms::ControlArray<forms::Shape> ShapeSCROLL; // 5, 6
+    forms::Shape* ShapeSCROLLBOX2 = nullptr;
+    forms::Frame* FrameSORT = nullptr;
+    forms::Label* LabelSORT = nullptr;
+    forms::Frame* Frame2 = nullptr;
+    forms::Label* LabelINFO = nullptr;
+    forms::Label* LabelCITESEND = nullptr;
+    forms::Label* Label2 = nullptr;
+    forms::Timer* TimerMONITOR = nullptr;
 
 protected:
     void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Deactivate() override;
+    void Form_Resize() override;
+    void Form_MouseMove(int button, int shift, double x, double y) override;
 
 private:
-    mainwin::FormMain& main_;
+    void buildControls(forms::Clock* clock);
+    void resetToDesign();
+    void citeMarkedItems();
+    void citeCurrentItem();
+    void referenceSelectedItem();
+    void toggleMediaList();
+    void showHelp();
+    void deliver(const DeliveryPlan& plan);
+    bool sendKeys(const std::vector<KeyStep>& steps);
+    void showCiteInfo(const QString& message);
+    void clearMarks();
+    void markEtAl(const std::vector<int>& rows);
+    bool isItemRow(int row) const;
+    ListItem itemAt(int row) const;
+    void setCiteButtonsEnabled(bool b1, bool b2, bool b3);
+
+    CiteHost& host_;
+    std::shared_ptr<desktop::KeySender> keySender_;
+    std::function<bool()> capsLock_;
+    std::shared_ptr<grid::FlexGridModel> list_;
+    formatter::ReferenceState referenceState_;
+    int markedRowCount_ = 0;
+    int lastClickShift_ = 0;
+    int lastClickedRow_ = 0;
+    int copiedColumns_ = 0; // catalogue columns in the last copy; the source row lies beyond
+    double dragOriginX_ = 0;
+    double dragOriginY_ = 0;
 };
 
 } // namespace citebar

@@ -7,6 +7,7 @@
 #include "catalogue/ui/catalogue_list.h"
 #include "catalogue/ui/file_panel.h"
 #include "catalogue/ui/notes_pad.h"
+#include "citebar/ui/cite_host.h"
 #include "citebar/ui/form_toolbar.h"
 #include "entry/ui/entry_panel.h"
 #include "formatter/ui/style_picker.h"
@@ -39,7 +40,16 @@ namespace mainwin {
 // ---------------------------------------------------------------- environment
 
 void SystemClipboard::clear() { desktop::Clipboard::clear(); }
-void SystemClipboard::put(const QString& text, const QByteArray& rtf) { desktop::Clipboard::put(text, rtf); }
+void SystemClipboard::put(const QString& text, const QByteArray& rtf)
+{
+    // No empty RTF beside the text: a paste would prefer it and bring nothing.
+    if (!rtf.isEmpty()) {
+        desktop::Clipboard::put(text, rtf);
+        return;
+    }
+    desktop::Clipboard::clear();
+    desktop::Clipboard::putText(text);
+}
 QString SystemClipboard::text() const { return desktop::Clipboard::text(); }
 QByteArray SystemClipboard::rtf() const { return desktop::Clipboard::rtf(); }
 
@@ -156,6 +166,56 @@ public:
 private:
     FormMain& f_;
 };
+
+// What the cite toolbar asks of the window.
+class FormMain::CiteSide final : public citebar::CiteHost {
+public:
+    explicit CiteSide(FormMain& f) : f_(f) {}
+    grid::FlexGridModel& catalogueGrid() override { return *f_.gridModel; }
+    formatter::StyleOptions styleOptions() const override { return f_.styleOptions; }
+    QString styleName() const override { return f_.TextFORMAT->text(); }
+    void showMainWindow() override { f_.show(); }
+    void hideMainWindow() override { f_.hide(); }
+    void hideHelpWindow() override { f_.hideHelpWindow(); }
+    void hideModeMarker() override { f_.ShapeSELECTED2->hide(); }
+    void markHelpMode() override
+    {
+        forms::Shape* m = f_.ShapeSELECTED2;
+        m->move(0, f_.LabelHELP->top() - 30, m->widthTw(), m->heightTw());
+        m->show();
+    }
+    void hideFilePanel() override { f_.filePanel->hide(); }
+    void showHelpDocked(const QString& topic) override;
+    bool putOnClipboard(const QString& text, const QByteArray& rtf) override;
+
+private:
+    FormMain& f_;
+};
+
+void FormMain::CiteSide::showHelpDocked(const QString& topic)
+{
+    help::FormHELP* h = f_.FormHELP();
+    if (!h)
+        return;
+    f_.dockHelpWindow();
+    // The help window takes the topic through its search box until its own
+    // topic handling arrives.
+    h->TextTOPICINPUT->setText(topic);
+    f_.LabelHELP->setToolTipText(QStringLiteral("click to hide help information"));
+    h->show();
+    h->raise();
+    h->repaint();
+}
+
+bool FormMain::CiteSide::putOnClipboard(const QString& text, const QByteArray& rtf)
+{
+    ClipboardPort& port = *f_.env_.clipboard;
+    if (dynamic_cast<SystemClipboard*>(&port))
+        return citebar::putOnSystemClipboard(text, rtf);
+    port.clear();
+    port.put(text, rtf);
+    return port.text() == text;
+}
 
 // ---------------------------------------------------------------- construction
 
@@ -491,7 +551,9 @@ void FormMain::FormMain_Form_Load()
     setHandCursors();
     updateCatalogueStatus();
     filePanel->setGreyIcons();
-    toolbar_ = std::make_unique<citebar::FormTOOLBAR>(*this);
+    citeSide_ = std::make_unique<CiteSide>(*this);
+    // An empty Caps Lock reader: the toolbar reads the desktop's.
+    toolbar_ = std::make_unique<citebar::FormTOOLBAR>(*citeSide_, env_.keySender, std::function<bool()>(), env_.clock);
     toolbar_->load();
     testKeystrokeCapability();
     // The catalogue folder beside the program folder this window was given.
@@ -612,10 +674,14 @@ void FormMain::FormMain_Form_Unload(int& cancel)
 
 void FormMain::unloadCiteToolbar()
 {
-    // Hidden, not destroyed: the toolbar's next use loads it afresh. Its delivery
-    // mode stays, since send mode where keys cannot be sent would fail.
-    if (toolbar_)
-        toolbar_->unload();
+    // Hidden, not destroyed, and loaded afresh at once: its own load resets it.
+    // Its delivery mode stays, since send mode where keys cannot be sent would fail.
+    if (!toolbar_)
+        return;
+    const QString mode = toolbar_->copyToMemory();
+    toolbar_->unload();
+    toolbar_->load();
+    toolbar_->setCopyToMemory(mode);
 }
 
 void FormMain::unloadHelpWindow()

@@ -255,6 +255,7 @@ private:
     class Actions;
     class ClockAdapter;
     class CatalogueSide; // the catalogue's host
+    class CiteSide;      // the cite toolbar's host
 
     void buildTitleBar();
     void buildToolbarColumn();
@@ -273,6 +274,7 @@ private:
     std::unique_ptr<ClockAdapter> clock_;
     std::unique_ptr<Actions> actions_;
     std::unique_ptr<WindowCore> core_;
+    std::unique_ptr<CiteSide> citeSide_; // outlives the toolbar
     std::unique_ptr<citebar::FormTOOLBAR> toolbar_;
     std::unique_ptr<help::FormHELP> help_;
     // Catalogue area: the host goes last, after the objects that hold it.

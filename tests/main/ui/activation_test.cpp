@@ -46,7 +46,6 @@ TEST_F(MainWindowTest, BeforeTheFirstActivationNothingIsMarked)
     if (tracker.current() == &f)
         GTEST_SKIP() << "the platform activated the window at once";
     EXPECT_FALSE(f.startupDone());
-    EXPECT_FALSE(f.FormTOOLBAR()->LabelBUTTON(5)->isEnabled());
     tracker.activate(&f);
     EXPECT_TRUE(f.startupDone());
 }

@@ -1,0 +1,52 @@
+#pragma once
+// How a citation or a reference reaches the user's document: typed as keys into
+// the window that was active before the toolbar (send mode), or put on the
+// clipboard with a note in the toolbar (copy mode). The toolbar carries the plan
+// out; when typing fails, the text goes to the clipboard instead and the user is
+// told, so that nothing is lost silently.
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+namespace citebar {
+
+// copyToMemory, the caption of the mode tick: exactly "a" copies.
+inline const QString kCopyMode = QStringLiteral("a");
+enum class DeliveryMode { Send, Copy };
+DeliveryMode deliveryMode(const QString& copyToMemory);
+
+// The messages of the toolbar's own labels.
+QString citationCopiedMessage();
+QString referenceCopiedMessage();
+QString citationNotSentMessage();
+QString referenceNotPastedMessage();
+QString noReferenceMessage();
+QString notCopiedMessage(); // the clipboard did not take the text
+QString capsLockWarning();
+
+// The status line's caption at a tick of the Caps Lock monitor.
+QString capsLockStatus(const QString& copyToMemory, bool capsLockOn);
+
+struct KeyStep {
+    enum class Kind { SwitchToPrevious, TypeText, Paste };
+    Kind kind;
+    QString text; // TypeText: the literal text, typed exactly as it stands
+    friend bool operator==(const KeyStep&, const KeyStep&) = default;
+};
+
+struct DeliveryPlan {
+    bool clipboard = false;  // put clipboardText (and clipboardRtf when not empty) on the clipboard
+    QString clipboardText;
+    QByteArray clipboardRtf; // empty: plain text only
+    std::vector<KeyStep> keys; // in order; the last one waits until the keys were taken
+    QString message;         // shown in the toolbar at once; empty: none
+    QString failureMessage;  // shown when a key step fails
+    bool clipboardOnFailure = false; // a failed send puts the text on the clipboard then
+};
+
+DeliveryPlan planCitation(DeliveryMode mode, const QString& citation);
+// An empty reference (a media type the formatter does not know) goes nowhere.
+DeliveryPlan planReference(DeliveryMode mode, const QString& text, const QByteArray& rtf);
+
+} // namespace citebar

@@ -1,0 +1,74 @@
+#include "citebar/delivery.h"
+
+#include <gtest/gtest.h>
+
+using namespace citebar;
+using Kind = KeyStep::Kind;
+
+TEST(Delivery, ModeIsCopyOnlyForTheExactTick)
+{
+    EXPECT_EQ(deliveryMode(QStringLiteral("a")), DeliveryMode::Copy);
+    EXPECT_EQ(deliveryMode(QString()), DeliveryMode::Send);
+    EXPECT_EQ(deliveryMode(QStringLiteral("A")), DeliveryMode::Send);
+    EXPECT_EQ(deliveryMode(QStringLiteral("a ")), DeliveryMode::Send);
+}
+
+TEST(Delivery, CitationInCopyModeIsPlainTextWithConfirmation)
+{
+    const DeliveryPlan p = planCitation(DeliveryMode::Copy, QStringLiteral("(A & B, 2004)"));
+    EXPECT_TRUE(p.clipboard);
+    EXPECT_EQ(p.clipboardText, QStringLiteral("(A & B, 2004)"));
+    EXPECT_TRUE(p.clipboardRtf.isEmpty());
+    EXPECT_TRUE(p.keys.empty());
+    EXPECT_EQ(p.message, QStringLiteral("citation copied to memory.\r\nto insert the citation, switch to your "
+                                        "document and click  | paste |."));
+}
+
+TEST(Delivery, CitationInSendModeSwitchesThenTypesAndKeepsTheClipboard)
+{
+    const QString text = QStringLiteral("(O'Brien (ed.) + 100% ~ [x] {y} ^z, 2004)");
+    const DeliveryPlan p = planCitation(DeliveryMode::Send, text);
+    EXPECT_FALSE(p.clipboard);
+    EXPECT_TRUE(p.message.isEmpty());
+    EXPECT_EQ(p.keys, (std::vector<KeyStep>{{Kind::SwitchToPrevious, {}}, {Kind::TypeText, text}}));
+    // If the keys cannot be typed the citation is not lost.
+    EXPECT_TRUE(p.clipboardOnFailure);
+    EXPECT_EQ(p.clipboardText, text);
+    EXPECT_FALSE(p.failureMessage.isEmpty());
+}
+
+TEST(Delivery, ReferenceGoesOnTheClipboardInBothFormats)
+{
+    const QByteArray rtf("{\\rtf1 x}");
+    const DeliveryPlan copy = planReference(DeliveryMode::Copy, QStringLiteral("Ref."), rtf);
+    EXPECT_TRUE(copy.clipboard);
+    EXPECT_EQ(copy.clipboardText, QStringLiteral("Ref."));
+    EXPECT_EQ(copy.clipboardRtf, rtf);
+    EXPECT_TRUE(copy.keys.empty());
+    EXPECT_TRUE(copy.message.startsWith(QStringLiteral("reference copied to memory.\r\n")));
+
+    const DeliveryPlan send = planReference(DeliveryMode::Send, QStringLiteral("Ref."), rtf);
+    EXPECT_TRUE(send.clipboard);
+    EXPECT_EQ(send.clipboardRtf, rtf);
+    EXPECT_EQ(send.keys, (std::vector<KeyStep>{{Kind::SwitchToPrevious, {}}, {Kind::Paste, {}}}));
+    EXPECT_TRUE(send.message.isEmpty());
+}
+
+TEST(Delivery, EmptyReferenceIsNotReportedAsCopied)
+{
+    for (DeliveryMode mode : {DeliveryMode::Copy, DeliveryMode::Send}) {
+        const DeliveryPlan p = planReference(mode, QString(), QByteArray("{\\rtf1 }"));
+        EXPECT_FALSE(p.clipboard);
+        EXPECT_TRUE(p.keys.empty());
+        EXPECT_EQ(p.message, noReferenceMessage());
+    }
+}
+
+TEST(Delivery, CapsLockWarningOnlyInSendMode)
+{
+    EXPECT_EQ(capsLockStatus(QString(), true), capsLockWarning());
+    EXPECT_TRUE(capsLockStatus(QString(), false).isEmpty());
+    EXPECT_TRUE(capsLockStatus(QStringLiteral("a"), true).isEmpty());
+    // Any caption but the empty one counts as copy mode here.
+    EXPECT_TRUE(capsLockStatus(QStringLiteral("x"), true).isEmpty());
+}
