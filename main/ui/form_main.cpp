@@ -436,10 +436,6 @@ void FormMain::buildWorkArea()
     Grid->hide();
     catalogueSide_ = std::make_unique<CatalogueSide>(*this);
     catalogueList_ = std::make_unique<catalogue::CatalogueList>(*Grid, *catalogueSide_);
-    // The list sets the widths of the columns it shows; the rest stay hidden.
-    for (int c = int(kCatalogueColumnWidths.size()); c < catalogue::kFieldCount; ++c)
-        gridModel->setColWidth(c, 0);
-    connect(Grid, &forms::FlexGridView::enterCell, this, [this] { FormMain_Grid_EnterCell(); });
     FrameSCROLL2 = plainFrame(FrameMAIN, 0xE0E0E0);
     FrameSCROLL2->hide();
     ShapeSCROLLBOX2 = new forms::Shape(FrameSCROLL2);
@@ -447,6 +443,8 @@ void FormMain::buildWorkArea()
     ShapeSCROLLBOX2->setFillColor(0xC0C0C0);
     ShapeSCROLLBOX2->setBorderColor(0x808080);
     entryPanel->attachCatalogueArrows(FrameSCROLL2);
+    // Once the scroll bar and the arrows it drives exist.
+    connect(Grid, &forms::FlexGridView::enterCell, this, [this] { FormMain_Grid_EnterCell(); });
 
     LIST2 = new forms::RichTextBox(FrameMAIN);
     LIST2->setObjectName(QStringLiteral("LIST2"));
