@@ -1,5 +1,6 @@
 #include "platform/forms/flexgrid_view.h"
 
+#include "platform/forms/control.h"
 #include "platform/forms/units.h"
 
 #include <QFocusEvent>
@@ -14,60 +15,6 @@
 namespace forms {
 
 namespace {
-
-int vbButton(Qt::MouseButton b)
-{
-    switch (b) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
-    }
-}
-
-int vbButtons(Qt::MouseButtons bs)
-{
-    return (bs & Qt::LeftButton ? 1 : 0) | (bs & Qt::RightButton ? 2 : 0) | (bs & Qt::MiddleButton ? 4 : 0);
-}
-
-int vbShift(Qt::KeyboardModifiers m)
-{
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
-}
-
-// The platform's virtual key codes for the keys the forms look at.
-int vbKeyCode(int key)
-{
-    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
-        return key; // same codes
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
-        return 112 + (key - Qt::Key_F1);
-    switch (key) {
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab: return 9;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    case Qt::Key_Pause: return 19;
-    case Qt::Key_CapsLock: return 20;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Insert: return 45;
-    case Qt::Key_Delete: return 46;
-    default: return 0;
-    }
-}
 
 Qt::Alignment horizontal(grid::Alignment a, const QString& text)
 {
@@ -409,7 +356,7 @@ void FlexGridView::mousePressEvent(QMouseEvent* e)
     if (!self)
         return;
     const QPointF t = toTwips(e->position());
-    emit mouseDown(vbButton(e->button()), vbShift(e->modifiers()), t.x(), t.y());
+    emit mouseDown(buttonOf(e->button()), shiftOf(e->modifiers()), t.x(), t.y());
 }
 
 void FlexGridView::mouseDoubleClickEvent(QMouseEvent* e)
@@ -436,7 +383,7 @@ void FlexGridView::mouseReleaseEvent(QMouseEvent* e)
         && viewport()->rect().contains(e->position().toPoint());
     if (e->button() == Qt::LeftButton)
         afterDoubleClick_ = false;
-    emit mouseUp(vbButton(e->button()), vbShift(e->modifiers()), t.x(), t.y());
+    emit mouseUp(buttonOf(e->button()), shiftOf(e->modifiers()), t.x(), t.y());
     if (self && clicked)
         emit click();
 }
@@ -445,7 +392,7 @@ void FlexGridView::mouseMoveEvent(QMouseEvent* e)
 {
     updateMouseCell(e->position());
     const QPointF t = toTwips(e->position());
-    emit mouseMove(vbButtons(e->buttons()), vbShift(e->modifiers()), t.x(), t.y());
+    emit mouseMove(buttonsOf(e->buttons()), shiftOf(e->modifiers()), t.x(), t.y());
 }
 
 // --- keys ---
@@ -527,9 +474,9 @@ bool FlexGridView::navigate(int qtKey)
 void FlexGridView::keyPressEvent(QKeyEvent* e)
 {
     QPointer<FlexGridView> self(this);
-    const int code = vbKeyCode(e->key());
+    const int code = keyCodeOf(*e);
     if (code != 0)
-        emit keyDown(code, vbShift(e->modifiers()));
+        emit keyDown(code, shiftOf(e->modifiers()));
     if (!self)
         return;
     const bool handled = navigate(e->key());
@@ -545,9 +492,9 @@ void FlexGridView::keyReleaseEvent(QKeyEvent* e)
 {
     if (e->isAutoRepeat())
         return;
-    const int code = vbKeyCode(e->key());
+    const int code = keyCodeOf(*e);
     if (code != 0)
-        emit keyUp(code, vbShift(e->modifiers()));
+        emit keyUp(code, shiftOf(e->modifiers()));
 }
 
 // --- focus ---

@@ -113,7 +113,9 @@ QString decodeDataFile(const QByteArray& bytes)
 QByteArray encodeDataFile(const QString& s)
 {
     QByteArray out;
-    if (encodeCp1252(s, out))
+    // 1252 bytes that happen to form UTF-8 (such as "Ã©") would read back as
+    // other letters; UTF-8 reads back as written.
+    if (encodeCp1252(s, out) && !looksLikeUtf8(out))
         return out;
     return s.toUtf8();
 }

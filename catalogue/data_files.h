@@ -1,0 +1,59 @@
+#pragma once
+// The small files beside the program: the chosen style ("sett.dll"), the notes
+// pad ("note.dll") and the tour switch ("tour.dll", written by the tour).
+
+#include "catalogue/keyed_record.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace catalogue {
+
+inline const QString kSettingsFileName = QStringLiteral("sett.dll");
+inline const QString kNotesFileName = QStringLiteral("note.dll");
+inline const QString kTourSwitchFileName = QStringLiteral("tour.dll");
+
+// True for the five style names, compared exactly.
+bool isStyleName(const QString& name);
+
+// --- settings -------------------------------------------------------------
+
+QByteArray settingsFileBytes(const QString& style, int styleRow, const QDateTime& now);
+WriteResult saveSettingsFile(const QString& path, const QString& style, int styleRow, const QDateTime& now);
+
+// One known record of the settings file. The reader acts on each in file
+// order, so a later record with the same key acts again.
+struct SettingsEntry {
+    enum class Kind { Style, Row };
+    Kind kind = Kind::Style;
+    QString style;          // Style: the saved name; "" when it is not one of the five
+    std::optional<int> row; // Row: the style list row 0..4; nullopt when the value is not a row
+};
+
+std::vector<SettingsEntry> parseSettings(QByteArray bytes);
+// A missing or unreadable file gives no entries.
+std::vector<SettingsEntry> readSettingsFile(const QString& path);
+
+// --- notes ----------------------------------------------------------------
+
+// The pad's RTF text followed by CR LF.
+QByteArray notesFileBytes(const QString& rtf);
+WriteResult saveNotesFile(const QString& path, const QString& rtf);
+// The whole file as text, less the CR LF its writer adds; "" when missing.
+QString readNotesFile(const QString& path);
+
+// --- tour switch ----------------------------------------------------------
+
+// The five records the tour writes; title is the tour program's title.
+QByteArray tourSwitchBytes(bool launch, const QString& title, const QDateTime& now);
+WriteResult writeTourSwitch(const QString& path, bool launch, const QString& title, const QDateTime& now);
+
+// True when the last "TOUR0001:" record's value reads as the number 1.
+bool parseTourSwitch(QByteArray bytes);
+// A missing or unreadable file is off.
+bool readTourSwitch(const QString& path);
+
+} // namespace catalogue
