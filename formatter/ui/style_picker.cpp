@@ -252,7 +252,7 @@ void StylePicker::sampleForRowChange()
 
 void StylePicker::FormMain_TextFORMAT_Change()
 {
-    applyStyle(TextFORMAT->text(), host_.styleOptions());
+    applyStyle(TextFORMAT->text(), host_.activeStyleOptions());
 }
 
 void StylePicker::FormMain_TextFORMAT_GotFocus()
@@ -313,7 +313,7 @@ void StylePicker::FormMain_GridFORMAT_MouseUp(int, int, double, double)
     chooseCurrentRow();
     highlightRow();
     closeDropDown();
-    host_.saveSettings(TextFORMAT->text(), GridFORMAT->model().row());
+    host_.saveStyleChoice(TextFORMAT->text(), GridFORMAT->model().row());
 }
 
 void StylePicker::FormMain_GridFORMAT_LostFocus()

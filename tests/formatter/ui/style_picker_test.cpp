@@ -32,9 +32,9 @@ public:
     int authorScrollResets = 0;
     int saves = 0;
 
-    formatter::StyleOptions& styleOptions() override { return options; }
+    formatter::StyleOptions& activeStyleOptions() override { return options; }
     void resetAuthorScroll() override { ++authorScrollResets; }
-    void saveSettings(const QString& style, int row) override
+    void saveStyleChoice(const QString& style, int row) override
     {
         ++saves;
         catalogue::saveSettingsFile(settingsPath(), style, row, QDateTime::currentDateTime());
