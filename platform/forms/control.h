@@ -7,13 +7,14 @@
 #include "platform/forms/units.h"
 
 #include <QCursor>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QWidget>
 
 class QFocusEvent;
 class QKeyEvent;
-class QMouseEvent;
 
 namespace forms {
 
@@ -68,6 +69,45 @@ public:
 private:
     bool inDouble_ = false;
 };
+
+// The mouse events every clickable control raises, in the controls' own terms.
+// C has the signals mouseDown/mouseUp/mouseMove(button, shift, x, y), click() and dblClick().
+template <class C>
+void raiseMousePress(C* c, MouseState& state, const QMouseEvent& e)
+{
+    state.press(e);
+    const QPointF pos = e.position();
+    emit c->mouseDown(buttonOf(e.button()), shiftOf(e.modifiers()), pxToTwipsF(pos.x()), pxToTwipsF(pos.y()));
+}
+
+template <class C>
+void raiseMouseDoubleClick(C* c, MouseState& state, const QMouseEvent& e)
+{
+    const QPointF pos = e.position();
+    if (state.doubleClick(e) == MouseState::Action::DblClick)
+        emit c->dblClick();
+    else
+        emit c->mouseDown(buttonOf(e.button()), shiftOf(e.modifiers()), pxToTwipsF(pos.x()), pxToTwipsF(pos.y()));
+}
+
+// area is the widget whose rectangle decides whether the release is a Click.
+template <class C>
+void raiseMouseRelease(C* c, MouseState& state, const QMouseEvent& e, const QWidget& area)
+{
+    const bool isClick = state.release(e, area);
+    const QPointF pos = e.position();
+    QPointer<C> self(c); // a handler may delete the control
+    emit c->mouseUp(buttonOf(e.button()), shiftOf(e.modifiers()), pxToTwipsF(pos.x()), pxToTwipsF(pos.y()));
+    if (isClick && self)
+        emit c->click();
+}
+
+template <class C>
+void raiseMouseMove(C* c, const QMouseEvent& e)
+{
+    const QPointF pos = e.position();
+    emit c->mouseMove(buttonsOf(e.buttons()), shiftOf(e.modifiers()), pxToTwipsF(pos.x()), pxToTwipsF(pos.y()));
+}
 
 template <class W>
 class ControlBase : public W {

@@ -131,33 +131,22 @@ void Label::paintEvent(QPaintEvent*)
 
 void Label::mousePressEvent(QMouseEvent* e)
 {
-    mouse_.press(*e);
-    const QPointF pos = e->position();
-    emit mouseDown(buttonOf(e->button()), shiftOf(e->modifiers()), pxToTwipsF(pos.x()), pxToTwipsF(pos.y()));
+    raiseMousePress(this, mouse_, *e);
 }
 
 void Label::mouseDoubleClickEvent(QMouseEvent* e)
 {
-    const QPointF pos = e->position();
-    if (mouse_.doubleClick(*e) == MouseState::Action::DblClick)
-        emit dblClick();
-    else
-        emit mouseDown(buttonOf(e->button()), shiftOf(e->modifiers()), pxToTwipsF(pos.x()), pxToTwipsF(pos.y()));
+    raiseMouseDoubleClick(this, mouse_, *e);
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* e)
 {
-    const bool isClick = mouse_.release(*e, *this);
-    const QPointF pos = e->position();
-    QPointer<Label> self(this);
-    emit mouseUp(buttonOf(e->button()), shiftOf(e->modifiers()), pxToTwipsF(pos.x()), pxToTwipsF(pos.y()));
-    if (isClick && self) emit click();
+    raiseMouseRelease(this, mouse_, *e, *this);
 }
 
 void Label::mouseMoveEvent(QMouseEvent* e)
 {
-    const QPointF pos = e->position();
-    emit mouseMove(buttonsOf(e->buttons()), shiftOf(e->modifiers()), pxToTwipsF(pos.x()), pxToTwipsF(pos.y()));
+    raiseMouseMove(this, *e);
 }
 
 } // namespace forms

@@ -440,36 +440,25 @@ void RichTextBox::insertFromMimeData(const QMimeData* source)
 void RichTextBox::mousePressEvent(QMouseEvent* e)
 {
     ControlBase<QTextEdit>::mousePressEvent(e);
-    mouse_.press(*e);
-    const QPointF pos = e->position();
-    emit mouseDown(buttonOf(e->button()), shiftOf(e->modifiers()), pxToTwipsF(pos.x()), pxToTwipsF(pos.y()));
+    raiseMousePress(this, mouse_, *e);
 }
 
 void RichTextBox::mouseDoubleClickEvent(QMouseEvent* e)
 {
     ControlBase<QTextEdit>::mouseDoubleClickEvent(e);
-    const QPointF pos = e->position();
-    if (mouse_.doubleClick(*e) == MouseState::Action::DblClick)
-        emit dblClick();
-    else
-        emit mouseDown(buttonOf(e->button()), shiftOf(e->modifiers()), pxToTwipsF(pos.x()), pxToTwipsF(pos.y()));
+    raiseMouseDoubleClick(this, mouse_, *e);
 }
 
 void RichTextBox::mouseReleaseEvent(QMouseEvent* e)
 {
     ControlBase<QTextEdit>::mouseReleaseEvent(e);
-    const bool isClick = mouse_.release(*e, *viewport());
-    const QPointF pos = e->position();
-    QPointer<RichTextBox> self(this);
-    emit mouseUp(buttonOf(e->button()), shiftOf(e->modifiers()), pxToTwipsF(pos.x()), pxToTwipsF(pos.y()));
-    if (isClick && self) emit click();
+    raiseMouseRelease(this, mouse_, *e, *viewport());
 }
 
 void RichTextBox::mouseMoveEvent(QMouseEvent* e)
 {
     ControlBase<QTextEdit>::mouseMoveEvent(e);
-    const QPointF pos = e->position();
-    emit mouseMove(buttonsOf(e->buttons()), shiftOf(e->modifiers()), pxToTwipsF(pos.x()), pxToTwipsF(pos.y()));
+    raiseMouseMove(this, *e);
 }
 
 } // namespace forms

@@ -273,36 +273,25 @@ void TextBox::insertFromMimeData(const QMimeData* source)
 void TextBox::mousePressEvent(QMouseEvent* e)
 {
     ControlBase<QPlainTextEdit>::mousePressEvent(e);
-    mouse_.press(*e);
-    const QPointF pos = e->position();
-    emit mouseDown(buttonOf(e->button()), shiftOf(e->modifiers()), pxToTwipsF(pos.x()), pxToTwipsF(pos.y()));
+    raiseMousePress(this, mouse_, *e);
 }
 
 void TextBox::mouseDoubleClickEvent(QMouseEvent* e)
 {
     ControlBase<QPlainTextEdit>::mouseDoubleClickEvent(e);
-    const QPointF pos = e->position();
-    if (mouse_.doubleClick(*e) == MouseState::Action::DblClick)
-        emit dblClick();
-    else
-        emit mouseDown(buttonOf(e->button()), shiftOf(e->modifiers()), pxToTwipsF(pos.x()), pxToTwipsF(pos.y()));
+    raiseMouseDoubleClick(this, mouse_, *e);
 }
 
 void TextBox::mouseReleaseEvent(QMouseEvent* e)
 {
     ControlBase<QPlainTextEdit>::mouseReleaseEvent(e);
-    const bool isClick = mouse_.release(*e, *viewport());
-    const QPointF pos = e->position();
-    QPointer<TextBox> self(this);
-    emit mouseUp(buttonOf(e->button()), shiftOf(e->modifiers()), pxToTwipsF(pos.x()), pxToTwipsF(pos.y()));
-    if (isClick && self) emit click();
+    raiseMouseRelease(this, mouse_, *e, *viewport());
 }
 
 void TextBox::mouseMoveEvent(QMouseEvent* e)
 {
     ControlBase<QPlainTextEdit>::mouseMoveEvent(e);
-    const QPointF pos = e->position();
-    emit mouseMove(buttonsOf(e->buttons()), shiftOf(e->modifiers()), pxToTwipsF(pos.x()), pxToTwipsF(pos.y()));
+    raiseMouseMove(this, *e);
 }
 
 } // namespace forms
