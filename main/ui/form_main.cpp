@@ -292,7 +292,7 @@ void FormMain::buildWorkArea()
     stylePicker = new formatter::StylePicker(*this, FrameMAIN);
     TextFORMAT = stylePicker->TextFORMAT; // the picker applies the style on every write
 
-    entryPanel = new entry::EntryPanel(*this, FrameMAIN);
+    entryPanel = new entry::EntryPanel(FrameMAIN, *this);
 
     LabelMEDIALIST = new forms::Label(FrameMAIN);
     LabelMEDIALIST->setBackColor(0xE0E0E0);

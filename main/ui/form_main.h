@@ -10,6 +10,7 @@
 #include "catalogue/catalogue_record.h"
 #include "formatter/reference_formatter.h"
 #include "formatter/style_table.h"
+#include "entry/ui/entry_host.h"
 #include "formatter/ui/style_host.h"
 #include "main/ui/environment.h"
 #include "main/window_core.h"
@@ -53,7 +54,7 @@ class FormHELP;
 
 namespace mainwin {
 
-class FormMain : public forms::Form, public formatter::StyleHost {
+class FormMain : public forms::Form, public formatter::StyleHost, public entry::EntryHost {
     Q_OBJECT
 public:
     // Builds the controls, runs the start-up and shows the window.
@@ -77,7 +78,7 @@ public:
     // The one way out: every window closes without its guard; saves nothing.
     void endProgram();
     bool programEnded() const { return ended_; }
-    bool startupDone() const { return core_->activation().startupDone(); }
+    bool startupDone() const override { return core_->activation().startupDone(); }
     void loadHelpDocument();
     void startTourIfRequested();
     // The keystroke-capability test: copy mode ("a") where keys cannot be sent.
@@ -217,6 +218,9 @@ public:
 
     // ===== Panels of the work area =======================================
     entry::EntryPanel* entryPanel = nullptr;
+    // What the entry form asks of the window.
+    forms::FlexGridView* catalogueGrid() override { return Grid; }
+    void setAddButton(const QString& caption, const QString& toolTip) override;
     catalogue::FilePanel* filePanel = nullptr;
     formatter::StylePicker* stylePicker = nullptr;
     // What the style picker asks of the window.
