@@ -386,6 +386,8 @@ void FormMain::connectHandlers()
     core_->questions().setChangedHandler([this] { renderQuestionPanel(); });
 
     connect(TextNOTES, &forms::RichTextBox::lostFocus, this, [this] { FormMain_TextNOTES_LostFocus(); });
+    connect(LIST2, &forms::RichTextBox::gotFocus, this, [this] { FormMain_LIST2_GotFocus(); });
+    connect(LIST2, &forms::RichTextBox::lostFocus, this, [this] { FormMain_LIST2_LostFocus(); });
 }
 
 // ---------------------------------------------------------------- start-up

@@ -178,6 +178,8 @@ public:
     void commandPrint();
     void commandSize();
     void REFERENCE_LIST();
+    void FormMain_LIST2_GotFocus();
+    void FormMain_LIST2_LostFocus();
 
     forms::Label* LabelLIST = nullptr; // catalogue status line
 
