@@ -52,7 +52,7 @@ public:
     QStringList FileMEDIA; // "*.quotana" files of the folder, by name
 
 private:
-    mainwin::FormMain& form_;
+    [[maybe_unused]] mainwin::FormMain& form_; // the shared data
     QString folder_;
 };
 

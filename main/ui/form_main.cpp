@@ -190,7 +190,19 @@ FormMain::FormMain(Environment env) : env_(completeEnvironment(std::move(env)))
     load();
 }
 
-FormMain::~FormMain() = default;
+FormMain::~FormMain()
+{
+    // The controls go while the window is still whole: their last signals may
+    // still reach its handlers.
+    core_->notices().setChangedHandler({});
+    core_->questions().setChangedHandler({});
+    toolbar_.reset();
+    help_.reset();
+    const QList<QObject*> kids = children();
+    for (QObject* c : kids)
+        if (c->isWidgetType())
+            delete c;
+}
 
 QString FormMain::productName() { return QStringLiteral("velmora"); }
 
@@ -385,6 +397,9 @@ void FormMain::connectHandlers()
     });
     core_->questions().setChangedHandler([this] { renderQuestionPanel(); });
 
+    filePanel->FrameFILE->setMouseTracking(true);
+    connect(filePanel->FrameFILE, &forms::Frame::mouseMove, this,
+            [this](int, int, double, double) { filePanel->ShapeSELECTION4->hide(); });
     connect(TextNOTES, &forms::RichTextBox::lostFocus, this, [this] { FormMain_TextNOTES_LostFocus(); });
     connect(LIST2, &forms::RichTextBox::gotFocus, this, [this] { FormMain_LIST2_GotFocus(); });
     connect(LIST2, &forms::RichTextBox::lostFocus, this, [this] { FormMain_LIST2_LostFocus(); });
@@ -456,9 +471,16 @@ void FormMain::setHandCursors()
     hands << stylePicker->LabelFORMATDOWN << TextFORMAT;
     for (int i = 0; i < 3; ++i)
         hands << filePanel->IconCLICK(i);
-    for (QWidget* w : hands)
-        if (w)
+    for (QWidget* w : hands) {
+        if (auto* l = qobject_cast<forms::Label*>(w))
+            l->setHandCursor(true);
+        else if (auto* t = qobject_cast<forms::TextBox*>(w))
+            t->setHandCursor(true);
+        else if (auto* i = qobject_cast<forms::Image*>(w))
+            i->setHandCursor(true);
+        else if (w)
             w->setCursor(Qt::PointingHandCursor);
+    }
 }
 
 void FormMain::repaintNow()
@@ -543,10 +565,9 @@ void FormMain::unloadCiteToolbar()
 void FormMain::unloadHelpWindow()
 {
     // Hidden with its topic lists, so help still works when the close is cancelled.
+    hideHelpWindow();
     if (help_)
         help_->unload();
-    ShapeSELECTED2->hide();
-    LabelHELP->setToolTipText(QStringLiteral("click to view help information"));
 }
 
 void FormMain::endProgram()

@@ -83,7 +83,7 @@ public:
     void startTourIfRequested();
     // The keystroke-capability test: copy mode ("a") where keys cannot be sent.
     void testKeystrokeCapability();
-    // Hides the cite toolbar / help window and resets what a fresh load resets.
+    // Hide, not destroy: the window's next use runs its own load again.
     void unloadCiteToolbar();
     void unloadHelpWindow();
 
@@ -101,6 +101,9 @@ public:
     void FormMain_LabelHELP_MouseUp(int button, int shift, double x, double y);
     void FormMain_LabelHELP_MouseMove(int button, int shift, double x, double y);
     void FormMain_LabelHELP_Click();
+    // Hides the help window with its marker and the "help" tooltip that follow it
+    // (the toolbar commands, the view switch, Esc in the help window).
+    void hideHelpWindow();
     void FormMain_FrameTOOLBAR_MouseMove(int button, int shift, double x, double y);
     WindowState windowStateNow() const;
 

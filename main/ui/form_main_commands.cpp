@@ -85,10 +85,22 @@ void FormMain::updateCatalogueStatus()
 
 void FormMain::updateGridScroll()
 {
-    // The layout sizes the grid and places its bar and thumb.
-    FormMain_Form_Resize();
-    if (core_->toolbar().view() == ToolbarView::Media)
-        core_->toolbar().button(3).enabled = addEnabledForRows(gridModel->rows());
+    WindowLayout& l = core_->layout();
+    GridScrollInput in;
+    in.gridHeight = l.Grid.height;
+    in.rows = gridModel->rows();
+    in.rowHeight = gridModel->rowHeight(qMin(1, gridModel->rows() - 1));
+    in.currentRow = gridModel->row();
+    in.thumbHeight = l.ShapeSCROLLBOX2.height;
+    const GridScroll s = mainwin::updateGridScroll(core_->toolbar(), in);
+    l.Grid.width = s.gridWidth;
+    l.FrameSCROLL2.visible = s.barVisible;
+    if (s.thumbTop && *s.thumbTop >= 0)
+        l.ShapeSCROLLBOX2.top = *s.thumbTop;
+    Grid->setGeometry(forms::twipsRect(l.Grid.left, l.Grid.top, l.Grid.width, l.Grid.height));
+    FrameSCROLL2->setVisible(s.barVisible);
+    ShapeSCROLLBOX2->move(l.ShapeSCROLLBOX2.left, l.ShapeSCROLLBOX2.top, l.ShapeSCROLLBOX2.width,
+                          l.ShapeSCROLLBOX2.height);
     renderToolbar();
 }
 
@@ -104,8 +116,7 @@ void FormMain::FormMain_LabelTOOLBARSWAP_MouseUp(int, int, double, double)
     ShapeSELECTION->setBackColor(kHighlightResting);
     ShapeSELECTION->setBorderColor(kHighlightResting);
     swapView();
-    if (help_)
-        help_->hide();
+    hideHelpWindow();
     filePanel->FrameFILE->hide();
     ShapeSELECTED2->hide();
     if (filePanel->FrameFILE->isHidden())
@@ -154,8 +165,7 @@ void FormMain::FormMain_LabelBUTTON_MouseUp(int index, int, int, double, double)
     exitAfterSave = false;
     for (size_t c = 0; c < kCatalogueColumnWidths.size(); ++c)
         gridModel->setColWidth(int(c), kCatalogueColumnWidths[c]);
-    if (help_)
-        help_->hide();
+    hideHelpWindow();
     const QString caption = b->caption();
     if (caption != QLatin1String("save | open"))
         filePanel->FrameFILE->hide();

@@ -48,8 +48,15 @@ void FormMain::setCatalogueRecords(const catalogue::Catalogue& records)
     rows.reserve(records.size());
     for (const catalogue::CatalogueRecord& rec : records)
         rows.emplace_back(rec.fields.begin(), rec.fields.end());
+    grid::UpdateGuard hold(*gridModel);
     gridModel->setRows(1);
     gridModel->appendRows(std::move(rows));
+    // The tick column shows its "a" as the tick glyph.
+    for (int r = 1; r < gridModel->rows(); ++r) {
+        gridModel->setCellFontName(r, catalogue::checkMark, QStringLiteral("Marlett"));
+        gridModel->setCellFontSize(r, catalogue::checkMark, 12);
+        gridModel->setCellForeColor(r, catalogue::checkMark, 0x404040);
+    }
 }
 
 // ---------------------------------------------------------------- catalogue files

@@ -60,6 +60,7 @@ void FormMain::FormMain_Form_Resize()
     const WindowLayout l = layoutWindow(core_->layout(), in);
     core_->layout() = l;
     applyLayout(l);
+    updateGridScroll(); // the "add" button follows the row count
     if (l.helpWindow)
         help_->moveTw(l.helpWindow->left(), l.helpWindow->top(), l.helpWindow->width(), l.helpWindow->height());
 }
@@ -239,6 +240,15 @@ void FormMain::Form_MouseMove(int, int, double, double) { ShapeSELECTION->hide()
 
 // ---------------------------------------------------------------- help label
 
+void FormMain::hideHelpWindow()
+{
+    if (!help_ || help_->isHidden())
+        return;
+    ShapeSELECTED2->hide();
+    help_->hide();
+    LabelHELP->setToolTipText(QStringLiteral("click to view help information"));
+}
+
 void FormMain::FormMain_LabelHELP_Click()
 {
     if (!help_)
@@ -259,10 +269,7 @@ void FormMain::FormMain_LabelHELP_Click()
         help_->TextTOPICINPUT->setFocus();
         LabelHELP->setToolTipText(QStringLiteral("click to hide help information"));
     } else {
-        // Either shown or hidden by one click, never both in turn.
-        ShapeSELECTED2->hide();
-        help_->hide();
-        LabelHELP->setToolTipText(QStringLiteral("click to view help information"));
+        hideHelpWindow(); // either shown or hidden by one click, never both in turn
     }
     if (filePanel->FrameFILE->isHidden())
         LineDIVIDE5->show();

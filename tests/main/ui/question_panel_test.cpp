@@ -157,6 +157,20 @@ TEST_F(QuestionTest, AFailedSaveOnYesToExitLeavesTheProgramOpenAndSaysSo)
     EXPECT_TRUE(f.catalogueChanged);
 }
 
+TEST_F(QuestionTest, AFailedSaveAfterAskingForANameKeepsTheProgramOpen)
+{
+    FormMain& f = startWithChangedCatalogue(QStringLiteral("unsaved"));
+    ask(f, QStringLiteral("EXIT"));
+    answer(f, 1);
+    ASSERT_TRUE(f.exitAfterSave);
+    ASSERT_TRUE(QDir(folder()).removeRecursively());
+    EXPECT_FALSE(f.saveCatalogue(QStringLiteral("Named")));
+    EXPECT_EQ(endCalls, 0);
+    EXPECT_EQ(f.ImageINFO->pictureName(), QStringLiteral("STOP"));
+    EXPECT_EQ(f.catalogueName, QStringLiteral("unsaved"));
+    EXPECT_TRUE(f.catalogueChanged);
+}
+
 TEST_F(QuestionTest, HoverAndPressLooksOfTheAnswers)
 {
     FormMain& f = start();
