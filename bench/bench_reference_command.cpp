@@ -116,7 +116,7 @@ void run(benchmark::State& state, bool show)
 
         mainwin::buildReferenceList(catalogueGrid, options, list, refState,
                                     [&](int r, int all) { progress = double(r) / all; });
-        list2.setTextRtf(list.toRtf());
+        list2.edit([&](text::RichText& r) { r = list; }); // as the command copies it
         const mainwin::SwapEffects fx =
             mainwin::swapView(toolbar, {QString(), list2.selFontSize(), n, QStringLiteral("unsaved")});
         if (show && fx.showList2) {
