@@ -152,11 +152,11 @@ void FormMain::FormMain_LIST2_LostFocus()
 
 void FormMain::FormMain_LabelBUTTON_MouseUp(int index, int, int, double, double)
 {
-    ShapeSELECTION->setBackColor(kHighlightResting);
-    ShapeSELECTION->setBorderColor(kHighlightResting);
     forms::Label* b = LabelBUTTON(index);
     if (!b || !b->isEnabled())
         return;
+    ShapeSELECTION->setBackColor(kHighlightResting);
+    ShapeSELECTION->setBorderColor(kHighlightResting);
     // While a question waits, a release must not act on what it asks about:
     // the trailing release of a double click would delete a second item, or
     // replace the question's notice.
@@ -167,11 +167,11 @@ void FormMain::FormMain_LabelBUTTON_MouseUp(int index, int, int, double, double)
         gridModel->setColWidth(int(c), kCatalogueColumnWidths[c]);
     hideHelpWindow();
     const QString caption = b->caption();
-    if (caption != QLatin1String("save | open"))
+    const ToolbarCommand command = commandForCaption(caption);
+    if (command != ToolbarCommand::SaveOpen)
         filePanel->FrameFILE->hide();
     ShapeSELECTED2->hide();
-
-    switch (commandForCaption(caption)) {
+    switch (command) {
     case ToolbarCommand::Reference: commandReference(); break;
     case ToolbarCommand::New: commandNew(); break;
     case ToolbarCommand::Add: commandAdd(); break;

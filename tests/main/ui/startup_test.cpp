@@ -115,6 +115,20 @@ TEST_F(MainWindowTest, ShowsTheGreetingTheMediaViewAndTheEntryFormForABook)
     EXPECT_FALSE(f.catalogueChanged);
 }
 
+TEST_F(MainWindowTest, DamagedFilesBesideTheProgramLeaveTheDefaults)
+{
+    QByteArray junk;
+    for (int i = 0; i < 4096; ++i)
+        junk += char((i * 131 + 7) % 256);
+    for (const QString& name : {catalogue::kSettingsFileName, catalogue::kNotesFileName,
+                                catalogue::kTourSwitchFileName, QStringLiteral("help.dll")})
+        writeFile(name, "{\\rtf1{{{{\\bin9999 " + junk);
+    FormMain& f = start();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.TextFORMAT->text(), QStringLiteral("apa"));
+    EXPECT_TRUE(launcher->started.isEmpty());
+}
+
 TEST_F(MainWindowTest, ListsTheHelpTopicsOfTheHelpDocument)
 {
     writeFile(QStringLiteral("help.dll"),

@@ -34,6 +34,13 @@ TEST_F(Toolbar, SaveOpenShowsAndHidesTheFilePanel)
     release(f, 2);
     EXPECT_FALSE(f.filePanel->FrameFILE->shown());
     EXPECT_TRUE(f.LineDIVIDE5->shown());
+
+    release(f, 2);
+    ASSERT_TRUE(f.filePanel->FrameFILE->shown());
+    release(f, 8); // any other command closes the panel and its marker
+    EXPECT_FALSE(f.filePanel->FrameFILE->shown());
+    EXPECT_FALSE(f.ShapeSELECTED2->shown());
+    EXPECT_TRUE(f.LineDIVIDE5->shown());
 }
 
 TEST_F(Toolbar, CommandsGoByTheExactCaption)
