@@ -299,7 +299,6 @@ void EntryPanel::connectHandlers()
     connect(ComboMEDIA, &TextBox::mouseUp, this, &EntryPanel::FormMain_ComboMEDIA_MouseUp);
     connect(LabelMEDIADOWN, &Label::mouseUp, this, &EntryPanel::FormMain_LabelMEDIADOWN_MouseUp);
     connect(GridMEDIATYPE, &FlexGridView::mouseMove, this, &EntryPanel::FormMain_GridMEDIATYPE_MouseMove);
-    connect(GridMEDIATYPE, &FlexGridView::mouseDown, this, &EntryPanel::FormMain_GridMEDIATYPE_MouseDown);
     connect(GridMEDIATYPE, &FlexGridView::leaveCell, this, &EntryPanel::FormMain_GridMEDIATYPE_LeaveCell);
     connect(GridMEDIATYPE, &FlexGridView::enterCell, this, &EntryPanel::FormMain_GridMEDIATYPE_EnterCell);
     connect(GridMEDIATYPE, &FlexGridView::keyDown, this, &EntryPanel::FormMain_GridMEDIATYPE_KeyDown);
@@ -886,17 +885,6 @@ void EntryPanel::FormMain_GridMEDIATYPE_MouseMove(int, int, double, double)
         g.setCellBackColor(MediaTypeTable::kSelectionColour);
 }
 
-void EntryPanel::FormMain_GridMEDIATYPE_MouseDown(int, int, double, double)
-{
-    // A press on a description keeps the current cell on the type cell, where
-    // the skip rule and the commit read the row.
-    auto& g = GridMEDIATYPE->model();
-    if (g.row() >= 0 && g.col() != 0) {
-        g.setCol(0);
-        g.setColSel(1);
-    }
-}
-
 void EntryPanel::FormMain_GridMEDIATYPE_LeaveCell()
 {
     auto& g = GridMEDIATYPE->model();
@@ -912,8 +900,16 @@ void EntryPanel::FormMain_GridMEDIATYPE_LeaveCell()
 void EntryPanel::FormMain_GridMEDIATYPE_EnterCell()
 {
     auto& g = GridMEDIATYPE->model();
-    if (!host_.startupDone() || g.col() != 0 || g.row() < 0)
+    if (!host_.startupDone() || g.row() < 0)
         return;
+    // Once started, the list keeps its current cell on the type cell, where
+    // the skip rule and the commit read the row: a press on a description or
+    // the Right key lands there too.
+    if (g.col() != 0) {
+        g.setCol(0);
+        g.setColSel(1);
+        return;
+    }
     bool ok = false;
     const int left = mediaListTravel_.toInt(&ok);
     mediaListTravel_ = (ok ? left : 0) < g.row() ? kTravelDown : kTravelUp;

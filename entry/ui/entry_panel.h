@@ -111,7 +111,8 @@ public:
     // boxes that are shown and empty.
     catalogue::CatalogueRecord buildRecord() const;
     int missingRequiredCount() const;
-    // Writes "" into every author line and slot ("new", deleting all items).
+    // Writes "" into every author line and slot, as "new" and deleting all
+    // items do (the latter then calls resetAuthorScroll).
     void clearEntryForm();
     // "new": empties the form, focuses the first box, back to line 0.
     void clearForNewItem();
@@ -127,7 +128,6 @@ public:
     void FormMain_ComboMEDIA_MouseUp(int button, int shift, double x, double y);
     void FormMain_LabelMEDIADOWN_MouseUp(int button, int shift, double x, double y);
     void FormMain_GridMEDIATYPE_MouseMove(int button, int shift, double x, double y);
-    void FormMain_GridMEDIATYPE_MouseDown(int button, int shift, double x, double y);
     void FormMain_GridMEDIATYPE_LeaveCell();
     void FormMain_GridMEDIATYPE_EnterCell();
     void FormMain_GridMEDIATYPE_KeyDown(int keyCode, int shift);

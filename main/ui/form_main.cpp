@@ -326,6 +326,7 @@ void FormMain::buildWorkArea()
     ShapeSCROLLBOX2->setFillStyle(0);
     ShapeSCROLLBOX2->setFillColor(0xC0C0C0);
     ShapeSCROLLBOX2->setBorderColor(0x808080);
+    entryPanel->attachCatalogueArrows(FrameSCROLL2);
 
     LIST2 = new forms::RichTextBox(FrameMAIN);
     LIST2->setObjectName(QStringLiteral("LIST2"));
@@ -590,5 +591,22 @@ void FormMain::endProgram()
 int FormMain::itemCount() const { return qMax(0, gridModel->rows() - 1); }
 
 void FormMain::FormMain_TextFORMAT_Change() { formatter::applyStyle(TextFORMAT->text(), styleOptions); }
+
+} // namespace mainwin
+
+namespace mainwin {
+
+forms::FlexGridView* FormMain::catalogueGrid() { return Grid; }
+
+void FormMain::setAddButton(const QString& caption, const QString& toolTip)
+{
+    // The toolbar's state too, or its next rendering would bring the old tooltip back.
+    core_->toolbar().button(3).caption = caption;
+    core_->toolbar().button(3).tooltip = toolTip;
+    if (auto* b = LabelBUTTON.at(3)) {
+        b->setCaption(caption);
+        b->setToolTipText(toolTip);
+    }
+}
 
 } // namespace mainwin

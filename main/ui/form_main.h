@@ -8,9 +8,9 @@
 // your area so that parallel work merges cleanly.
 
 #include "catalogue/catalogue_record.h"
+#include "entry/ui/entry_host.h"
 #include "formatter/reference_formatter.h"
 #include "formatter/style_table.h"
-#include "entry/ui/entry_host.h"
 #include "formatter/ui/style_host.h"
 #include "main/ui/environment.h"
 #include "main/window_core.h"
@@ -79,6 +79,9 @@ public:
     void endProgram();
     bool programEnded() const { return ended_; }
     bool startupDone() const override { return core_->activation().startupDone(); }
+    // What the entry form needs of the window.
+    forms::FlexGridView* catalogueGrid() override;
+    void setAddButton(const QString& caption, const QString& toolTip) override;
     void loadHelpDocument();
     void startTourIfRequested();
     // The keystroke-capability test: copy mode ("a") where keys cannot be sent.
@@ -223,9 +226,6 @@ public:
 
     // ===== Panels of the work area =======================================
     entry::EntryPanel* entryPanel = nullptr;
-    // What the entry form asks of the window.
-    forms::FlexGridView* catalogueGrid() override { return Grid; }
-    void setAddButton(const QString& caption, const QString& toolTip) override;
     catalogue::FilePanel* filePanel = nullptr;
     formatter::StylePicker* stylePicker = nullptr;
     // What the style picker asks of the window.

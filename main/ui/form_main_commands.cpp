@@ -415,17 +415,4 @@ void FormMain::resetAuthorScroll() { entryPanel->resetAuthorScroll(); }
 
 void FormMain::saveStyleChoice(const QString&, int) { saveSettings(); }
 
-// ---------------------------------------------------------------- entry form host
-
-void FormMain::setAddButton(const QString& caption, const QString& toolTip)
-{
-    ToolbarButton& b = core_->toolbar().button(3);
-    b.caption = caption;
-    b.tooltip = toolTip;
-    if (LabelBUTTON(3)) {
-        LabelBUTTON(3)->setCaption(caption);
-        LabelBUTTON(3)->setToolTipText(toolTip);
-    }
-}
-
 } // namespace mainwin

@@ -226,6 +226,12 @@ TEST_F(EntryPanelTest, ArrowKeysSkipSeparatorsAndStopAtTheEnds)
     EXPECT_EQ(mediaList().row(), 3);
     EXPECT_EQ(panel->mediaListTravel(), "up");
 
+    // The Right key does not leave the type cell, so Down still skips.
+    QTest::keyClick(panel->GridMEDIATYPE, Qt::Key_Right);
+    EXPECT_EQ(mediaList().col(), 0);
+    QTest::keyClick(panel->GridMEDIATYPE, Qt::Key_Down);
+    EXPECT_EQ(mediaList().row(), 5);
+
     mediaList().setCurrentCell(MediaTypeTable::kRowCount - 1, 0);
     QTest::keyClick(panel->GridMEDIATYPE, Qt::Key_Down);
     EXPECT_EQ(mediaList().row(), MediaTypeTable::kRowCount - 1);
@@ -453,6 +459,14 @@ TEST_F(EntryPanelTest, RoleChooserTicksAndCommits)
     clickCell(panel->GridAUTHORTYPE, 0, 1);
     EXPECT_EQ(panel->LabelEDITORCHECK(0)->text(), "Director/Producer");
     EXPECT_FALSE(panel->roleListOpen());
+
+    // A click on the role box closes an open list without writing.
+    click(panel->LabelAUTHORDOWN(0));
+    ASSERT_TRUE(panel->roleListOpen());
+    click(panel->LabelEDITORCHECK(0));
+    EXPECT_FALSE(panel->roleListOpen());
+    EXPECT_TRUE(panel->LabelEDITORCHECK(0)->hasFocus());
+    EXPECT_EQ(panel->LabelEDITORCHECK(0)->text(), "Director/Producer");
 
     // Leaving for another field closes without writing.
     click(panel->LabelAUTHORDOWN(0));
