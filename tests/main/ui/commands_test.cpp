@@ -454,6 +454,10 @@ TEST_F(CommandsTest, ViewsCaptionsAndEnablingByItemCount)
         EXPECT_EQ(captions(f), media);
         EXPECT_EQ(f.LabelBUTTON(3)->toolTipText(), "click to add the journal article to the media resource catalogue");
         EXPECT_TRUE(f.LIST2->isHidden());
+        // A change of type in the media view keeps its tooltip through later commands.
+        f.entryPanel->ComboMEDIA->setText(QStringLiteral("motion picture"));
+        press(f, QStringLiteral("new"));
+        EXPECT_EQ(f.LabelBUTTON(3)->toolTipText(), "click to add the motion picture to the media resource catalogue");
         form.reset();
     }
 }
