@@ -302,11 +302,7 @@ void FormMain::buildWorkArea()
     FrameMAIN->setObjectName(QStringLiteral("FrameMAIN"));
 
     stylePicker = new formatter::StylePicker(*this, FrameMAIN);
-    TextFORMAT = new forms::TextBox(stylePicker->FrameOPTIONS);
-    TextFORMAT->setObjectName(QStringLiteral("TextFORMAT"));
-    TextFORMAT->setLocked(true);
-    TextFORMAT->setToolTipText(QStringLiteral("click to view reference citation formats"));
-    TextFORMAT->move(0, 480, 2145, 255);
+    TextFORMAT = stylePicker->TextFORMAT; // the picker applies the style on every write
 
     entryPanel = new entry::EntryPanel(FrameMAIN, *this);
 
@@ -402,11 +398,12 @@ void FormMain::connectHandlers()
     });
     core_->questions().setChangedHandler([this] { renderQuestionPanel(); });
 
-    connect(TextFORMAT, &forms::TextBox::change, this, [this] { FormMain_TextFORMAT_Change(); });
     filePanel->FrameFILE->setMouseTracking(true);
     connect(filePanel->FrameFILE, &forms::Frame::mouseMove, this,
             [this](int, int, double, double) { filePanel->ShapeSELECTION4->hide(); });
     connect(TextNOTES, &forms::RichTextBox::lostFocus, this, [this] { FormMain_TextNOTES_LostFocus(); });
+    connect(LIST2, &forms::RichTextBox::gotFocus, this, [this] { FormMain_LIST2_GotFocus(); });
+    connect(LIST2, &forms::RichTextBox::lostFocus, this, [this] { FormMain_LIST2_LostFocus(); });
 }
 
 // ---------------------------------------------------------------- start-up
@@ -603,6 +600,9 @@ forms::FlexGridView* FormMain::catalogueGrid() { return Grid; }
 
 void FormMain::setAddButton(const QString& caption, const QString& toolTip)
 {
+    // The toolbar's state too, or its next rendering would bring the old tooltip back.
+    core_->toolbar().button(3).caption = caption;
+    core_->toolbar().button(3).tooltip = toolTip;
     if (auto* b = LabelBUTTON.at(3)) {
         b->setCaption(caption);
         b->setToolTipText(toolTip);

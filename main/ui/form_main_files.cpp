@@ -152,16 +152,6 @@ void FormMain::showFilePanelForName()
     filePanel->TextFILEMEDIA->setSelStart(int(filePanel->TextFILEMEDIA->text().size()));
 }
 
-void FormMain::printReferenceList()
-{
-    QTextDocument* doc = LIST2->syncedDocument();
-    if (!doc)
-        return;
-    const desktop::PrintResult r = env_.printer->print(*doc);
-    if (!r.ok)
-        showNotice(icon::stop, QStringLiteral("not printed"), QStringLiteral("the reference list could not be printed."));
-}
-
 // ---------------------------------------------------------------- settings and notes
 
 void FormMain::loadSettings()
