@@ -321,3 +321,39 @@ TEST_F(HelpWindowTest, EscHidesWhateverHasTheFocus)
     }
     EXPECT_FALSE(form->TextHELPTEXTb->text().isEmpty()); // hiding keeps the topic
 }
+
+TEST_F(HelpWindowTest, StaysInFrontOfTheMainWindowWhileShown)
+{
+    makeWindow();
+    forms::Form mainWindow;
+    mainWindow.show();
+    activate();
+    forms::ActivationTracker::instance().activate(&mainWindow);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(forms::ActivationTracker::instance().current(), form.get());
+
+    form->hide();
+    forms::ActivationTracker::instance().activate(&mainWindow);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(forms::ActivationTracker::instance().current(), &mainWindow);
+}
+
+TEST_F(HelpWindowTest, HoverFrameFollowsTheButtonsUpToTheirEdges)
+{
+    makeWindow();
+    form->show();
+    const struct {
+        int button;
+        double x, y;
+        bool shown;
+    } moves[] = {{3, 10, 10, true}, {3, 344, 344, true}, {3, 345, 10, false}, {2, 10, 345, false}, {1, 0, 0, true}};
+    for (const auto& m : moves) {
+        form->FormHELP_HELPBUTTONS_MouseMove(m.button, 0, 0, m.x, m.y);
+        EXPECT_EQ(!form->ShapeSELECTION->isHidden(), m.shown) << m.button << " " << m.x << "," << m.y;
+        if (m.shown) {
+            EXPECT_EQ(form->ShapeSELECTION->top(), form->HELPBUTTONS(m.button)->top());
+        }
+    }
+    form->FormHELP_Form_MouseMove(0, 0, 5000, 5000);
+    EXPECT_TRUE(form->ShapeSELECTION->isHidden());
+}
