@@ -6,6 +6,8 @@
 #include "help/topic_history.h"
 #include "help/topic_search.h"
 #include "help/ui/help_host.h"
+#include "help/ui/main_window_host.h"
+#include "main/ui/form_main.h"
 #include "platform/desktop/clipboard.h"
 #include "platform/desktop/launcher.h"
 #include "platform/desktop/system.h"
@@ -90,7 +92,20 @@ void place(QWidget* w, int l, int t, int width, int height) { w->setGeometry(for
 
 FormHELP::FormHELP(HelpHost& host, std::shared_ptr<desktop::ProcessLauncher> launcher,
                    std::shared_ptr<desktop::LinkOpener> opener, QWidget* parent)
-    : forms::Form(parent), host_(host), launcher_(std::move(launcher)), opener_(std::move(opener))
+    : FormHELP(&host, nullptr, std::move(launcher), std::move(opener), parent)
+{
+}
+
+FormHELP::FormHELP(mainwin::FormMain& main)
+    : FormHELP(nullptr, std::make_unique<MainWindowHost>(main), main.environment().launcher, nullptr, nullptr)
+{
+}
+
+FormHELP::FormHELP(HelpHost* host, std::unique_ptr<HelpHost> owned,
+                   std::shared_ptr<desktop::ProcessLauncher> launcher, std::shared_ptr<desktop::LinkOpener> opener,
+                   QWidget* parent)
+    : forms::Form(parent), ownedHost_(std::move(owned)), host_(host ? *host : *ownedHost_),
+      launcher_(std::move(launcher)), opener_(std::move(opener))
 {
     if (!launcher_)
         launcher_ = std::make_shared<desktop::SystemLauncher>();

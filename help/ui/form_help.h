@@ -24,6 +24,10 @@ class Shape;
 class TextBox;
 } // namespace forms
 
+namespace mainwin {
+class FormMain;
+}
+
 namespace help {
 
 class HelpHost;
@@ -35,6 +39,8 @@ public:
     // either left empty takes the desktop's own.
     explicit FormHELP(HelpHost& host, std::shared_ptr<desktop::ProcessLauncher> launcher = {},
                       std::shared_ptr<desktop::LinkOpener> opener = {}, QWidget* parent = nullptr);
+    // Over the main window itself, with its process launcher.
+    explicit FormHELP(mainwin::FormMain& main);
     ~FormHELP() override;
 
     // ===== Operations for other windows =================================
@@ -105,6 +111,8 @@ protected:
     }
 
 private:
+    FormHELP(HelpHost* host, std::unique_ptr<HelpHost> owned, std::shared_ptr<desktop::ProcessLauncher> launcher,
+             std::shared_ptr<desktop::LinkOpener> opener, QWidget* parent);
     void buildControls();
     void connectHandlers();
     void fillTopicList(const QList<mainwin::HelpListRow>& rows);
@@ -114,6 +122,7 @@ private:
     void toggleTopicList();
     void followLink(const QString& word);
 
+    std::unique_ptr<HelpHost> ownedHost_;
     HelpHost& host_;
     std::shared_ptr<desktop::ProcessLauncher> launcher_;
     std::shared_ptr<desktop::LinkOpener> opener_;

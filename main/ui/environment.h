@@ -1,0 +1,55 @@
+#pragma once
+// What the main window takes from the world, injectable for tests: the program
+// folder, the clock of its timers, the process launcher, printer, clipboard, key
+// sender, the keystroke-capability test and the final exit.
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace forms {
+class Clock;
+}
+namespace desktop {
+class KeySender;
+class Printer;
+class ProcessLauncher;
+} // namespace desktop
+
+namespace mainwin {
+
+// The clipboard in the program's two formats.
+class ClipboardPort {
+public:
+    virtual ~ClipboardPort() = default;
+    virtual void clear() = 0;
+    virtual void put(const QString& text, const QByteArray& rtf) = 0;
+    virtual QString text() const = 0;
+    virtual QByteArray rtf() const = 0;
+};
+
+// The system clipboard.
+class SystemClipboard final : public ClipboardPort {
+public:
+    void clear() override;
+    void put(const QString& text, const QByteArray& rtf) override;
+    QString text() const override;
+    QByteArray rtf() const override;
+};
+
+struct Environment {
+    QString programFolder;                             // "" = the program-folder rule
+    forms::Clock* clock = nullptr;                     // nullptr = forms::defaultClock()
+    std::shared_ptr<desktop::ProcessLauncher> launcher; // nullptr = desktop::SystemLauncher
+    std::shared_ptr<desktop::Printer> printer;         // nullptr = desktop::DefaultPrinter
+    std::shared_ptr<ClipboardPort> clipboard;          // nullptr = SystemClipboard
+    std::shared_ptr<desktop::KeySender> keySender;     // nullptr = X11 where keys can be sent
+    std::function<bool()> canSendKeys;                 // empty = desktop::canSendKeys
+    std::function<void()> endProgram;                  // empty = leave the event loop
+};
+
+// Fills every empty entry with its real default.
+Environment completeEnvironment(Environment env);
+
+} // namespace mainwin

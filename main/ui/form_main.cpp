@@ -1,0 +1,612 @@
+#include "main/ui/form_main.h"
+
+#include "catalogue/data_files.h"
+#include "catalogue/program_folder.h"
+#include "catalogue/ui/file_panel.h"
+#include "citebar/ui/form_toolbar.h"
+#include "entry/ui/entry_panel.h"
+#include "formatter/ui/style_picker.h"
+#include "help/ui/form_help.h"
+#include "main/help_topics.h"
+#include "platform/desktop/clipboard.h"
+#include "platform/desktop/keysender.h"
+#include "platform/desktop/launcher.h"
+#include "platform/desktop/printer.h"
+#include "platform/desktop/system.h"
+#include "platform/forms/activation.h"
+#include "platform/forms/flexgrid_view.h"
+#include "platform/forms/frame.h"
+#include "platform/forms/glyphs.h"
+#include "platform/forms/image.h"
+#include "platform/forms/label.h"
+#include "platform/forms/richtextbox.h"
+#include "platform/forms/shape.h"
+#include "platform/forms/textbox.h"
+#include "platform/forms/timer.h"
+#include "platform/grid/flexgrid_model.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace mainwin {
+
+// ---------------------------------------------------------------- environment
+
+void SystemClipboard::clear() { desktop::Clipboard::clear(); }
+void SystemClipboard::put(const QString& text, const QByteArray& rtf) { desktop::Clipboard::put(text, rtf); }
+QString SystemClipboard::text() const { return desktop::Clipboard::text(); }
+QByteArray SystemClipboard::rtf() const { return desktop::Clipboard::rtf(); }
+
+Environment completeEnvironment(Environment env)
+{
+    if (env.programFolder.isEmpty())
+        env.programFolder = catalogue::programFolder();
+    if (!env.clock)
+        env.clock = &forms::defaultClock();
+    if (!env.launcher)
+        env.launcher = std::make_shared<desktop::SystemLauncher>();
+    if (!env.printer)
+        env.printer = std::make_shared<desktop::DefaultPrinter>();
+    if (!env.clipboard)
+        env.clipboard = std::make_shared<SystemClipboard>();
+    if (!env.canSendKeys)
+        env.canSendKeys = [] { return desktop::canSendKeys(); };
+    if (!env.keySender && env.canSendKeys())
+        env.keySender = std::make_shared<desktop::X11KeySender>();
+    if (!env.endProgram)
+        env.endProgram = [] { QCoreApplication::exit(0); };
+    return env;
+}
+
+// The notice cycle counts on the same clock as the window's timers.
+class FormMain::ClockAdapter final : public MonotonicClock {
+public:
+    explicit ClockAdapter(forms::Clock& c) : c_(c) {}
+    qint64 nowMs() const override { return c_.now(); }
+
+private:
+    forms::Clock& c_;
+};
+
+// What the core asks of the window.
+class FormMain::Actions final : public MainActions {
+public:
+    explicit Actions(FormMain& f) : f_(f) {}
+    void showNotice(const QString& icon, const QString& title, const QString& text) override
+    {
+        f_.showNotice(icon, title, text);
+    }
+    void clearInfoPanel() override { f_.clearInfoPanel(); }
+    void beep() override { desktop::beep(); }
+    bool saveCatalogue(const QString& name) override { return f_.saveCatalogue(name); }
+    void openCatalogue() override { f_.openCatalogue(); }
+    void newCatalogue() override { f_.newCatalogue(); }
+    void deleteAllMediaResources() override { f_.deleteAllMediaResources(); }
+    bool deleteSelectedCatalogueFile() override { return f_.deleteSelectedCatalogueFile(); }
+    void refreshSavedCatalogueList() override { f_.FormMain_DirMEDIA_Change(); }
+    void showFilePanelForName() override { f_.showFilePanelForName(); }
+    void printReferenceList() override { f_.printReferenceList(); }
+    void saveNotes() override { f_.FormMain_TextNOTES_LostFocus(); }
+    void unloadCiteToolbar() override { f_.unloadCiteToolbar(); }
+    void unloadHelpWindow() override { f_.unloadHelpWindow(); }
+    void endProgram() override { f_.endProgram(); }
+    QString catalogueName() const override { return f_.catalogueName; }
+    bool catalogueChanged() const override { return f_.catalogueChanged; }
+    QString nameBoxText() const override;
+    bool exitAfterSave() const override { return f_.exitAfterSave; }
+    void setExitAfterSave(bool on) override { f_.exitAfterSave = on; }
+
+private:
+    FormMain& f_;
+};
+
+QString FormMain::Actions::nameBoxText() const
+{
+    return f_.filePanel ? f_.filePanel->TextFILEMEDIA->text() : QString();
+}
+
+// ---------------------------------------------------------------- construction
+
+namespace {
+
+forms::Label* glyphLabel(QWidget* parent, const QString& caption)
+{
+    auto* l = new forms::Label(parent);
+    l->setBackStyle(0);
+    l->setForeColor(0xFFFFFF);
+    l->setFontName(QString::fromLatin1(forms::kMarlett));
+    l->setFontSize(9.75);
+    l->setCaption(caption);
+    l->setAlignment(forms::Label::Center);
+    return l;
+}
+
+forms::Label* plainLabel(QWidget* parent, quint32 fore)
+{
+    auto* l = new forms::Label(parent);
+    l->setBackStyle(0);
+    l->setForeColor(fore);
+    return l;
+}
+
+forms::Shape* block(QWidget* parent, quint32 colour)
+{
+    auto* s = new forms::Shape(parent);
+    s->setBackStyle(1);
+    s->setBackColor(colour);
+    s->setBorderColor(colour);
+    return s;
+}
+
+forms::Line* divider(QWidget* parent, quint32 colour)
+{
+    auto* l = new forms::Line(parent);
+    l->setBorderColor(colour);
+    return l;
+}
+
+forms::Frame* plainFrame(QWidget* parent, quint32 back)
+{
+    auto* f = new forms::Frame(parent);
+    f->setBorderStyle(0);
+    f->setBackColor(back);
+    return f;
+}
+
+} // namespace
+
+FormMain::FormMain(Environment env) : env_(completeEnvironment(std::move(env)))
+{
+    setObjectName(QStringLiteral("FormMain"));
+    desktop::initResources();
+    clock_ = std::make_unique<ClockAdapter>(*env_.clock);
+    actions_ = std::make_unique<Actions>(*this);
+    core_ = std::make_unique<WindowCore>(*actions_, *clock_);
+
+    setCaption(productName());
+    setBorderless(true);
+    setBackColor(0x000000);
+
+    buildWorkArea();
+    buildToolbarColumn();
+    buildInfoPanel();
+    buildQuestionPanel();
+    buildTitleBar();
+    ShapeBORDER = new forms::Shape(this);
+    ShapeBORDER->setBorderColor(0x404040);
+    ShapeBORDER->setAttribute(Qt::WA_TransparentForMouseEvents);
+    connectHandlers();
+
+    // The design size, centred on the screen.
+    QRect screen(0, 0, 1024, 768);
+    if (QScreen* s = QGuiApplication::primaryScreen())
+        screen = s->availableGeometry();
+    const int l = qMax(0, forms::pxToTwips(screen.x() + (screen.width() - forms::twipsToPx(kDesignWidth)) / 2));
+    const int t = qMax(0, forms::pxToTwips(screen.y() + (screen.height() - forms::twipsToPx(kDesignHeight)) / 2));
+    moveTw(l, t, kDesignWidth, kDesignHeight);
+
+    load();
+}
+
+FormMain::~FormMain()
+{
+    // The controls go while the window is still whole: their last signals may
+    // still reach its handlers.
+    core_->notices().setChangedHandler({});
+    core_->questions().setChangedHandler({});
+    toolbar_.reset();
+    help_.reset();
+    const QList<QObject*> kids = children();
+    for (QObject* c : kids)
+        if (c->isWidgetType())
+            delete c;
+}
+
+QString FormMain::productName() { return QStringLiteral("velmora"); }
+
+QString FormMain::programFile(const QString& name) const { return QDir(env_.programFolder).filePath(name); }
+
+void FormMain::buildTitleBar()
+{
+    FrameTITLEBAR = plainFrame(this, 0x000000);
+    LabelTITLE = plainLabel(FrameTITLEBAR, kTitleInactive);
+    LabelTITLE->setCaption(QStringLiteral("v e l m o r a"));
+    LabelTITLE->setAlignment(forms::Label::Center);
+    MINIMISE = glyphLabel(FrameTITLEBAR, glyph::minimise);
+    MAXIMISE = glyphLabel(FrameTITLEBAR, glyph::maximise);
+    LabelCLOSE = glyphLabel(FrameTITLEBAR, glyph::close);
+    MINIMISE->setToolTipText(QStringLiteral("minimise"));
+    MAXIMISE->setToolTipText(QStringLiteral("maximise"));
+    LabelCLOSE->setToolTipText(QStringLiteral("close"));
+}
+
+void FormMain::buildToolbarColumn()
+{
+    FrameTOOLBAR = plainFrame(this, 0x000000);
+    FrameTOOLBAR->setMouseTracking(true);
+    ShapeSELECTED2 = block(FrameTOOLBAR, 0x808080);
+    ShapeSELECTED2->hide();
+    ShapeSELECTION = block(FrameTOOLBAR, kHighlightResting);
+    ShapeSELECTION->hide();
+    for (int i = 1; i <= kToolbarButtons; ++i) {
+        auto* b = LabelBUTTON.add(i, FrameTOOLBAR);
+        b->setForeColor(0xFFFFFF);
+        b->setBackStyle(0);
+        b->setMouseTracking(true);
+        b->setObjectName(QStringLiteral("LabelBUTTON%1").arg(i));
+    }
+    LabelTOOLBARSWAP = plainLabel(FrameTOOLBAR, 0xFFFFFF);
+    LabelTOOLBARSWAP->setMouseTracking(true);
+    LabelHELP = plainLabel(FrameTOOLBAR, 0xFFFFFF);
+    LabelHELP->setCaption(QStringLiteral("help"));
+    LabelHELP->setToolTipText(QStringLiteral("click to view help information"));
+    LabelHELP->setMouseTracking(true);
+    LabelHELP->hide();
+    LineDIVIDE0 = divider(FrameTOOLBAR, 0x404040);
+    LineDIVIDE1 = divider(FrameTOOLBAR, 0x404040);
+    LineDIVIDE2 = divider(FrameTOOLBAR, 0x404040);
+    LineDIVIDE2->hide();
+    LineDIVIDE3 = divider(FrameTOOLBAR, 0x404040);
+    LineDIVIDE3->hide();
+    LineDIVIDE5 = divider(this, 0xFFFFFF);
+}
+
+void FormMain::buildInfoPanel()
+{
+    ImageINFO = new forms::Image(FrameTOOLBAR);
+    ImageINFO->setObjectName(QStringLiteral("ImageINFO"));
+    LabelPOSINFOTITLE = plainLabel(FrameTOOLBAR, kNoticeRestColour);
+    LabelPOSINFOTITLE->setFontBold(true);
+    LabelPOSINFO = plainLabel(FrameTOOLBAR, kNoticeRestColour);
+    ShapePROGRESS = new forms::Shape(FrameTOOLBAR);
+    ShapePROGRESS->setBorderColor(0x404040);
+    ShapePROGRESS->hide();
+    ShapePROGRESSBAR = new forms::Shape(FrameTOOLBAR);
+    ShapePROGRESSBAR->setBorderColor(0x404040);
+    ShapePROGRESSBAR->setFillColor(0x404040);
+    ShapePROGRESSBAR->setFillStyle(0);
+    ShapePROGRESSBAR->hide();
+
+    TimerCOUNT = new forms::Timer(this, env_.clock);
+    TimerCOUNT->setEnabled(false);
+    TimerCOUNT->setInterval(kCountIntervalMs);
+    TimerFADE = new forms::Timer(this, env_.clock);
+    TimerFADE->setEnabled(false);
+    TimerFADE->setInterval(kFadeIntervalMs);
+}
+
+void FormMain::buildQuestionPanel()
+{
+    FrameTOOLBARINFO = plainFrame(FrameTOOLBAR, 0x000000);
+    FrameTOOLBARINFO->setObjectName(QStringLiteral("FrameTOOLBARINFO"));
+    FrameTOOLBARINFO->setMouseTracking(true);
+    FrameTOOLBARINFO->hide();
+    ShapeSELECTIONINFO = block(FrameTOOLBARINFO, kHighlightResting);
+    ShapeSELECTIONINFO->hide();
+    const QString captions[] = {QStringLiteral("yes"), QStringLiteral("no")};
+    for (int i = 1; i <= 2; ++i) {
+        auto* l = LabelBUTTONINFO.add(i, FrameTOOLBARINFO);
+        l->setBackStyle(0);
+        l->setForeColor(0xFFFFFF);
+        l->setAlignment(forms::Label::Center);
+        l->setCaption(captions[i - 1]);
+        l->setMouseTracking(true);
+    }
+}
+
+void FormMain::buildWorkArea()
+{
+    FrameMAIN = plainFrame(this, 0xFFFFFF);
+    FrameMAIN->setObjectName(QStringLiteral("FrameMAIN"));
+
+    stylePicker = new formatter::StylePicker(*this, FrameMAIN);
+    TextFORMAT = new forms::TextBox(stylePicker->FrameOPTIONS);
+    TextFORMAT->setObjectName(QStringLiteral("TextFORMAT"));
+    TextFORMAT->setLocked(true);
+    TextFORMAT->setToolTipText(QStringLiteral("click to view reference citation formats"));
+    TextFORMAT->move(0, 480, 2145, 255);
+
+    entryPanel = new entry::EntryPanel(FrameMAIN, *this);
+
+    LabelMEDIALIST = new forms::Label(FrameMAIN);
+    LabelMEDIALIST->setBackColor(0xE0E0E0);
+    LabelMEDIALIST->setForeColor(0x404040);
+    LabelMEDIALIST->setCaption(
+        QStringLiteral("check media resources to include or remove from your reference list, then click |reference|"));
+    LabelLIST = plainLabel(FrameMAIN, 0x404040);
+    LabelLIST->setObjectName(QStringLiteral("LabelLIST"));
+
+    gridModel = std::make_shared<grid::FlexGridModel>(1, catalogue::kFieldCount, 1, 0);
+    Grid = new forms::FlexGridView(gridModel, FrameMAIN);
+    Grid->setObjectName(QStringLiteral("Grid"));
+    for (int c = 0; c < catalogue::kFieldCount; ++c)
+        gridModel->setColWidth(c, c < int(kCatalogueColumnWidths.size()) ? kCatalogueColumnWidths[size_t(c)] : 0);
+    Grid->hide();
+    FrameSCROLL2 = plainFrame(FrameMAIN, 0xE0E0E0);
+    FrameSCROLL2->hide();
+    ShapeSCROLLBOX2 = new forms::Shape(FrameSCROLL2);
+    ShapeSCROLLBOX2->setFillStyle(0);
+    ShapeSCROLLBOX2->setFillColor(0xC0C0C0);
+    ShapeSCROLLBOX2->setBorderColor(0x808080);
+    entryPanel->attachCatalogueArrows(FrameSCROLL2);
+
+    LIST2 = new forms::RichTextBox(FrameMAIN);
+    LIST2->setObjectName(QStringLiteral("LIST2"));
+    LIST2->hide();
+    TextNOTES = new forms::RichTextBox(FrameMAIN);
+    TextNOTES->setObjectName(QStringLiteral("TextNOTES"));
+    TextNOTES->setTag(QStringLiteral("0"));
+    TextNOTES->setBackColor(0xD2D592);
+    text::CharFormat notesFont;
+    notesFont.font = QStringLiteral("Tahoma");
+    notesFont.size = 9.75;
+    TextNOTES->setDefaultFormat(notesFont);
+    TextNOTES->hide();
+
+    filePanel = new catalogue::FilePanel(*this, FrameMAIN);
+}
+
+void FormMain::connectHandlers()
+{
+    connect(LabelCLOSE, &forms::Label::click, this, [this] { FormMain_LabelCLOSE_Click(); });
+    connect(MAXIMISE, &forms::Label::click, this, [this] { FormMain_MAXIMISE_Click(); });
+    connect(MINIMISE, &forms::Label::click, this, [this] { FormMain_MINIMISE_Click(); });
+    connect(LabelTITLE, &forms::Label::mouseDown, this,
+            [this](int b, int s, double x, double y) { FormMain_LabelTITLE_MouseDown(b, s, x, y); });
+    connect(LabelTITLE, &forms::Label::mouseMove, this,
+            [this](int b, int s, double x, double y) { FormMain_LabelTITLE_MouseMove(b, s, x, y); });
+    connect(LabelTITLE, &forms::Label::dblClick, this, [this] { FormMain_LabelTITLE_DblClick(); });
+
+    LabelBUTTON.on(&forms::Label::mouseDown, [this](int i, int b, int s, double x, double y) {
+        FormMain_LabelBUTTON_MouseDown(i, b, s, x, y);
+    });
+    LabelBUTTON.on(&forms::Label::mouseMove, [this](int i, int b, int s, double x, double y) {
+        FormMain_LabelBUTTON_MouseMove(i, b, s, x, y);
+    });
+    LabelBUTTON.on(&forms::Label::mouseUp, [this](int i, int b, int s, double x, double y) {
+        FormMain_LabelBUTTON_MouseUp(i, b, s, x, y);
+    });
+    LabelBUTTON.on(&forms::Label::dblClick, [this](int i) { FormMain_LabelBUTTON_DblClick(i); });
+    connect(LabelTOOLBARSWAP, &forms::Label::mouseDown, this,
+            [this](int b, int s, double x, double y) { FormMain_LabelTOOLBARSWAP_MouseDown(b, s, x, y); });
+    connect(LabelTOOLBARSWAP, &forms::Label::mouseUp, this,
+            [this](int b, int s, double x, double y) { FormMain_LabelTOOLBARSWAP_MouseUp(b, s, x, y); });
+    connect(LabelTOOLBARSWAP, &forms::Label::mouseMove, this,
+            [this](int b, int s, double x, double y) { FormMain_LabelTOOLBARSWAP_MouseMove(b, s, x, y); });
+    connect(LabelHELP, &forms::Label::mouseDown, this,
+            [this](int b, int s, double x, double y) { FormMain_LabelHELP_MouseDown(b, s, x, y); });
+    connect(LabelHELP, &forms::Label::mouseUp, this,
+            [this](int b, int s, double x, double y) { FormMain_LabelHELP_MouseUp(b, s, x, y); });
+    connect(LabelHELP, &forms::Label::mouseMove, this,
+            [this](int b, int s, double x, double y) { FormMain_LabelHELP_MouseMove(b, s, x, y); });
+    connect(LabelHELP, &forms::Label::click, this, [this] { FormMain_LabelHELP_Click(); });
+    connect(FrameTOOLBAR, &forms::Frame::mouseMove, this,
+            [this](int b, int s, double x, double y) { FormMain_FrameTOOLBAR_MouseMove(b, s, x, y); });
+
+    connect(LabelPOSINFO, &forms::Label::change, this, [this] { FormMain_LabelPOSINFO_Change(); });
+    connect(TimerCOUNT, &forms::Timer::timer, this, [this] { FormMain_TimerCOUNT_Timer(); });
+    connect(TimerFADE, &forms::Timer::timer, this, [this] { FormMain_TimerFADE_Timer(); });
+    core_->notices().setChangedHandler([this] { renderInfoPanel(); });
+
+    LabelBUTTONINFO.on(&forms::Label::click, [this](int i) { FormMain_LabelBUTTONINFO_Click(i); });
+    LabelBUTTONINFO.on(&forms::Label::mouseDown, [this](int i, int b, int s, double x, double y) {
+        FormMain_LabelBUTTONINFO_MouseDown(i, b, s, x, y);
+    });
+    LabelBUTTONINFO.on(&forms::Label::mouseUp, [this](int i, int b, int s, double x, double y) {
+        FormMain_LabelBUTTONINFO_MouseUp(i, b, s, x, y);
+    });
+    LabelBUTTONINFO.on(&forms::Label::mouseMove, [this](int i, int b, int s, double x, double y) {
+        FormMain_LabelBUTTONINFO_MouseMove(i, b, s, x, y);
+    });
+    core_->questions().setChangedHandler([this] { renderQuestionPanel(); });
+
+    connect(TextFORMAT, &forms::TextBox::change, this, [this] { FormMain_TextFORMAT_Change(); });
+    filePanel->FrameFILE->setMouseTracking(true);
+    connect(filePanel->FrameFILE, &forms::Frame::mouseMove, this,
+            [this](int, int, double, double) { filePanel->ShapeSELECTION4->hide(); });
+    connect(TextNOTES, &forms::RichTextBox::lostFocus, this, [this] { FormMain_TextNOTES_LostFocus(); });
+}
+
+// ---------------------------------------------------------------- start-up
+
+void FormMain::FormMain_Form_Load()
+{
+    startingUp_ = true;
+    entryPanel->fillAuthorRoleList();
+    filePanel->setColumnWidths();
+    stylePicker->setColumnWidths();
+    stylePicker->fillStyleList();
+    loadSettings();
+    if (TextFORMAT->text().isEmpty()) {
+        TextFORMAT->setText(QStringLiteral("apa"));
+        stylePicker->selectRow(0);
+    }
+    stylePicker->showStyleSample();
+    setTabOrder();
+    entryPanel->fillMediaTypeList();
+    entryPanel->ComboMEDIA->setText(QStringLiteral("book - author"));
+    entryPanel->markStartupMediaType();
+    swapView();
+    renderInfoPanel(); // the progress fill's start width
+    help_ = std::make_unique<help::FormHELP>(*this);
+    help_->load();
+    loadHelpDocument();
+    LineDIVIDE2->show();
+    LabelHELP->show();
+    LineDIVIDE3->show();
+    setHandCursors();
+    updateCatalogueStatus();
+    filePanel->setGreyIcons();
+    toolbar_ = std::make_unique<citebar::FormTOOLBAR>(*this);
+    toolbar_->load();
+    testKeystrokeCapability();
+    const QString folder = programFile(catalogue::kCatalogueFolderName);
+    QDir().mkpath(folder);
+    filePanel->setFolder(folder);
+    toolbar_->setWindowIcon(windowIcon());
+    gridModel->setFormatString(QStringLiteral("<|<media|<title|<authors|<year"));
+    core_->notices().showGreeting(productName());
+    repaintNow();
+    show();
+    activateWindow();
+    repaintNow();
+    startTourIfRequested();
+    startingUp_ = false;
+    FormMain_Form_Resize();
+}
+
+void FormMain::setTabOrder()
+{
+    QList<QWidget*> order{entryPanel->ComboMEDIA, entryPanel->GridMEDIATYPE, TextFORMAT, stylePicker->GridFORMAT};
+    order += entryPanel->tabOrderAfterStyleList();
+    order += QList<QWidget*>{Grid, LIST2, TextNOTES};
+    for (int i = 0; i + 1 < order.size(); ++i)
+        QWidget::setTabOrder(order[i], order[i + 1]);
+}
+
+void FormMain::setHandCursors()
+{
+    QList<QWidget*> hands = entryPanel->handCursorControls();
+    for (int i = 1; i <= kToolbarButtons; ++i)
+        hands << LabelBUTTON(i);
+    hands << LabelBUTTONINFO(1) << LabelBUTTONINFO(2) << LabelTOOLBARSWAP << LabelHELP;
+    hands << stylePicker->LabelFORMATDOWN << TextFORMAT;
+    for (int i = 0; i < 3; ++i)
+        hands << filePanel->IconCLICK(i);
+    for (QWidget* w : hands) {
+        if (auto* l = qobject_cast<forms::Label*>(w))
+            l->setHandCursor(true);
+        else if (auto* t = qobject_cast<forms::TextBox*>(w))
+            t->setHandCursor(true);
+        else if (auto* i = qobject_cast<forms::Image*>(w))
+            i->setHandCursor(true);
+        else if (w)
+            w->setCursor(Qt::PointingHandCursor);
+    }
+}
+
+void FormMain::repaintNow()
+{
+    if (isVisible())
+        repaint();
+}
+
+void FormMain::testKeystrokeCapability()
+{
+    if (toolbar_)
+        toolbar_->setCopyToMemory(env_.canSendKeys() ? QString() : QStringLiteral("a"));
+}
+
+void FormMain::loadHelpDocument()
+{
+    if (!help_)
+        return;
+    help::FormHELP& h = *help_;
+    h.ListHELPTOPICS.clear();
+    auto& list = h.HELPLIST->model();
+    list.setRows(0);
+    h.TextHELPTEXT2b->setText(QString());
+    const QString path = programFile(QStringLiteral("help.dll"));
+    if (!h.TextHELPTEXT2b->loadFile(path))
+        return;
+    h.ListHELPTOPICS = scanHelpTopics(h.TextHELPTEXT2b->text());
+    const QList<HelpListRow> rows = helpListRows(h.ListHELPTOPICS, productName());
+    grid::UpdateGuard hold(list);
+    for (const HelpListRow& r : rows) {
+        list.appendRow({r.text});
+        list.setCellFontBold(list.rows() - 1, 0, r.bold);
+    }
+}
+
+void FormMain::startTourIfRequested()
+{
+    if (!catalogue::readTourSwitch(programFile(catalogue::kTourSwitchFileName)))
+        return;
+    // A missing tour program is not an error.
+    env_.launcher->start(programFile(QStringLiteral("tour")), {});
+}
+
+// ---------------------------------------------------------------- activation
+
+void FormMain::FormMain_Form_Activate()
+{
+    const Activation::Result r = core_->activation().activate();
+    LabelTITLE->setForeColor(r.titleColour);
+    if (r.collapseCiteToolbar && toolbar_)
+        toolbar_->collapseCiteToolbar();
+}
+
+void FormMain::FormMain_Form_Deactivate()
+{
+    const Activation::Result r = core_->activation().deactivate();
+    LabelTITLE->setForeColor(r.titleColour);
+    if (r.enableCiteShowButton && toolbar_)
+        toolbar_->LabelBUTTON(5)->setEnabled(true);
+}
+
+// ---------------------------------------------------------------- shut-down
+
+void FormMain::FormMain_LabelCLOSE_Click() { core_->shutdown().closeClicked(); }
+
+void FormMain::FormMain_Form_Unload(int& cancel)
+{
+    if (ended_)
+        return;
+    if (core_->shutdown().unloadGuard())
+        cancel = 1;
+}
+
+void FormMain::unloadCiteToolbar()
+{
+    // Hidden, not destroyed: the toolbar's next use loads it afresh. Its delivery
+    // mode stays, since send mode where keys cannot be sent would fail.
+    if (toolbar_)
+        toolbar_->unload();
+}
+
+void FormMain::unloadHelpWindow()
+{
+    // Hidden with its topic lists, so help still works when the close is cancelled.
+    hideHelpWindow();
+    if (help_)
+        help_->unload();
+}
+
+void FormMain::endProgram()
+{
+    if (ended_)
+        return;
+    ended_ = true;
+    TimerCOUNT->setEnabled(false);
+    TimerFADE->setEnabled(false);
+    if (toolbar_)
+        toolbar_->hide();
+    if (help_)
+        help_->hide();
+    hide();
+    env_.endProgram();
+}
+
+// ---------------------------------------------------------------- shared data
+
+int FormMain::itemCount() const { return qMax(0, gridModel->rows() - 1); }
+
+void FormMain::FormMain_TextFORMAT_Change() { formatter::applyStyle(TextFORMAT->text(), styleOptions); }
+
+} // namespace mainwin
+
+namespace mainwin {
+
+forms::FlexGridView* FormMain::catalogueGrid() { return Grid; }
+
+void FormMain::setAddButton(const QString& caption, const QString& toolTip)
+{
+    if (auto* b = LabelBUTTON.at(3)) {
+        b->setCaption(caption);
+        b->setToolTipText(toolTip);
+    }
+}
+
+} // namespace mainwin

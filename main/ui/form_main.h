@@ -1,0 +1,271 @@
+#pragma once
+// The main window: a borderless form with its own title bar, the toolbar column
+// with the info and question panels, and the work area. It owns the data the
+// other windows share. The display-free rules live in WindowCore; the window
+// renders what the core computes and forwards its events there.
+//
+// The header keeps one marked section per area; add members to the section of
+// your area so that parallel work merges cleanly.
+
+#include "catalogue/catalogue_record.h"
+#include "entry/ui/entry_host.h"
+#include "formatter/reference_formatter.h"
+#include "formatter/style_table.h"
+#include "main/ui/environment.h"
+#include "main/window_core.h"
+#include "platform/forms/control_array.h"
+#include "platform/forms/form.h"
+#include "platform/text/richtext.h"
+
+#include <QPointF>
+#include <QString>
+#include <memory>
+
+namespace forms {
+class FlexGridView;
+class Frame;
+class Image;
+class Label;
+class Line;
+class RichTextBox;
+class Shape;
+class TextBox;
+class Timer;
+} // namespace forms
+namespace grid {
+class FlexGridModel;
+}
+namespace catalogue {
+class FilePanel;
+}
+namespace entry {
+class EntryPanel;
+}
+namespace formatter {
+class StylePicker;
+}
+namespace citebar {
+class FormTOOLBAR;
+}
+namespace help {
+class FormHELP;
+}
+
+namespace mainwin {
+
+class FormMain : public forms::Form, public entry::EntryHost {
+    Q_OBJECT
+public:
+    // Builds the controls, runs the start-up and shows the window.
+    explicit FormMain(Environment env = {});
+    ~FormMain() override;
+
+    // ===== Environment and core =========================================
+    const Environment& environment() const { return env_; }
+    WindowCore& core() { return *core_; }
+    // programFolder() and a file name.
+    QString programFile(const QString& name) const;
+    QString programFolder() const { return env_.programFolder; }
+    static QString productName();
+
+    // ===== Start-up and shut-down ========================================
+    void FormMain_Form_Load();
+    void FormMain_Form_Activate();
+    void FormMain_Form_Deactivate();
+    void FormMain_LabelCLOSE_Click();
+    void FormMain_Form_Unload(int& cancel);
+    // The one way out: every window closes without its guard; saves nothing.
+    void endProgram();
+    bool programEnded() const { return ended_; }
+    bool startupDone() const override { return core_->activation().startupDone(); }
+    // What the entry form needs of the window.
+    forms::FlexGridView* catalogueGrid() override;
+    void setAddButton(const QString& caption, const QString& toolTip) override;
+    void loadHelpDocument();
+    void startTourIfRequested();
+    // The keystroke-capability test: copy mode ("a") where keys cannot be sent.
+    void testKeystrokeCapability();
+    // Hide, not destroy: the window's next use runs its own load again.
+    void unloadCiteToolbar();
+    void unloadHelpWindow();
+
+    // ===== Window frame and layout =======================================
+    void FormMain_Form_Resize();
+    void dockHelpWindow();
+    void FormMain_MAXIMISE_Click();
+    void FormMain_MINIMISE_Click();
+    void FormMain_LabelTITLE_MouseDown(int button, int shift, double x, double y);
+    void FormMain_LabelTITLE_MouseMove(int button, int shift, double x, double y);
+    void FormMain_LabelTITLE_DblClick();
+    void FormMain_LabelBUTTON_MouseDown(int index, int button, int shift, double x, double y);
+    void FormMain_LabelBUTTON_MouseMove(int index, int button, int shift, double x, double y);
+    void FormMain_LabelHELP_MouseDown(int button, int shift, double x, double y);
+    void FormMain_LabelHELP_MouseUp(int button, int shift, double x, double y);
+    void FormMain_LabelHELP_MouseMove(int button, int shift, double x, double y);
+    void FormMain_LabelHELP_Click();
+    // Hides the help window with its marker and the "help" tooltip that follow it
+    // (the toolbar commands, the view switch, Esc in the help window).
+    void hideHelpWindow();
+    void FormMain_FrameTOOLBAR_MouseMove(int button, int shift, double x, double y);
+    WindowState windowStateNow() const;
+
+    forms::Frame* FrameTITLEBAR = nullptr;
+    forms::Label* LabelTITLE = nullptr;
+    forms::Label* MINIMISE = nullptr;
+    forms::Label* MAXIMISE = nullptr;
+    forms::Label* LabelCLOSE = nullptr;
+    forms::Shape* ShapeBORDER = nullptr;
+    forms::Frame* FrameTOOLBAR = nullptr;
+    forms::ControlArray<forms::Label> LabelBUTTON; // 1..8
+    forms::Label* LabelTOOLBARSWAP = nullptr;
+    forms::Label* LabelHELP = nullptr;
+    forms::Line* LineDIVIDE0 = nullptr;
+    forms::Line* LineDIVIDE1 = nullptr;
+    forms::Line* LineDIVIDE2 = nullptr;
+    forms::Line* LineDIVIDE3 = nullptr;
+    forms::Line* LineDIVIDE5 = nullptr;
+    forms::Shape* ShapeSELECTION = nullptr;
+    forms::Shape* ShapeSELECTED2 = nullptr;
+    forms::Frame* FrameMAIN = nullptr; // the work area
+    forms::Label* LabelMEDIALIST = nullptr;
+    forms::Frame* FrameSCROLL2 = nullptr;
+    forms::Shape* ShapeSCROLLBOX2 = nullptr;
+
+    // ===== Info panel ====================================================
+    void showNotice(const QString& icon, const QString& title, const QString& text);
+    void clearInfoPanel();
+    void FormMain_LabelPOSINFO_Change();
+    void FormMain_TimerCOUNT_Timer();
+    void FormMain_TimerFADE_Timer();
+    double helloFrame() const { return core_->notices().helloFrame(); }
+
+    forms::Image* ImageINFO = nullptr;
+    forms::Label* LabelPOSINFOTITLE = nullptr;
+    forms::Label* LabelPOSINFO = nullptr;
+    forms::Shape* ShapePROGRESS = nullptr;
+    forms::Shape* ShapePROGRESSBAR = nullptr;
+    forms::Timer* TimerCOUNT = nullptr;
+    forms::Timer* TimerFADE = nullptr;
+
+    // ===== Question panel ================================================
+    void askConfirmation(const QString& code, const QString& title, const QString& text);
+    void FormMain_LabelBUTTONINFO_Click(int index);
+    void FormMain_LabelBUTTONINFO_MouseDown(int index, int button, int shift, double x, double y);
+    void FormMain_LabelBUTTONINFO_MouseUp(int index, int button, int shift, double x, double y);
+    void FormMain_LabelBUTTONINFO_MouseMove(int index, int button, int shift, double x, double y);
+    QString pendingAction() const { return core_->questions().pendingAction(); }
+
+    forms::Frame* FrameTOOLBARINFO = nullptr;
+    forms::ControlArray<forms::Label> LabelBUTTONINFO; // 1 "yes", 2 "no"
+    forms::Shape* ShapeSELECTIONINFO = nullptr;
+
+    // ===== Toolbar views and commands (form_main_commands.cpp) ===========
+    void FormMain_LabelBUTTON_MouseUp(int index, int button, int shift, double x, double y);
+    void FormMain_LabelBUTTON_DblClick(int index);
+    void FormMain_LabelTOOLBARSWAP_MouseDown(int button, int shift, double x, double y);
+    void FormMain_LabelTOOLBARSWAP_MouseUp(int button, int shift, double x, double y);
+    void FormMain_LabelTOOLBARSWAP_MouseMove(int button, int shift, double x, double y);
+    void swapView();
+    void updateCatalogueStatus();
+    void updateGridScroll();
+    // Writes the core's toolbar state into the labels.
+    void renderToolbar();
+    QString toolbarView() const; // the view switch's caption
+    void commandReference();
+    void commandNew();
+    void commandAdd();
+    void commandDelete();
+    void commandSaveOpen();
+    void commandCite();
+    void commandCopy(bool fromReferenceList);
+    void commandPaste(bool intoReferenceList);
+    void commandSelectAll();
+    void commandPrint();
+    void commandSize();
+    void REFERENCE_LIST();
+
+    forms::Label* LabelLIST = nullptr; // catalogue status line
+
+    // ===== Shared data: catalogue list, buffers, notes, style ============
+    std::shared_ptr<grid::FlexGridModel> gridModel; // header + one row per item, 55 columns
+    forms::FlexGridView* Grid = nullptr;
+    text::RichText LIST;                 // the hidden reference buffer
+    formatter::ReferenceState referenceState;
+    forms::RichTextBox* LIST2 = nullptr; // the reference list
+    forms::RichTextBox* TextNOTES = nullptr;
+    formatter::StyleOptions styleOptions = formatter::initialStyleOptions();
+    forms::TextBox* TextFORMAT = nullptr; // the active style's name; writing it applies the style
+    void FormMain_TextFORMAT_Change();
+    // Number of media items in the catalogue list.
+    int itemCount() const;
+
+    // ===== Document flags ================================================
+    bool catalogueChanged = false;
+    QString catalogueName = QStringLiteral("unsaved");
+    bool exitAfterSave = false;
+    bool copiedFromReferenceList = false;
+
+    // ===== Catalogue files, settings and notes (form_main_files.cpp) =====
+    // Writes the catalogue list under name in the file panel's folder.
+    bool saveCatalogue(const QString& name);
+    void openCatalogue();
+    void newCatalogue();
+    void deleteAllMediaResources();
+    bool deleteSelectedCatalogueFile();
+    void FormMain_DirMEDIA_Change();
+    void showFilePanelForName();
+    void printReferenceList();
+    void loadSettings();
+    void saveSettings();
+    void FormMain_TextNOTES_LostFocus(); // saves the notes pad
+    catalogue::Catalogue catalogueRecords() const;
+    void setCatalogueRecords(const catalogue::Catalogue& records);
+
+    // ===== Panels of the work area =======================================
+    entry::EntryPanel* entryPanel = nullptr;
+    catalogue::FilePanel* filePanel = nullptr;
+    formatter::StylePicker* stylePicker = nullptr;
+
+    // ===== Other windows =================================================
+    citebar::FormTOOLBAR* FormTOOLBAR() const { return toolbar_.get(); }
+    help::FormHELP* FormHELP() const { return help_.get(); }
+
+protected:
+    void Form_Load() override { FormMain_Form_Load(); }
+    void Form_Activate() override { FormMain_Form_Activate(); }
+    void Form_Deactivate() override { FormMain_Form_Deactivate(); }
+    void Form_Resize() override { FormMain_Form_Resize(); }
+    void Form_Unload(int& cancel) override { FormMain_Form_Unload(cancel); }
+    void Form_MouseMove(int button, int shift, double x, double y) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    class Actions;
+    class ClockAdapter;
+
+    void buildTitleBar();
+    void buildToolbarColumn();
+    void buildInfoPanel();
+    void buildQuestionPanel();
+    void buildWorkArea();
+    void connectHandlers();
+    void renderInfoPanel();
+    void renderQuestionPanel();
+    void applyLayout(const WindowLayout& l);
+    void setHandCursors();
+    void setTabOrder();
+    void repaintNow();
+
+    Environment env_;
+    std::unique_ptr<ClockAdapter> clock_;
+    std::unique_ptr<Actions> actions_;
+    std::unique_ptr<WindowCore> core_;
+    std::unique_ptr<citebar::FormTOOLBAR> toolbar_;
+    std::unique_ptr<help::FormHELP> help_;
+    QPointF grab_; // grabOffsetX, grabOffsetY
+    bool ended_ = false;
+    bool renderingNotice_ = false;
+    bool startingUp_ = false;
+};
+
+} // namespace mainwin

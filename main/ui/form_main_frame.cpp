@@ -1,0 +1,278 @@
+// The borderless frame: the own title bar with its window-state glyphs, the
+// toolbar column's hover and press looks, the "help" label and the layout of
+// every control for the window's size.
+
+#include "main/ui/form_main.h"
+
+#include "catalogue/ui/file_panel.h"
+#include "entry/ui/entry_panel.h"
+#include "help/ui/form_help.h"
+#include "platform/forms/activation.h"
+#include "platform/forms/flexgrid_view.h"
+#include "platform/forms/frame.h"
+#include "platform/forms/image.h"
+#include "platform/forms/label.h"
+#include "platform/forms/richtextbox.h"
+#include "platform/forms/shape.h"
+#include "platform/forms/textbox.h"
+#include "platform/grid/flexgrid_model.h"
+
+#include <QEvent>
+#include <QWindowStateChangeEvent>
+
+namespace mainwin {
+
+namespace {
+
+template <class C>
+void place(C* c, const Box& b)
+{
+    if (c)
+        c->move(b.left, b.top, b.width, b.height);
+}
+
+void placeView(QWidget* w, const Box& b)
+{
+    if (w)
+        w->setGeometry(forms::twipsRect(b.left, b.top, b.width, b.height));
+}
+
+void placeLine(forms::Line* l, const Line& p)
+{
+    if (l)
+        l->setPoints(p.x1, p.y1, p.x2, p.y2);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- layout
+
+void FormMain::FormMain_Form_Resize()
+{
+    if (!core_ || !FrameMAIN)
+        return;
+    LayoutInput in;
+    in.window = QRect(left(), top(), widthTw(), heightTw());
+    in.helpVisible = help_ && help_->shown();
+    in.gridRows = gridModel->rows();
+    in.gridRowHeight = gridModel->rowHeight(qMin(1, gridModel->rows() - 1));
+    in.gridCurrentRow = gridModel->row();
+    const WindowLayout l = layoutWindow(core_->layout(), in);
+    core_->layout() = l;
+    applyLayout(l);
+    updateGridScroll(); // the "add" button follows the row count
+    if (l.helpWindow)
+        help_->moveTw(l.helpWindow->left(), l.helpWindow->top(), l.helpWindow->width(), l.helpWindow->height());
+}
+
+void FormMain::applyLayout(const WindowLayout& l)
+{
+    place(FrameMAIN, l.FrameMAIN);
+    placeView(Grid, l.Grid);
+    place(FrameSCROLL2, l.FrameSCROLL2);
+    FrameSCROLL2->setVisible(l.FrameSCROLL2.visible);
+    place(ShapeSCROLLBOX2, l.ShapeSCROLLBOX2);
+    place(LabelMEDIALIST, l.LabelMEDIALIST);
+    // The status line sits on the band, just above the grid.
+    LabelLIST->move(l.LabelMEDIALIST.left + 15, l.Grid.top - 240, l.LabelMEDIALIST.width - 30, 210);
+    place(LIST2, l.LIST2);
+    LIST2->update();
+    place(TextNOTES, l.TextNOTES);
+    if (l.TextNOTES.visible)
+        TextNOTES->show();
+    place(filePanel->FrameFILE, l.FrameFILE);
+    placeView(filePanel->GridSAVE, l.GridSAVE);
+
+    place(FrameTOOLBAR, l.FrameTOOLBAR);
+    place(FrameTOOLBARINFO, l.FrameTOOLBARINFO);
+    for (int i = 1; i <= kToolbarButtons; ++i)
+        place(LabelBUTTON(i), l.LabelBUTTON[size_t(i - 1)]);
+    place(LabelTOOLBARSWAP, l.LabelTOOLBARSWAP);
+    place(LabelHELP, l.LabelHELP);
+    place(ShapeSELECTED2, l.ShapeSELECTED2);
+    ShapeSELECTION->move(l.ShapeSELECTION.left, ShapeSELECTION->top(), l.ShapeSELECTION.width,
+                         l.ShapeSELECTION.height);
+    for (int i = 1; i <= 2; ++i)
+        place(LabelBUTTONINFO(i), l.LabelBUTTONINFO[size_t(i - 1)]);
+    ShapeSELECTIONINFO->move(l.ShapeSELECTIONINFO.left, ShapeSELECTIONINFO->top(), l.ShapeSELECTIONINFO.width,
+                             l.ShapeSELECTIONINFO.height);
+    place(ImageINFO, l.ImageINFO);
+    place(LabelPOSINFOTITLE, l.LabelPOSINFOTITLE);
+    place(LabelPOSINFO, l.LabelPOSINFO);
+    place(ShapePROGRESS, l.ShapePROGRESS);
+    // The fill's width belongs to the info panel.
+    ShapePROGRESSBAR->move(l.ShapePROGRESSBAR.left, l.ShapePROGRESSBAR.top, ShapePROGRESSBAR->widthTw(),
+                           l.ShapePROGRESSBAR.height);
+
+    place(FrameTITLEBAR, l.FrameTITLEBAR);
+    place(LabelTITLE, l.LabelTITLE);
+    place(MINIMISE, l.MINIMISE);
+    place(MAXIMISE, l.MAXIMISE);
+    place(LabelCLOSE, l.LabelCLOSE);
+    place(ShapeBORDER, l.ShapeBORDER);
+    ShapeBORDER->raise();
+
+    placeLine(LineDIVIDE0, l.LineDIVIDE0);
+    placeLine(LineDIVIDE1, l.LineDIVIDE1);
+    placeLine(LineDIVIDE2, l.LineDIVIDE2);
+    placeLine(LineDIVIDE3, l.LineDIVIDE3);
+    placeLine(filePanel->LineDIVIDE4, l.LineDIVIDE4);
+    placeLine(LineDIVIDE5, l.LineDIVIDE5);
+}
+
+void FormMain::dockHelpWindow()
+{
+    if (!help_)
+        return;
+    if (const auto r = mainwin::dockHelpWindow(QRect(left(), top(), widthTw(), heightTw())))
+        help_->moveTw(r->left(), r->top(), r->width(), r->height());
+}
+
+// ---------------------------------------------------------------- window state
+
+WindowState FormMain::windowStateNow() const
+{
+    const Qt::WindowStates s = windowState();
+    if (s & Qt::WindowMinimized)
+        return WindowState::Minimised;
+    if (s & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return WindowState::Maximised;
+    return WindowState::Normal;
+}
+
+void FormMain::FormMain_MAXIMISE_Click()
+{
+    const StateChange c = maximiseClicked(windowStateNow(), MAXIMISE->caption());
+    MAXIMISE->setCaption(c.maximiseCaption);
+    MAXIMISE->setToolTipText(c.state == WindowState::Maximised ? QStringLiteral("restore")
+                                                                : QStringLiteral("maximise"));
+    if (c.state == WindowState::Maximised)
+        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+    else
+        setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
+}
+
+void FormMain::FormMain_MINIMISE_Click()
+{
+    const StateChange c = minimiseClicked(MAXIMISE->caption());
+    MAXIMISE->setCaption(c.maximiseCaption);
+    setWindowState(windowState() | Qt::WindowMinimized);
+}
+
+void FormMain::changeEvent(QEvent* e)
+{
+    forms::Form::changeEvent(e);
+    // Every change of the window state lays the window out again.
+    if (e->type() == QEvent::WindowStateChange)
+        FormMain_Form_Resize();
+}
+
+// ---------------------------------------------------------------- title bar
+
+void FormMain::FormMain_LabelTITLE_MouseDown(int, int, double x, double y) { grab_ = QPointF(x, y); }
+
+void FormMain::FormMain_LabelTITLE_MouseMove(int button, int, double x, double y)
+{
+    const auto to = titleDragTarget(QPoint(left(), top()), windowStateNow(), button, QPointF(x, y), grab_);
+    if (!to)
+        return;
+    moveTw(to->x(), to->y(), widthTw(), heightTw());
+    // Another of our windows that is active follows to its docked place.
+    forms::Form* active = forms::ActivationTracker::instance().current();
+    if (active && active != this && active->shown()) {
+        const QPoint p = followingWindowTopLeft(*to);
+        active->moveTw(p.x(), p.y(), active->widthTw(), active->heightTw());
+    }
+}
+
+void FormMain::FormMain_LabelTITLE_DblClick() { FormMain_MAXIMISE_Click(); }
+
+// ---------------------------------------------------------------- toolbar column looks
+
+void FormMain::FormMain_LabelBUTTON_MouseDown(int, int, int, double, double)
+{
+    entryPanel->resetAuthorScroll();
+    ShapeSELECTION->setBackColor(kHighlightPressed);
+    ShapeSELECTION->setBorderColor(kHighlightPressed);
+}
+
+void FormMain::FormMain_LabelBUTTON_MouseMove(int index, int, int, double x, double y)
+{
+    forms::Label* b = LabelBUTTON(index);
+    if (!b)
+        return;
+    const HoverAt h = buttonHover(b->caption(), b->top(), int(x), int(y));
+    if (h.kind == HoverAt::Hide) {
+        ShapeSELECTION->hide();
+    } else if (h.kind == HoverAt::Show) {
+        ShapeSELECTION->setTop(h.top);
+        ShapeSELECTION->show();
+    }
+}
+
+void FormMain::FormMain_LabelHELP_MouseDown(int, int, double, double)
+{
+    entryPanel->resetAuthorScroll();
+    ShapeSELECTION->setBackColor(kHighlightPressed);
+    ShapeSELECTION->setBorderColor(kHighlightPressed);
+}
+
+void FormMain::FormMain_LabelHELP_MouseUp(int, int, double, double)
+{
+    ShapeSELECTION->setBackColor(kHighlightResting);
+    ShapeSELECTION->setBorderColor(kHighlightResting);
+}
+
+void FormMain::FormMain_LabelHELP_MouseMove(int, int, double x, double y)
+{
+    const HoverAt h = helpOrSwitchHover(LabelHELP->top(), int(x), int(y));
+    if (h.kind == HoverAt::Hide) {
+        ShapeSELECTION->hide();
+    } else if (h.kind == HoverAt::Show) {
+        ShapeSELECTION->setTop(h.top);
+        ShapeSELECTION->show();
+    }
+}
+
+void FormMain::FormMain_FrameTOOLBAR_MouseMove(int, int, double, double) { ShapeSELECTION->hide(); }
+
+void FormMain::Form_MouseMove(int, int, double, double) { ShapeSELECTION->hide(); }
+
+// ---------------------------------------------------------------- help label
+
+void FormMain::hideHelpWindow()
+{
+    if (!help_ || help_->isHidden())
+        return;
+    ShapeSELECTED2->hide();
+    help_->hide();
+    LabelHELP->setToolTipText(QStringLiteral("click to view help information"));
+}
+
+void FormMain::FormMain_LabelHELP_Click()
+{
+    if (!help_)
+        return;
+    if (!FrameMAIN->isEnabled())
+        core_->questions().setWorkAreaEnabled(true);
+    if (help_->isHidden()) {
+        ShapeSELECTED2->move(0, LabelHELP->top() - 30, ShapeSELECTED2->widthTw(), ShapeSELECTED2->heightTw());
+        ShapeSELECTED2->show();
+        filePanel->FrameFILE->hide();
+        core_->helpOpened(); // an open question is dropped unanswered
+        clearInfoPanel();
+        dockHelpWindow();
+        help_->show();
+        help_->raise();
+        help_->activateWindow();
+        forms::ActivationTracker::instance().activate(help_.get());
+        help_->TextTOPICINPUT->setFocus();
+        LabelHELP->setToolTipText(QStringLiteral("click to hide help information"));
+    } else {
+        hideHelpWindow(); // either shown or hidden by one click, never both in turn
+    }
+    if (filePanel->FrameFILE->isHidden())
+        LineDIVIDE5->show();
+}
+
+} // namespace mainwin

@@ -1,0 +1,100 @@
+#pragma once
+// A main window over a temporary program folder, a hand-driven clock and
+// recording fakes for the launcher, printer and the program's end.
+
+#include "catalogue/program_folder.h"
+#include "main/ui/form_main.h"
+#include "platform/desktop/launcher.h"
+#include "platform/desktop/printer.h"
+#include "platform/forms/timer.h"
+#include "tests/support/temp_program_dir.h"
+
+#include <QFile>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace mainwin::test {
+
+class RecordingLauncher : public desktop::ProcessLauncher {
+public:
+    QStringList started;
+    bool start(const QString& program, const QStringList& arguments) override
+    {
+        started << program + QStringLiteral(" [") + arguments.join(QLatin1Char(',')) + QStringLiteral("]");
+        return QFile::exists(program);
+    }
+};
+
+class RecordingPrinter : public desktop::Printer {
+public:
+    int printed = 0;
+    bool ok = true;
+    desktop::PrintResult print(const QTextDocument&) override
+    {
+        ++printed;
+        return {ok, ok ? QString() : QStringLiteral("no printer")};
+    }
+};
+
+class RecordingClipboard : public ClipboardPort {
+public:
+    QString plain;
+    QByteArray rich;
+    void clear() override { plain.clear(), rich.clear(); }
+    void put(const QString& t, const QByteArray& r) override { plain = t, rich = r; }
+    QString text() const override { return plain; }
+    QByteArray rtf() const override { return rich; }
+};
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    TempProgramDir dir;
+    forms::TestClock clock;
+    std::shared_ptr<RecordingLauncher> launcher = std::make_shared<RecordingLauncher>();
+    std::shared_ptr<RecordingPrinter> printer = std::make_shared<RecordingPrinter>();
+    std::shared_ptr<RecordingClipboard> clipboard = std::make_shared<RecordingClipboard>();
+    bool keysCanBeSent = false;
+    int endCalls = 0;
+    std::unique_ptr<FormMain> form;
+
+    void SetUp() override { catalogue::setProgramFolderOverride(dir.path()); }
+    void TearDown() override
+    {
+        form.reset();
+        catalogue::setProgramFolderOverride(QString());
+    }
+
+    Environment environment()
+    {
+        Environment env;
+        env.programFolder = dir.path();
+        env.clock = &clock;
+        env.launcher = launcher;
+        env.printer = printer;
+        env.clipboard = clipboard;
+        env.canSendKeys = [this] { return keysCanBeSent; };
+        env.endProgram = [this] { ++endCalls; };
+        return env;
+    }
+
+    FormMain& start()
+    {
+        form = std::make_unique<FormMain>(environment());
+        return *form;
+    }
+
+    void writeFile(const QString& name, const QByteArray& bytes)
+    {
+        QFile f(dir.file(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray readFile(const QString& name)
+    {
+        QFile f(dir.file(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+} // namespace mainwin::test

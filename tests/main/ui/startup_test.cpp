@@ -1,0 +1,149 @@
+// Start-up: the style chosen, the tour switch, the delivery mode, what is
+// loaded and shown when the window first appears.
+#include "tests/main/ui/main_window_fixture.h"
+
+#include "catalogue/data_files.h"
+#include "citebar/ui/form_toolbar.h"
+#include "entry/ui/entry_panel.h"
+#include "formatter/style_table.h"
+#include "formatter/ui/style_picker.h"
+#include "help/ui/form_help.h"
+#include "platform/forms/flexgrid_view.h"
+#include "platform/forms/label.h"
+#include "platform/forms/richtextbox.h"
+#include "platform/forms/textbox.h"
+#include "platform/grid/flexgrid_model.h"
+
+#include <QDateTime>
+#include <QDir>
+
+namespace mainwin::test {
+
+TEST_F(MainWindowTest, WithoutSettingsStartsWithApaAndItsRow)
+{
+    FormMain& f = start();
+    EXPECT_EQ(f.TextFORMAT->text(), QStringLiteral("apa"));
+    formatter::StyleOptions apa = formatter::initialStyleOptions();
+    ASSERT_TRUE(formatter::applyStyle(QStringLiteral("apa"), apa));
+    EXPECT_EQ(f.styleOptions, apa);
+    EXPECT_EQ(f.stylePicker->GridFORMAT->model().row(), 0);
+    EXPECT_EQ(f.stylePicker->GridFORMAT->model().colSel(), 2);
+    EXPECT_TRUE(f.stylePicker->RTFSAMPLE->text().startsWith(QStringLiteral("reference list and citation sample\r\n")));
+    EXPECT_TRUE(f.stylePicker->RTFSAMPLE->text().endsWith(QStringLiteral("(Vendrel, Ostrey, & Pellam, 2006)")));
+}
+
+TEST_F(MainWindowTest, ASavedStyleAndTheNotesAreKept)
+{
+    ASSERT_TRUE(catalogue::saveSettingsFile(dir.file(catalogue::kSettingsFileName), QStringLiteral("harvard"), 2,
+                                            QDateTime::currentDateTime()));
+    ASSERT_TRUE(catalogue::saveNotesFile(dir.file(catalogue::kNotesFileName),
+                                         QStringLiteral("{\\rtf1\\ansi my own notes\\par}")));
+    FormMain& f = start();
+    EXPECT_EQ(f.TextFORMAT->text(), QStringLiteral("harvard"));
+    EXPECT_EQ(f.styleOptions, formatter::findStyle(QStringLiteral("harvard"))->options);
+    EXPECT_EQ(f.stylePicker->GridFORMAT->model().row(), 2);
+    EXPECT_TRUE(f.stylePicker->RTFSAMPLE->text().contains(QStringLiteral("VENDREL")));
+    EXPECT_TRUE(f.TextNOTES->text().contains(QStringLiteral("my own notes")));
+}
+
+struct TourCase {
+    const char* label;
+    const char* switchFile; // nullptr: no file
+    bool starts;
+};
+void PrintTo(const TourCase& c, std::ostream* os) { *os << c.label; }
+
+class TourAtStartup : public MainWindowTest, public ::testing::WithParamInterface<TourCase> {};
+
+TEST_P(TourAtStartup, StartsExactlyWhenTheSwitchSaysOne)
+{
+    if (GetParam().switchFile)
+        writeFile(catalogue::kTourSwitchFileName, GetParam().switchFile);
+    start();
+    if (GetParam().starts)
+        EXPECT_EQ(launcher->started, QStringList{QDir(dir.path()).filePath(QStringLiteral("tour")) + " []"});
+    else
+        EXPECT_TRUE(launcher->started.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Switch, TourAtStartup,
+    ::testing::Values(TourCase{"one", "\"99990000: tour general settings\"\r\n\"TOUR0000: \"\r\n\"TOUR0001: 1\"\r\n", true},
+                      TourCase{"zero", "\"TOUR0001: 0\"\r\n", false},
+                      TourCase{"not_a_number", "\"TOUR0001: yes\"\r\n", false},
+                      TourCase{"missing_file", nullptr, false}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(MainWindowTest, AMissingTourProgramIsNoError)
+{
+    writeFile(catalogue::kTourSwitchFileName, "\"TOUR0001: 1\"\r\n");
+    FormMain& f = start();
+    ASSERT_EQ(launcher->started.size(), 1);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.LabelPOSINFOTITLE->caption(), QStringLiteral("hello"));
+}
+
+TEST_F(MainWindowTest, CopyModeWhereKeysCannotBeSent)
+{
+    keysCanBeSent = false;
+    EXPECT_EQ(start().FormTOOLBAR()->copyToMemory(), QStringLiteral("a"));
+    form.reset();
+    keysCanBeSent = true;
+    EXPECT_EQ(start().FormTOOLBAR()->copyToMemory(), QString());
+}
+
+TEST_F(MainWindowTest, ShowsTheGreetingTheMediaViewAndTheEntryFormForABook)
+{
+    FormMain& f = start();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(f.borderless());
+    EXPECT_EQ(f.LabelPOSINFOTITLE->caption(), QStringLiteral("hello"));
+    EXPECT_EQ(f.LabelPOSINFO->caption(), QStringLiteral("welcome to ormavel\u2122 velmora"));
+    EXPECT_EQ(f.helloFrame(), 1.0);
+    EXPECT_EQ(f.toolbarView(), QStringLiteral("swap view\r\nmedia"));
+    EXPECT_EQ(f.LabelBUTTON(1)->caption(), QStringLiteral("new"));
+    EXPECT_EQ(f.LabelLIST->caption(), QStringLiteral("0 media items in 'unsaved' media resource catalogue"));
+    EXPECT_EQ(f.entryPanel->ComboMEDIA->text(), QStringLiteral("book - author"));
+    EXPECT_EQ(f.entryPanel->GridMEDIATYPE->model().row(), 1);
+    EXPECT_EQ(f.gridModel->cols(), 55);
+    EXPECT_EQ(f.gridModel->textMatrix(0, 2), QStringLiteral("title"));
+    EXPECT_TRUE(f.LabelHELP->shown());
+    EXPECT_TRUE(QDir(dir.file(QStringLiteral("my media resource catalogues"))).exists());
+    EXPECT_FALSE(f.FormTOOLBAR()->isVisible());
+    EXPECT_FALSE(f.FormHELP()->isVisible());
+    EXPECT_EQ(f.catalogueName, QStringLiteral("unsaved"));
+    EXPECT_FALSE(f.catalogueChanged);
+}
+
+TEST_F(MainWindowTest, DamagedFilesBesideTheProgramLeaveTheDefaults)
+{
+    QByteArray junk;
+    for (int i = 0; i < 4096; ++i)
+        junk += char((i * 131 + 7) % 256);
+    for (const QString& name : {catalogue::kSettingsFileName, catalogue::kNotesFileName,
+                                catalogue::kTourSwitchFileName, QStringLiteral("help.dll")})
+        writeFile(name, "{\\rtf1{{{{\\bin9999 " + junk);
+    FormMain& f = start();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.TextFORMAT->text(), QStringLiteral("apa"));
+    EXPECT_TRUE(launcher->started.isEmpty());
+}
+
+TEST_F(MainWindowTest, ListsTheHelpTopicsOfTheHelpDocument)
+{
+    writeFile(QStringLiteral("help.dll"),
+              "{\\rtf1\\ansi {\\b\\{0000001zebra\\}} body\\par \\{0000002apple\\} body\\par"
+              " \\{0000003actions####&\\}\\par}");
+    FormMain& f = start();
+    EXPECT_EQ(f.FormHELP()->ListHELPTOPICS,
+              QStringList({QStringLiteral("zebra"), QStringLiteral("apple"), QStringLiteral("actions####&")}));
+    const auto& list = f.FormHELP()->HELPLIST->model();
+    ASSERT_EQ(list.rows(), 3);
+    EXPECT_EQ(list.textMatrix(0, 0), QStringLiteral("what do you want to do?"));
+    EXPECT_TRUE(list.cellFontBold(0, 0));
+    EXPECT_EQ(list.textMatrix(1, 0), QStringLiteral("apple"));
+    // The hidden box keeps the formatted document.
+    EXPECT_TRUE(f.FormHELP()->TextHELPTEXT2b->text().contains(QStringLiteral("zebra")));
+}
+
+} // namespace mainwin::test
