@@ -1,0 +1,63 @@
+#include "tour/tour_files.h"
+
+#include "catalogue/data_files.h"
+#include "catalogue/program_folder.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+
+namespace tour {
+
+QString screenImageFileName(int number)
+{
+    return QStringLiteral("tour%1.dll").arg(number, 4, 10, QLatin1Char('0'));
+}
+
+QString defaultImageFolder()
+{
+    // The images ship with the executable, so they are read where it lies, even
+    // when the program folder for our own files has moved to the data folder.
+    const QString appDir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
+    return appDir + QLatin1Char('/') + kImageFolderName;
+}
+
+QString screenImagePath(const QString& folder, int number)
+{
+    return folder + QLatin1Char('/') + screenImageFileName(number);
+}
+
+QString welcomeCaption(int blanks)
+{
+    const QString pad(blanks, QLatin1Char(' '));
+    return pad + QStringLiteral("welcome to ormavel\u2122 ") + kProductName + QStringLiteral(" tour") + pad;
+}
+
+QString launchOffMessage()
+{
+    return QStringLiteral("you have selected not to launch ormavel\u2122 tour next time ") + kProductName
+        + QStringLiteral(" starts.\r\n\r\nyou can start ormavel\u2122 tour at any other time by selecting the\r\n"
+                         "| ormavel\u2122 product tour |  topic in ")
+        + kProductName + QStringLiteral(" help.");
+}
+
+QString tourSwitchPath()
+{
+    // No usable program folder: no path, rather than one at the root.
+    if (catalogue::programFolder().isEmpty()) return {};
+    return catalogue::programFilePath(catalogue::kTourSwitchFileName);
+}
+
+int readLaunchNextTime()
+{
+    const QString path = tourSwitchPath();
+    return !path.isEmpty() && catalogue::readTourSwitch(path) ? 1 : 0;
+}
+
+bool writeLaunchNextTime(bool launch)
+{
+    const QString path = tourSwitchPath();
+    return !path.isEmpty()
+        && catalogue::writeTourSwitch(path, launch, kProgramTitle, QDateTime::currentDateTime()).ok;
+}
+
+} // namespace tour

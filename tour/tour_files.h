@@ -1,0 +1,39 @@
+#pragma once
+// The tour's names and texts, where its files lie, and its switch file.
+
+#include <QString>
+
+namespace tour {
+
+// The referencing program's product name, as the tour's texts name it.
+inline const QString kProductName = QStringLiteral("velmora");
+// The tour program's title: the window's, the message box's and the switch file's.
+inline const QString kProgramTitle = QStringLiteral("tour");
+inline const QString kWindowTitle = QStringLiteral("ormavelTM tour");
+
+inline const QString kMenuCaption = QStringLiteral("select a topic to view a demonstration");
+inline const QString kHelloCaption = QStringLiteral("hello:)");
+
+// The folder beside the executable that holds the screen images. It cannot be
+// called "tour" as the executable itself is.
+inline const QString kImageFolderName = QStringLiteral("tour-images");
+
+// "tour" + four digits + ".dll".
+QString screenImageFileName(int number);
+// The image folder beside the executable.
+QString defaultImageFolder();
+QString screenImagePath(const QString& folder, int number);
+
+// The greeting of the welcome with extra blanks on each side (0, 1 or 2).
+QString welcomeCaption(int blanks);
+// The message shown when the launch box is cleared.
+QString launchOffMessage();
+
+// The switch file "tour.dll" in the program folder.
+QString tourSwitchPath();
+// Whether the switch file asks for the tour; a missing or unreadable file is off.
+int readLaunchNextTime();
+// Rewrites the switch file with the box's state. A failed write is not reported.
+bool writeLaunchNextTime(bool launch);
+
+} // namespace tour
