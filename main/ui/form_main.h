@@ -173,6 +173,7 @@ public:
     void renderToolbar();
     QString toolbarView() const; // the view switch's caption
     void commandReference();
+    void refreshCatalogueAfterChange();
     void commandNew();
     void commandAdd();
     void commandDelete();

@@ -256,12 +256,10 @@ void FormMain::REFERENCE_LIST()
 
 // ---------------------------------------------------------------- media view commands
 
-void FormMain::commandNew()
+// "new" and "delete": refresh the list, write the status line, and hide an
+// emptied list with its "delete" button.
+void FormMain::refreshCatalogueAfterChange()
 {
-    if (!newKeepsNotice(core_->notices().view().title)) {
-        const CommandNotice n = newItemNotice();
-        showNotice(n.icon, n.title, n.text);
-    }
     Grid->viewport()->update();
     core_->toolbar().statusLine = catalogueStatusLine(itemCount(), catalogueName);
     if (itemCount() == 0) {
@@ -270,6 +268,15 @@ void FormMain::commandNew()
     }
     renderToolbar();
     updateGridScroll();
+}
+
+void FormMain::commandNew()
+{
+    if (!newKeepsNotice(core_->notices().view().title)) {
+        const CommandNotice n = newItemNotice();
+        showNotice(n.icon, n.title, n.text);
+    }
+    refreshCatalogueAfterChange();
     entryPanel->clearForNewItem();
 }
 
@@ -301,14 +308,7 @@ void FormMain::commandDelete()
     deleteSelectedItem(*gridModel);
     core_->toolbar().button(5).enabled = severalBefore;
     core_->toolbar().button(6).enabled = severalBefore;
-    Grid->viewport()->update();
-    core_->toolbar().statusLine = catalogueStatusLine(itemCount(), catalogueName);
-    if (itemCount() == 0) {
-        Grid->hide();
-        core_->toolbar().button(4).enabled = false;
-    }
-    renderToolbar();
-    updateGridScroll();
+    refreshCatalogueAfterChange();
     catalogueChanged = true;
 }
 
