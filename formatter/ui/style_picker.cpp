@@ -1,21 +1,48 @@
 #include "formatter/ui/style_picker.h"
 
 #include "formatter/style_table.h"
-#include "main/ui/form_main.h"
 #include "platform/forms/flexgrid_view.h"
 #include "platform/forms/frame.h"
 #include "platform/forms/glyphs.h"
 #include "platform/forms/label.h"
 #include "platform/forms/richtextbox.h"
+#include "platform/forms/textbox.h"
 
 namespace formatter {
 
 namespace {
+
 constexpr int kStyleRowHeight = 255;
+constexpr int kDropDownLeft = 15;
+constexpr int kDropDownTop = 780;
+constexpr int kGridWidth = 7320;
+constexpr int kGridHeight = 2490;
+constexpr int kSampleWidth = 7260;
+constexpr int kSampleHeight = 1005;
+constexpr int kScrollWidth = 300;
+constexpr int kScrollHeight = 3120;
+constexpr int kKeyEnter = 13;
+constexpr int kKeyDown = 40;
+constexpr quint32 kLeftCellColour = 0xC0C0C0;
+constexpr quint32 kSampleColour = 0x404040;
 const QString kStyleTooltip = QStringLiteral("click to view reference citation formats");
+const QString kLineBreak = QStringLiteral("\r\n");
+
+forms::Label* glyph(QWidget* parent, const QString& letter, int left, int top)
+{
+    auto* l = new forms::Label(parent);
+    l->setBackStyle(0);
+    l->setFontName(QString::fromLatin1(forms::kMarlett));
+    l->setFontSize(9.75);
+    l->setForeColor(0x808080);
+    l->setCaption(letter);
+    l->move(left, top, 225, 210);
+    return l;
+}
+
 } // namespace
 
-StylePicker::StylePicker(mainwin::FormMain& form, forms::Frame* workArea) : QObject(workArea), form_(form)
+StylePicker::StylePicker(StyleHost& host, QWidget* workArea) : QObject(workArea), host_(host)
 {
     FrameOPTIONS = new forms::Frame(workArea);
     FrameOPTIONS->setObjectName(QStringLiteral("FrameOPTIONS"));
@@ -24,6 +51,7 @@ StylePicker::StylePicker(mainwin::FormMain& form, forms::Frame* workArea) : QObj
     FrameOPTIONS->move(4875, 0, 3300, 780);
 
     LabelSELECTREF = new forms::Label(FrameOPTIONS);
+    LabelSELECTREF->setObjectName(QStringLiteral("LabelSELECTREF"));
     LabelSELECTREF->setBackStyle(0);
     LabelSELECTREF->setFontBold(true);
     LabelSELECTREF->setForeColor(0x404040);
@@ -31,47 +59,73 @@ StylePicker::StylePicker(mainwin::FormMain& form, forms::Frame* workArea) : QObj
     LabelSELECTREF->move(0, 45, 3300, 195);
 
     Label10 = new forms::Label(FrameOPTIONS);
+    Label10->setObjectName(QStringLiteral("Label10"));
     Label10->setBackStyle(0);
     Label10->setForeColor(0x808080);
     Label10->setCaption(QStringLiteral("select a reference citation format"));
     Label10->move(0, 255, 3300, 195);
 
-    LabelFORMATDOWN = new forms::Label(FrameOPTIONS);
-    LabelFORMATDOWN->setBackStyle(0);
-    LabelFORMATDOWN->setFontName(QString::fromLatin1(forms::kMarlett));
-    LabelFORMATDOWN->setFontSize(9.75);
-    LabelFORMATDOWN->setCaption(QStringLiteral("u"));
+    TextFORMAT = new forms::TextBox(FrameOPTIONS);
+    TextFORMAT->setObjectName(QStringLiteral("TextFORMAT"));
+    TextFORMAT->setLocked(true);
+    TextFORMAT->setFocusMarking(true); // &HFF6600 while focused, black otherwise
+    TextFORMAT->setToolTipText(kStyleTooltip);
+    TextFORMAT->move(0, 480, 2145, 285);
+
+    LabelFORMATDOWN = glyph(FrameOPTIONS, QStringLiteral("u"), 2160, 510);
+    LabelFORMATDOWN->setObjectName(QStringLiteral("LabelFORMATDOWN"));
+    LabelFORMATDOWN->setForeColor(0x404040);
     LabelFORMATDOWN->setToolTipText(kStyleTooltip);
-    LabelFORMATDOWN->move(2160, 510, 225, 210);
 
     GridFORMAT = new forms::FlexGridView(workArea);
     GridFORMAT->setObjectName(QStringLiteral("GridFORMAT"));
-    auto& m = GridFORMAT->model();
+    grid::FlexGridModel& m = GridFORMAT->model();
     m.setFixedRows(0);
     m.setFixedCols(0);
     m.setRows(0);
     m.setCols(3);
-    GridFORMAT->setGeometry(forms::twipsRect(15, 780, 7320, 2490));
+    m.setDefaultRowHeight(kStyleRowHeight);
+    GridFORMAT->setGeometry(forms::twipsRect(kDropDownLeft, kDropDownTop, kGridWidth, kGridHeight));
     GridFORMAT->hide();
 
     RTFSAMPLE = new forms::RichTextBox(workArea);
     RTFSAMPLE->setObjectName(QStringLiteral("RTFSAMPLE"));
     RTFSAMPLE->setLocked(true);
-    RTFSAMPLE->move(45, 780 + 1440, 7260, 1005);
+    RTFSAMPLE->move(kDropDownLeft + 30, kDropDownTop + kGridHeight - kSampleHeight - 45, kSampleWidth,
+                    kSampleHeight);
     RTFSAMPLE->hide();
 
     FrameSCROLL4 = new forms::Frame(workArea);
+    FrameSCROLL4->setObjectName(QStringLiteral("FrameSCROLL4"));
     FrameSCROLL4->setBorderStyle(0);
     FrameSCROLL4->setBackColor(0xE0E0E0);
-    FrameSCROLL4->move(15 + 7320 - 300, 780, 300, 2490);
+    FrameSCROLL4->move(kDropDownLeft + kGridWidth - kScrollWidth, kDropDownTop, kScrollWidth, kScrollHeight);
+    glyph(FrameSCROLL4, QStringLiteral("t"), 45, 45);
+    glyph(FrameSCROLL4, QStringLiteral("u"), 45, kGridHeight - 255);
     FrameSCROLL4->hide();
 
-    m.selChange.connect([this] { showStyleSample(); });
+    connect(TextFORMAT, &forms::TextBox::change, this, [this] { FormMain_TextFORMAT_Change(); });
+    connect(TextFORMAT, &forms::TextBox::gotFocus, this, [this] { FormMain_TextFORMAT_GotFocus(); });
+    connect(TextFORMAT, &forms::TextBox::keyDown, this,
+            [this](int& keyCode, int shift) { FormMain_TextFORMAT_KeyDown(keyCode, shift); });
+    connect(TextFORMAT, &forms::TextBox::mouseUp, this,
+            [this](int b, int s, double x, double y) { FormMain_TextFORMAT_MouseUp(b, s, x, y); });
+    connect(LabelFORMATDOWN, &forms::Label::mouseUp, this,
+            [this](int b, int s, double x, double y) { FormMain_LabelFORMATDOWN_MouseUp(b, s, x, y); });
+    connect(GridFORMAT, &forms::FlexGridView::mouseMove, this,
+            [this](int b, int s, double x, double y) { FormMain_GridFORMAT_MouseMove(b, s, x, y); });
+    connect(GridFORMAT, &forms::FlexGridView::selChange, this, [this] { FormMain_GridFORMAT_SelChange(); });
+    connect(GridFORMAT, &forms::FlexGridView::leaveCell, this, [this] { FormMain_GridFORMAT_LeaveCell(); });
+    connect(GridFORMAT, &forms::FlexGridView::keyDown, this,
+            [this](int keyCode, int shift) { FormMain_GridFORMAT_KeyDown(keyCode, shift); });
+    connect(GridFORMAT, &forms::FlexGridView::mouseUp, this,
+            [this](int b, int s, double x, double y) { FormMain_GridFORMAT_MouseUp(b, s, x, y); });
+    connect(GridFORMAT, &forms::FlexGridView::lostFocus, this, [this] { FormMain_GridFORMAT_LostFocus(); });
 }
 
 void StylePicker::setColumnWidths()
 {
-    auto& m = GridFORMAT->model();
+    grid::FlexGridModel& m = GridFORMAT->model();
     m.setColWidth(0, 4815);
     m.setColWidth(1, 1410);
     m.setColWidth(2, 1050);
@@ -79,61 +133,193 @@ void StylePicker::setColumnWidths()
 
 void StylePicker::fillStyleList()
 {
-    auto& m = GridFORMAT->model();
+    grid::FlexGridModel& m = GridFORMAT->model();
     for (const ReferenceStyle& s : styleTable()) {
-        m.appendRow({s.description});
-        const int r = m.rows() - 1;
-        m.setCellFontItalic(r, 0, true);
-        m.setRow(r);
-        // By cell address: the sample redrawn on each move leaves the current column at 0.
-        m.setTextMatrix(r, 1, s.name);
-        m.setCellFontItalic(r, 1, false);
-        m.setTextMatrix(r, 2, s.discipline);
-        m.setCellFontItalic(r, 2, false);
-        m.setRowHeight(r, kStyleRowHeight);
-        m.setCol(0);
+        m.appendRow({s.description, s.name, s.discipline});
+        m.setCellFontItalic(m.rows() - 1, 0, true);
     }
 }
 
 void StylePicker::selectRow(int row)
 {
-    auto& m = GridFORMAT->model();
-    m.setRow(row);
+    grid::FlexGridModel& m = GridFORMAT->model();
+    if (row >= 0 && row < m.rows())
+        m.setRow(row);
     m.setColSel(2);
+}
+
+void StylePicker::loadSettings(const std::vector<catalogue::SettingsEntry>& entries)
+{
+    for (const catalogue::SettingsEntry& e : entries) {
+        if (e.kind == catalogue::SettingsEntry::Kind::Style)
+            TextFORMAT->setText(e.style);
+        else
+            selectRow(e.row.value_or(-1));
+    }
+}
+
+QString StylePicker::styleName() const { return TextFORMAT->text(); }
+int StylePicker::currentRow() const { return GridFORMAT->model().row(); }
+bool StylePicker::dropDownOpen() const { return !GridFORMAT->isHidden(); }
+
+void StylePicker::openDropDown()
+{
+    GridFORMAT->show();
+    FrameSCROLL4->show();
+    RTFSAMPLE->show();
+    GridFORMAT->raise();
+    RTFSAMPLE->raise();
+    FrameSCROLL4->raise();
+    GridFORMAT->setFocus(Qt::OtherFocusReason);
+}
+
+void StylePicker::closeDropDown()
+{
+    GridFORMAT->hide();
+    FrameSCROLL4->hide();
+    RTFSAMPLE->hide();
+}
+
+void StylePicker::toggleDropDown()
+{
+    if (GridFORMAT->isHidden())
+        openDropDown();
+    else
+        closeDropDown();
+}
+
+void StylePicker::highlightRow()
+{
+    grid::FlexGridModel& m = GridFORMAT->model();
+    m.setCol(0);
+    m.setColSel(2);
+}
+
+void StylePicker::chooseCurrentRow()
+{
+    grid::FlexGridModel& m = GridFORMAT->model();
+    if (m.rows() == 0)
+        return;
+    m.setCol(1);
+    TextFORMAT->setText(m.text());
 }
 
 void StylePicker::showStyleSample()
 {
-    auto& m = GridFORMAT->model();
-    if (m.rows() == 0)
+    grid::FlexGridModel& m = GridFORMAT->model();
+    // The column moves below change the selection, which would bring us back here.
+    if (inSample_ || m.rows() == 0)
         return;
+    inSample_ = true;
+    sampleRow_ = m.row();
+
     m.setCol(1);
     const QString name = m.text();
     RTFSAMPLE->setText(QString());
-    RTFSAMPLE->appendText(QStringLiteral("reference list and citation sample\r\n"));
+    RTFSAMPLE->appendText(kSampleHeading + kLineBreak);
     RTFSAMPLE->setSelStart(0);
-    RTFSAMPLE->setSelLength(34);
+    RTFSAMPLE->setSelLength(int(kSampleHeading.size()));
     RTFSAMPLE->setSelBold(true);
-    RTFSAMPLE->setSelStart(RTFSAMPLE->text().size());
+    RTFSAMPLE->setSelStart(RTFSAMPLE->richText().length());
     if (const ReferenceStyle* s = findStyle(name)) {
-        const int base = int(RTFSAMPLE->text().size());
-        RTFSAMPLE->appendText(s->sampleReference + QStringLiteral("\r\n\r\n") + s->sampleCitation);
+        const int base = RTFSAMPLE->richText().length();
+        RTFSAMPLE->appendText(s->sampleReference + kLineBreak + kLineBreak + s->sampleCitation);
         for (const SampleSpan& span : s->sampleSpans) {
             RTFSAMPLE->setSelStart(base + span.start);
             RTFSAMPLE->setSelLength(span.length);
-            if (span.style == text::Style::Bold)
-                RTFSAMPLE->setSelBold(true);
-            else if (span.style == text::Style::Italic)
-                RTFSAMPLE->setSelItalic(true);
-            else
-                RTFSAMPLE->setSelUnderline(true);
+            switch (span.style) {
+            case text::Style::Bold: RTFSAMPLE->setSelBold(true); break;
+            case text::Style::Italic: RTFSAMPLE->setSelItalic(true); break;
+            case text::Style::Underline: RTFSAMPLE->setSelUnderline(true); break;
+            }
         }
     }
     RTFSAMPLE->selectAll();
-    RTFSAMPLE->setSelColor(0x404040);
-    RTFSAMPLE->setSelStart(RTFSAMPLE->text().size());
-    m.setCol(0);
-    m.setColSel(2);
+    RTFSAMPLE->setSelColor(kSampleColour);
+    RTFSAMPLE->setSelStart(RTFSAMPLE->richText().length());
+    highlightRow();
+    inSample_ = false;
+}
+
+void StylePicker::sampleForRowChange()
+{
+    // Once per row: moves of the column within the row show nothing new.
+    if (!inSample_ && GridFORMAT->model().row() != sampleRow_)
+        showStyleSample();
+}
+
+// --- handlers ---
+
+void StylePicker::FormMain_TextFORMAT_Change()
+{
+    applyStyle(TextFORMAT->text(), host_.activeStyleOptions());
+}
+
+void StylePicker::FormMain_TextFORMAT_GotFocus()
+{
+    host_.resetAuthorScroll();
+}
+
+void StylePicker::FormMain_TextFORMAT_KeyDown(int& keyCode, int /*shift*/)
+{
+    if (keyCode == kKeyDown)
+        openDropDown();
+}
+
+void StylePicker::FormMain_TextFORMAT_MouseUp(int, int, double, double)
+{
+    toggleDropDown();
+}
+
+void StylePicker::FormMain_LabelFORMATDOWN_MouseUp(int, int, double, double)
+{
+    toggleDropDown();
+}
+
+void StylePicker::FormMain_GridFORMAT_MouseMove(int, int, double, double)
+{
+    grid::FlexGridModel& m = GridFORMAT->model();
+    const int r = GridFORMAT->mouseRow();
+    if (r < 0 || r >= m.rows() || r == m.row())
+        return;
+    m.setRow(r);
+    sampleForRowChange();
+}
+
+void StylePicker::FormMain_GridFORMAT_SelChange()
+{
+    sampleForRowChange();
+}
+
+void StylePicker::FormMain_GridFORMAT_LeaveCell()
+{
+    grid::FlexGridModel& m = GridFORMAT->model();
+    if (m.col() == 0 || m.col() == 2)
+        m.setCellForeColor(m.row(), m.col(), kLeftCellColour);
+}
+
+void StylePicker::FormMain_GridFORMAT_KeyDown(int keyCode, int /*shift*/)
+{
+    if (keyCode != kKeyEnter)
+        return;
+    // Not saved: the next start brings back the style saved last.
+    chooseCurrentRow();
+    closeDropDown();
+    highlightRow();
+}
+
+void StylePicker::FormMain_GridFORMAT_MouseUp(int, int, double, double)
+{
+    chooseCurrentRow();
+    highlightRow();
+    closeDropDown();
+    host_.saveStyleChoice(TextFORMAT->text(), GridFORMAT->model().row());
+}
+
+void StylePicker::FormMain_GridFORMAT_LostFocus()
+{
+    if (forms::activeControl() != TextFORMAT)
+        closeDropDown();
 }
 
 } // namespace formatter

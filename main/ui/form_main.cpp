@@ -198,9 +198,8 @@ void FormMain::CiteSide::showHelpDocked(const QString& topic)
     if (!h)
         return;
     f_.dockHelpWindow();
-    // The help window takes the topic through its search box until its own
-    // topic handling arrives.
-    h->TextTOPICINPUT->setText(topic);
+    h->helpTopic = topic;
+    h->help_additem();
     f_.LabelHELP->setToolTipText(QStringLiteral("click to hide help information"));
     h->show();
     h->raise();
@@ -412,11 +411,7 @@ void FormMain::buildWorkArea()
     FrameMAIN->setObjectName(QStringLiteral("FrameMAIN"));
 
     stylePicker = new formatter::StylePicker(*this, FrameMAIN);
-    TextFORMAT = new forms::TextBox(stylePicker->FrameOPTIONS);
-    TextFORMAT->setObjectName(QStringLiteral("TextFORMAT"));
-    TextFORMAT->setLocked(true);
-    TextFORMAT->setToolTipText(QStringLiteral("click to view reference citation formats"));
-    TextFORMAT->move(0, 480, 2145, 255);
+    TextFORMAT = stylePicker->TextFORMAT; // the picker applies the style on every write
 
     entryPanel = new entry::EntryPanel(FrameMAIN, *this);
 
@@ -515,8 +510,9 @@ void FormMain::connectHandlers()
     });
     core_->questions().setChangedHandler([this] { renderQuestionPanel(); });
 
-    connect(TextFORMAT, &forms::TextBox::change, this, [this] { FormMain_TextFORMAT_Change(); });
     filePanel->FrameFILE->setMouseTracking(true); // the panel hides its icon marker on a move
+    connect(LIST2, &forms::RichTextBox::gotFocus, this, [this] { FormMain_LIST2_GotFocus(); });
+    connect(LIST2, &forms::RichTextBox::lostFocus, this, [this] { FormMain_LIST2_LostFocus(); });
 }
 
 // ---------------------------------------------------------------- start-up
@@ -719,6 +715,9 @@ forms::FlexGridView* FormMain::catalogueGrid() { return Grid; }
 
 void FormMain::setAddButton(const QString& caption, const QString& toolTip)
 {
+    // The toolbar's state too, or its next rendering would bring the old tooltip back.
+    core_->toolbar().button(3).caption = caption;
+    core_->toolbar().button(3).tooltip = toolTip;
     if (auto* b = LabelBUTTON.at(3)) {
         b->setCaption(caption);
         b->setToolTipText(toolTip);

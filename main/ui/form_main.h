@@ -12,6 +12,7 @@
 #include "entry/ui/entry_host.h"
 #include "formatter/reference_formatter.h"
 #include "formatter/style_table.h"
+#include "formatter/ui/style_host.h"
 #include "main/ui/document_flag.h"
 #include "main/ui/environment.h"
 #include "main/window_core.h"
@@ -57,7 +58,7 @@ class FormHELP;
 
 namespace mainwin {
 
-class FormMain : public forms::Form, public entry::EntryHost {
+class FormMain : public forms::Form, public formatter::StyleHost, public entry::EntryHost {
     Q_OBJECT
 public:
     // Builds the controls, runs the start-up and shows the window.
@@ -176,6 +177,7 @@ public:
     void renderToolbar();
     QString toolbarView() const; // the view switch's caption
     void commandReference();
+    void refreshCatalogueAfterChange();
     void commandNew();
     void commandAdd();
     void commandDelete();
@@ -187,6 +189,8 @@ public:
     void commandPrint();
     void commandSize();
     void REFERENCE_LIST();
+    void FormMain_LIST2_GotFocus();
+    void FormMain_LIST2_LostFocus();
 
     forms::Label* LabelLIST = nullptr; // catalogue status line
 
@@ -237,6 +241,10 @@ public:
     entry::EntryPanel* entryPanel = nullptr;
     catalogue::FilePanel* filePanel = nullptr;
     formatter::StylePicker* stylePicker = nullptr;
+    // What the style picker asks of the window.
+    formatter::StyleOptions& activeStyleOptions() override { return styleOptions; }
+    void resetAuthorScroll() override;
+    void saveStyleChoice(const QString& styleName, int styleRow) override;
 
     // ===== Other windows =================================================
     citebar::FormTOOLBAR* FormTOOLBAR() const { return toolbar_.get(); }

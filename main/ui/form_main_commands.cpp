@@ -1,5 +1,5 @@
 // The toolbar column's views and the commands behind its buttons, chosen by the
-// button's caption.
+// button's caption; the reference list's own commands and focus handlers.
 
 #include "main/ui/form_main.h"
 
@@ -7,15 +7,29 @@
 #include "citebar/ui/form_toolbar.h"
 #include "entry/ui/entry_panel.h"
 #include "help/ui/form_help.h"
+#include "main/reference_command.h"
+#include "main/toolbar_commands.h"
+#include "platform/desktop/printer.h"
+#include "platform/desktop/system.h"
 #include "platform/forms/flexgrid_view.h"
 #include "platform/forms/frame.h"
 #include "platform/forms/label.h"
 #include "platform/forms/richtextbox.h"
 #include "platform/forms/shape.h"
 #include "platform/forms/textbox.h"
+#include "platform/forms/textdocument.h"
 #include "platform/grid/flexgrid_model.h"
 
+#include <QTextDocument>
+
 namespace mainwin {
+
+namespace {
+
+constexpr int kTickCellSize = 12;
+constexpr quint32 kTickCellColour = 0x404040;
+
+} // namespace
 
 // ---------------------------------------------------------------- views
 
@@ -48,19 +62,21 @@ void FormMain::swapView()
         LIST2->setSelFontSize(8);
         LIST2->setSelStart(0);
     }
+    if (fx.hideList2)
+        LIST2->hide();
+    renderToolbar();
     if (fx.showList2) {
         LIST2->show();
         LIST2->raise();
-        LIST2->setFocus();
+        // Its focus handler switches "paste " and "print".
+        LIST2->setFocus(Qt::OtherFocusReason);
     }
-    if (fx.hideList2)
-        LIST2->hide();
-    hideHelpWindow();
-    renderToolbar();
+    updateCatalogueStatus();
 }
 
 void FormMain::updateCatalogueStatus()
 {
+    Grid->viewport()->update();
     const StatusEffects fx = mainwin::updateCatalogueStatus(core_->toolbar(), itemCount(), catalogueName);
     if (fx.showGrid)
         Grid->show();
@@ -100,6 +116,11 @@ void FormMain::FormMain_LabelTOOLBARSWAP_MouseUp(int, int, double, double)
     ShapeSELECTION->setBackColor(kHighlightResting);
     ShapeSELECTION->setBorderColor(kHighlightResting);
     swapView();
+    hideHelpWindow();
+    filePanel->FrameFILE->hide();
+    ShapeSELECTED2->hide();
+    if (filePanel->FrameFILE->isHidden())
+        LineDIVIDE5->show();
 }
 
 void FormMain::FormMain_LabelTOOLBARSWAP_MouseMove(int, int, double x, double y)
@@ -113,6 +134,20 @@ void FormMain::FormMain_LabelTOOLBARSWAP_MouseMove(int, int, double x, double y)
     }
 }
 
+// ---------------------------------------------------------------- reference list focus
+
+void FormMain::FormMain_LIST2_GotFocus()
+{
+    list2GotFocus(core_->toolbar(), LIST2->richText().length() > 0);
+    renderToolbar();
+}
+
+void FormMain::FormMain_LIST2_LostFocus()
+{
+    list2LostFocus(core_->toolbar());
+    renderToolbar();
+}
+
 // ---------------------------------------------------------------- dispatch
 
 void FormMain::FormMain_LabelBUTTON_MouseUp(int index, int, int, double, double)
@@ -122,6 +157,11 @@ void FormMain::FormMain_LabelBUTTON_MouseUp(int index, int, int, double, double)
         return;
     ShapeSELECTION->setBackColor(kHighlightResting);
     ShapeSELECTION->setBorderColor(kHighlightResting);
+    // While a question waits, a release must not act on what it asks about:
+    // the trailing release of a double click would delete a second item, or
+    // replace the question's notice.
+    if (core_->questions().shown())
+        return;
     exitAfterSave = false;
     for (size_t c = 0; c < kCatalogueColumnWidths.size(); ++c)
         gridModel->setColWidth(int(c), kCatalogueColumnWidths[c]);
@@ -147,6 +187,7 @@ void FormMain::FormMain_LabelBUTTON_MouseUp(int index, int, int, double, double)
     case ToolbarCommand::Size: commandSize(); break;
     case ToolbarCommand::None: break;
     }
+
     if (filePanel->FrameFILE->isHidden())
         LineDIVIDE5->show();
 }
@@ -173,44 +214,103 @@ void FormMain::FormMain_LabelBUTTON_DblClick(int index)
     }
 }
 
-// ---------------------------------------------------------------- commands
-// The bodies do the least that is sound; the commands' own work comes later.
+// ---------------------------------------------------------------- "reference"
 
 void FormMain::commandReference()
 {
-    LIST.clear();
-    referenceState = {};
-    gridModel->sortByColumn(catalogue::sortKey, grid::SortOrder::Ascending);
-    for (int r = 1; r < gridModel->rows(); ++r) {
-        if (gridModel->textMatrix(r, catalogue::checkMark) != QLatin1String("a"))
-            continue;
-        gridModel->setRow(r);
-        gridModel->setCol(1);
-        LIST.setSelStart(LIST.text().size());
-        REFERENCE_LIST();
-        LIST.appendText(QStringLiteral("\r\n\r\n"));
-    }
-    LIST2->setTextRtf(LIST.toRtf());
-    if (core_->toolbar().view() != ToolbarView::Reference)
-        swapView();
+    const CommandNotice start = referencingNotice();
+    showNotice(start.icon, start.title, start.text);
+    core_->notices().startProgress();
+    repaintNow();
+
+    const bool gridShown = !Grid->isHidden();
+    Grid->hide();
+    // The event loop does not run during the build: the fill is repainted by
+    // hand, once per pixel it grows rather than once per row.
+    int lastFillPx = -1;
+    buildReferenceList(*gridModel, styleOptions, LIST, referenceState, [&](int row, int rows) {
+        core_->notices().setProgressRow(row, rows);
+        const int px = ShapePROGRESSBAR->width();
+        if (px != lastFillPx) {
+            lastFillPx = px;
+            if (ShapePROGRESSBAR->isVisible())
+                ShapePROGRESSBAR->repaint();
+        }
+    });
+    if (gridShown)
+        Grid->show();
+
+    LIST2->edit([this](text::RichText& list2) { list2 = LIST; });
+    ShapeSELECTION->hide();
+    swapView();
+    core_->notices().fillProgress();
+    repaintNow();
+    const CommandNotice done = referenceCompleteNotice(TextFORMAT->text());
+    showNotice(done.icon, done.title, done.text);
 }
 
 void FormMain::REFERENCE_LIST()
 {
-    const int r = gridModel->row();
-    if (r < 1)
-        return;
-    catalogue::CatalogueRecord rec;
-    for (int c = 0; c < catalogue::kFieldCount; ++c)
-        rec.fields[size_t(c)] = gridModel->textMatrix(r, c);
-    formatter::appendReference(rec, styleOptions, LIST, referenceState);
+    mainwin::REFERENCE_LIST(*gridModel, gridModel->row(), styleOptions, LIST, referenceState);
 }
 
-void FormMain::commandNew() {}
+// ---------------------------------------------------------------- media view commands
 
-void FormMain::commandAdd() {}
+// "new" and "delete": refresh the list, write the status line, and hide an
+// emptied list with its "delete" button.
+void FormMain::refreshCatalogueAfterChange()
+{
+    Grid->viewport()->update();
+    core_->toolbar().statusLine = catalogueStatusLine(itemCount(), catalogueName);
+    if (itemCount() == 0) {
+        Grid->hide();
+        core_->toolbar().button(4).enabled = false;
+    }
+    renderToolbar();
+    updateGridScroll();
+}
 
-void FormMain::commandDelete() {}
+void FormMain::commandNew()
+{
+    if (!newKeepsNotice(core_->notices().view().title)) {
+        const CommandNotice n = newItemNotice();
+        showNotice(n.icon, n.title, n.text);
+    }
+    refreshCatalogueAfterChange();
+    entryPanel->clearForNewItem();
+}
+
+void FormMain::commandAdd()
+{
+    const int missing = entryPanel->missingRequiredCount();
+    const CommandNotice n =
+        addNotice(missing, entryPanel->TextARTICLETITLE->text(), entryPanel->ComboMEDIA->text());
+    showNotice(n.icon, n.title, n.text);
+    if (n.beep)
+        desktop::beep();
+
+    if (appendItem(*gridModel, entryPanel->buildRecord())) {
+        const int row = gridModel->rows() - 1;
+        gridModel->setCellFontName(row, catalogue::checkMark, QStringLiteral("marlett"));
+        gridModel->setCellFontSize(row, catalogue::checkMark, kTickCellSize);
+        gridModel->setCellForeColor(row, catalogue::checkMark, kTickCellColour);
+        catalogueChanged = true;
+    }
+    updateCatalogueStatus();
+    updateGridScroll();
+}
+
+void FormMain::commandDelete()
+{
+    const CommandNotice n = deletedItemNotice();
+    showNotice(n.icon, n.title, n.text);
+    const bool severalBefore = itemCount() >= 2;
+    deleteSelectedItem(*gridModel);
+    core_->toolbar().button(5).enabled = severalBefore;
+    core_->toolbar().button(6).enabled = severalBefore;
+    refreshCatalogueAfterChange();
+    catalogueChanged = true;
+}
 
 void FormMain::commandSaveOpen()
 {
@@ -231,27 +331,49 @@ void FormMain::commandCite()
     hide();
 }
 
+// ---------------------------------------------------------------- clipboard
+
 void FormMain::commandCopy(bool fromReferenceList)
 {
-    copiedFromReferenceList = fromReferenceList;
-    if (fromReferenceList)
+    QWidget* focus = forms::activeControl();
+    env_.clipboard->clear();
+    if (fromReferenceList) {
         env_.clipboard->put(LIST2->selText(), LIST2->selRtf());
+        LIST2->setSelStart(0);
+    } else if (auto* rich = qobject_cast<forms::RichTextBox*>(focus)) {
+        env_.clipboard->put(rich->selText(), rich->selRtf());
+    } else if (auto* box = qobject_cast<forms::TextBox*>(focus)) {
+        env_.clipboard->put(box->selText(), QByteArray());
+    }
+    copiedFromReferenceList = focus == LIST2;
 }
 
-void FormMain::commandPaste(bool intoReferenceList)
+void FormMain::commandPaste(bool)
 {
-    if (intoReferenceList) {
-        const QByteArray rtf = env_.clipboard->rtf();
-        if (!rtf.isEmpty())
-            LIST2->setSelRtf(rtf);
+    QWidget* focus = forms::activeControl();
+    const QByteArray rtf = env_.clipboard->rtf();
+    if (auto* rich = qobject_cast<forms::RichTextBox*>(focus)) {
+        if (rich->locked())
+            return;
+        const PasteFormat format = pasteFormatFor(rich == TextNOTES, copiedFromReferenceList ? QStringLiteral("1")
+                                                                                            : QStringLiteral("0"),
+                                                  !rtf.isEmpty());
+        if (format == PasteFormat::Rtf)
+            rich->setSelRtf(rtf); // the reader skips what it does not know and never fails
         else
-            LIST2->setSelText(env_.clipboard->text());
+            rich->setSelText(env_.clipboard->text());
+    } else if (auto* box = qobject_cast<forms::TextBox*>(focus)) {
+        // A read-only box (the media type face, the style box) takes nothing.
+        if (!box->locked())
+            box->setSelText(env_.clipboard->text());
     }
 }
 
+// ---------------------------------------------------------------- reference view commands
+
 void FormMain::commandSelectAll()
 {
-    LIST2->setFocus();
+    LIST2->setFocus(Qt::OtherFocusReason);
     LIST2->selectAll();
 }
 
@@ -261,17 +383,36 @@ void FormMain::commandPrint()
     askConfirmation(q.code, q.title, q.text);
 }
 
+void FormMain::printReferenceList()
+{
+    // The selection with its formatting, or the whole list when nothing is selected.
+    text::RichText printed;
+    if (LIST2->selLength() > 0)
+        printed.setRtf(LIST2->selRtf());
+    else
+        printed = LIST2->richText();
+    QTextDocument doc;
+    forms::toTextDocument(printed, doc);
+    const desktop::PrintResult r = env_.printer->print(doc);
+    const CommandNotice n = r.ok ? printingNotice() : printFailedNotice(r.reason);
+    showNotice(n.icon, n.title, n.text);
+}
+
 void FormMain::commandSize()
 {
-    forms::Label* b = LabelBUTTON(5);
-    const auto step = nextSizeStep(b->caption());
-    if (!step)
+    const QString caption = LabelBUTTON(5)->caption();
+    std::optional<QString> next;
+    LIST2->edit([&](text::RichText& list2) { next = applySizeStep(caption, list2, LIST); });
+    if (!next)
         return;
-    LIST2->selectAll();
-    LIST2->setSelFontSize(step->points);
-    LIST2->setSelStart(0);
-    core_->toolbar().button(5).caption = step->caption;
+    core_->toolbar().button(5).caption = *next;
     renderToolbar();
 }
+
+// ---------------------------------------------------------------- style picker host
+
+void FormMain::resetAuthorScroll() { entryPanel->resetAuthorScroll(); }
+
+void FormMain::saveStyleChoice(const QString&, int) { saveSettings(); }
 
 } // namespace mainwin

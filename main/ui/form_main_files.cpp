@@ -67,16 +67,6 @@ void FormMain::showFilePanelForName()
     filePanel->showForName();
 }
 
-void FormMain::printReferenceList()
-{
-    QTextDocument* doc = LIST2->syncedDocument();
-    if (!doc)
-        return;
-    const desktop::PrintResult r = env_.printer->print(*doc);
-    if (!r.ok)
-        showNotice(icon::stop, QStringLiteral("not printed"), QStringLiteral("the reference list could not be printed."));
-}
-
 // ---------------------------------------------------------------- settings and notes
 
 void FormMain::loadSettings()

@@ -11,6 +11,8 @@ CheckBox::CheckBox(QWidget* parent)
     f.setPointSizeF(8.25);
     setFont(f);
     setAutoFillBackground(true);
+    // A check box fills with the Button role; the control's back colour is Window.
+    setBackgroundRole(QPalette::Window);
     applyPalette();
     connect(this, &QCheckBox::toggled, this, [this] { emit click(); });
 }

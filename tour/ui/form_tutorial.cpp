@@ -152,7 +152,6 @@ FormTUTORIAL::FormTUTORIAL(forms::Clock* clock, const QString& imageFolder)
         c->setBackColor(kWhite);
         c->setForeColor(kBlack);
         c->setHandCursor(true);
-        c->setBackgroundRole(QPalette::Window); // the window's white, not the button grey
         c->hide();
     }
 

@@ -97,7 +97,7 @@ TEST_F(CiteWindow, HelpDocksTheHelpWindowAndTheButtonsBringTheMainWindowBack)
     press(bar, 6); // help
     EXPECT_TRUE(f.isVisible());
     ASSERT_TRUE(f.FormHELP()->isVisible());
-    EXPECT_EQ(f.FormHELP()->TextTOPICINPUT->text(), QStringLiteral("cite toolbar"));
+    EXPECT_EQ(f.FormHELP()->helpTopic, QStringLiteral("cite toolbar"));
     EXPECT_TRUE(f.ShapeSELECTED2->shown());
     EXPECT_EQ(f.ShapeSELECTED2->top(), f.LabelHELP->top() - 30);
     EXPECT_TRUE(f.filePanel->FrameFILE->isHidden());

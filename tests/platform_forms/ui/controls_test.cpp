@@ -151,3 +151,12 @@ TEST(CheckBox, ClickOnEveryChangeOfTheValueAlsoByCode)
     EXPECT_EQ(box.value(), 0);
     EXPECT_EQ(clicks, 2);
 }
+
+TEST(CheckBox, PaintsItsBackColour)
+{
+    CheckBox box;
+    box.setBackColor(0x0000FF); // red
+    box.resize(60, 20);
+    const QImage img = box.grab().toImage();
+    EXPECT_EQ(img.pixelColor(img.width() - 2, img.height() / 2), QColor(255, 0, 0));
+}

@@ -1,0 +1,2 @@
+add_executable(bench_reference_command ${CMAKE_CURRENT_LIST_DIR}/bench_reference_command.cpp)
+target_link_libraries(bench_reference_command PRIVATE main_core platform_forms benchmark::benchmark velmora_warnings)

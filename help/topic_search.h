@@ -1,0 +1,30 @@
+#pragma once
+// The type-ahead search over the topic titles and the notice that reports its result.
+
+#include "main/help_topics.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace help {
+
+struct SearchNotice {
+    QString icon; // "INFO" or "STOP"
+    QString title;
+    QString text;
+    bool beep = false;
+    friend bool operator==(const SearchNotice&, const SearchNotice&) = default;
+};
+
+struct SearchResult {
+    QList<mainwin::HelpListRow> rows; // sorted, headings marked
+    SearchNotice notice;
+};
+
+// The titles that contain `typed`, ignoring case (an empty text is in every title),
+// as topic-list rows, and the notice for that many matches among all `titles`.
+SearchResult searchTopics(const QStringList& titles, const QString& typed, const QString& productName);
+
+SearchNotice searchNotice(int matches, int allTitles, const QString& typed);
+
+} // namespace help

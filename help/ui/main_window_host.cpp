@@ -1,0 +1,48 @@
+#include "help/ui/main_window_host.h"
+
+#include "main/ui/form_main.h"
+#include "platform/forms/label.h"
+#include "platform/forms/shape.h"
+
+namespace help {
+
+void MainWindowHost::showNotice(const QString& icon, const QString& title, const QString& text)
+{
+    main_.showNotice(icon, title, text);
+}
+
+void MainWindowHost::setTitleColor(quint32 bgr)
+{
+    if (main_.LabelTITLE)
+        main_.LabelTITLE->setForeColor(bgr);
+}
+
+void MainWindowHost::hideModeMarker()
+{
+    if (main_.ShapeSELECTED2)
+        main_.ShapeSELECTED2->hide();
+}
+
+void MainWindowHost::setHelpLabelToolTip(const QString& tip)
+{
+    if (main_.LabelHELP)
+        main_.LabelHELP->setToolTipText(tip);
+}
+
+bool MainWindowHost::mainWindowMinimised() const { return main_.windowStateNow() == mainwin::WindowState::Minimised; }
+
+QRect MainWindowHost::mainWindowRect() const
+{
+    return QRect(main_.left(), main_.top(), main_.widthTw(), main_.heightTw());
+}
+
+QString MainWindowHost::programFolder() const { return main_.programFolder(); }
+
+QString MainWindowHost::productName() const { return mainwin::FormMain::productName(); }
+
+ProgramVersion MainWindowHost::programVersion() const
+{
+    return {VELMORA_VERSION_MAJOR, VELMORA_VERSION_MINOR, VELMORA_VERSION_PATCH};
+}
+
+} // namespace help

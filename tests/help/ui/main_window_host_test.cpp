@@ -1,0 +1,69 @@
+// The help window over the real main window: what it writes there.
+#include "catalogue/program_folder.h"
+#include "help/ui/form_help.h"
+#include "main/ui/form_main.h"
+#include "platform/desktop/launcher.h"
+#include "platform/forms/label.h"
+#include "platform/forms/richtextbox.h"
+#include "platform/forms/shape.h"
+#include "platform/forms/textbox.h"
+#include "platform/forms/timer.h"
+#include "tests/support/temp_program_dir.h"
+
+#include <QFile>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Launcher : desktop::ProcessLauncher {
+    QStringList started;
+    bool start(const QString& p, const QStringList& a) override
+    {
+        started << p + QStringLiteral(" [") + a.join(QLatin1Char(',')) + QStringLiteral("]");
+        return false;
+    }
+};
+
+} // namespace
+
+TEST(MainWindowHost, TheHelpWindowReportsAndHidesThroughTheMainWindow)
+{
+    TempProgramDir dir;
+    catalogue::setProgramFolderOverride(dir.path());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VELMORA_FIXTURES "/../../help/doc/help.rtf"), dir.file("help.dll")));
+    forms::TestClock clock;
+    auto launcher = std::make_shared<Launcher>();
+    mainwin::Environment env;
+    env.programFolder = dir.path();
+    env.clock = &clock;
+    env.launcher = launcher;
+    env.canSendKeys = [] { return false; };
+    env.endProgram = [] {};
+    {
+        mainwin::FormMain f(env);
+        help::FormHELP* h = f.FormHELP();
+        ASSERT_NE(h, nullptr);
+        EXPECT_GT(h->ListHELPTOPICS.size(), 71);
+
+        QTest::mouseClick(f.LabelHELP, Qt::LeftButton);
+        ASSERT_TRUE(h->isVisible());
+        h->FormHELP_Form_Activate();
+        EXPECT_EQ(f.LabelTITLE->foreColor(), 0xFFFFFFu);
+        EXPECT_TRUE(h->TextHELPTEXTb->text().startsWith(QStringLiteral("welcome to velmora")));
+
+        h->TextTOPICINPUT->setText(QStringLiteral("cite"));
+        EXPECT_TRUE(f.LabelPOSINFO->caption().endsWith(QStringLiteral("similar to 'cite'.")));
+
+        const int at = int(h->TextHELPTEXTb->text().indexOf(QStringLiteral("start")));
+        h->TextHELPTEXTb->setSelStart(at + 1);
+        h->FormHELP_TextHELPTEXTb_Click();
+        EXPECT_EQ(launcher->started, QStringList{desktop::tourProgramPath() + QStringLiteral(" []")});
+
+        QTest::keyClick(h->TextTOPICINPUT, Qt::Key_Escape);
+        EXPECT_FALSE(h->isVisible());
+        EXPECT_FALSE(f.ShapeSELECTED2->shown());
+        EXPECT_EQ(f.LabelHELP->toolTipText(), QStringLiteral("click to view help information"));
+    }
+    catalogue::setProgramFolderOverride(QString());
+}

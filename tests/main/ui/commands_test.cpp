@@ -1,0 +1,465 @@
+// The toolbar commands in the window: dispatch by exact caption, "add" and its
+// derived fields, delete and new, the reference list and its commands, the
+// clipboard round trip, printing and the views' captions and enabling.
+#include "tests/main/ui/main_window_fixture.h"
+
+#include "catalogue/ui/file_panel.h"
+#include "entry/ui/entry_panel.h"
+#include "platform/forms/flexgrid_view.h"
+#include "platform/forms/frame.h"
+#include "platform/forms/label.h"
+#include "platform/forms/richtextbox.h"
+#include "platform/forms/textbox.h"
+#include "platform/grid/flexgrid_model.h"
+#include "tests/formatter/formatter_fixture.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTextDocument>
+
+namespace mainwin::test {
+
+namespace c = catalogue;
+
+namespace {
+
+c::CatalogueRecord item(const QString& title, const QString& key, bool ticked = true)
+{
+    c::CatalogueRecord r;
+    r[c::checkMark] = ticked ? c::kTick : QString();
+    r[c::mediaType] = QStringLiteral("book - author");
+    r[c::shortTitle] = title;
+    r[c::sortKey] = key;
+    r[c::authorLastNameField(0)] = key;
+    r[c::authorFirstNameField(0)] = QStringLiteral("A");
+    r[c::mainTitle] = title;
+    r[c::itemDate] = QStringLiteral("2004");
+    r[c::place] = QStringLiteral("London");
+    r[c::publisher] = QStringLiteral("Harbour Press");
+    return r;
+}
+
+// Keeps the text of what it was given to print.
+class CapturingPrinter : public desktop::Printer {
+public:
+    QStringList printed;
+    desktop::PrintResult result{true, {}};
+    desktop::PrintResult print(const QTextDocument& doc) override
+    {
+        printed << doc.toPlainText();
+        return result;
+    }
+};
+
+} // namespace
+
+class CommandsTest : public MainWindowTest {
+protected:
+    FormMain& startActive(std::vector<c::CatalogueRecord> items = {})
+    {
+        FormMain& f = start();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+        if (!items.empty()) {
+            f.setCatalogueRecords(items);
+            f.updateCatalogueStatus();
+        }
+        return f;
+    }
+
+    void send(forms::Label* l, QEvent::Type type)
+    {
+        const QPointF p(4, 4);
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent ev(type, p, l->mapToGlobal(p), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(l, &ev);
+    }
+    void release(FormMain& f, int index) { QTest::mouseClick(f.LabelBUTTON(index), Qt::LeftButton); }
+    void doubleClick(FormMain& f, int index)
+    {
+        forms::Label* l = f.LabelBUTTON(index);
+        send(l, QEvent::MouseButtonPress);
+        send(l, QEvent::MouseButtonRelease);
+        send(l, QEvent::MouseButtonDblClick);
+        send(l, QEvent::MouseButtonRelease);
+    }
+    // The button now captioned so.
+    int button(FormMain& f, const QString& caption)
+    {
+        for (int i = 1; i <= kToolbarButtons; ++i)
+            if (f.LabelBUTTON(i)->caption() == caption)
+                return i;
+        ADD_FAILURE() << "no button " << caption.toStdString();
+        return 1;
+    }
+    void press(FormMain& f, const QString& caption) { release(f, button(f, caption)); }
+    void swap(FormMain& f) { QTest::mouseClick(f.LabelTOOLBARSWAP, Qt::LeftButton); }
+
+    QString noticeTitle(FormMain& f) { return f.LabelPOSINFOTITLE->caption(); }
+    QString noticeText(FormMain& f) { return f.LabelPOSINFO->caption(); }
+    QStringList captions(FormMain& f)
+    {
+        QStringList out;
+        for (int i = 1; i <= kToolbarButtons; ++i)
+            out << f.LabelBUTTON(i)->caption();
+        return out;
+    }
+    QString enabled(FormMain& f)
+    {
+        QString out;
+        for (int i = 1; i <= kToolbarButtons; ++i)
+            out += f.LabelBUTTON(i)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+        return out;
+    }
+    std::vector<QString> row(FormMain& f, int r) { return f.gridModel->rowCells(r); }
+
+    void typeEntry(FormMain& f, const QString& type)
+    {
+        entry::EntryPanel& e = *f.entryPanel;
+        e.ComboMEDIA->setText(type);
+        e.TextLASTNAME(0)->setText(QStringLiteral("Vendrel"));
+        e.TextFIRSTNAME(0)->setText(QStringLiteral("Gail"));
+        e.TextARTICLETITLE->setText(QStringLiteral("A guide to citing sources in the humanities, part two"));
+        e.TextJOURNALTITLE->setText(QStringLiteral("The good food guide"));
+        e.TextPUBDATE->setText(QStringLiteral("2004"));
+        e.TextEDITION->setText(QStringLiteral("2"));
+        e.TextPUBLISHER->setText(QStringLiteral("Harbour Press"));
+        e.TextPUBPLACE->setText(QStringLiteral("London"));
+    }
+};
+
+// Captions that differ by a trailing blank are different commands; a caption
+// that is no command does nothing.
+TEST_F(CommandsTest, DispatchByExactCaption)
+{
+    FormMain& f = startActive({item("One", "Alpha")});
+    f.TextNOTES->show();
+    f.TextNOTES->setText(QStringLiteral("notes text"));
+    f.LIST2->setText(QStringLiteral("list text"));
+
+    struct Case {
+        const char* caption;
+        const char* clipboardAfter; // nullptr: untouched
+    } cases[] = {
+        {"copy ", "list"}, // from the reference list, whatever has the focus
+        {"copy", "notes"}, // from the control with the focus
+        {"copy  ", nullptr},
+        {"Copy", nullptr},
+        {" copy", nullptr},
+    };
+    for (const Case& k : cases) {
+        clipboard->plain = QStringLiteral("untouched");
+        f.LIST2->setSelStart(0);
+        f.LIST2->setSelLength(4);
+        f.TextNOTES->setFocus(Qt::OtherFocusReason);
+        f.TextNOTES->setSelStart(0);
+        f.TextNOTES->setSelLength(5);
+        f.LabelBUTTON(7)->setCaption(QString::fromUtf8(k.caption));
+        f.LabelBUTTON(7)->setEnabled(true);
+        release(f, 7);
+        EXPECT_EQ(clipboard->plain, QString::fromUtf8(k.clipboardAfter ? k.clipboardAfter : "untouched")) << k.caption;
+    }
+
+    // "paste " and "paste" both put plain text into the focused box.
+    for (const char* caption : {"paste ", "paste"}) {
+        clipboard->plain = QStringLiteral("P");
+        clipboard->rich.clear();
+        f.TextNOTES->setText(QStringLiteral("ab"));
+        f.TextNOTES->setFocus(Qt::OtherFocusReason);
+        f.TextNOTES->setSelStart(1);
+        f.LabelBUTTON(8)->setCaption(QString::fromUtf8(caption));
+        release(f, 8);
+        EXPECT_EQ(f.TextNOTES->text(), "aPb") << caption;
+    }
+}
+
+TEST_F(CommandsTest, AddStoresTheShownBoxesWithTheDerivedListFields)
+{
+    FormMain& f = startActive();
+    typeEntry(f, QStringLiteral("book - author"));
+    press(f, QStringLiteral("add"));
+
+    ASSERT_EQ(f.itemCount(), 1);
+    const std::vector<QString> r = row(f, 1);
+    EXPECT_EQ(r[c::checkMark], "a");
+    EXPECT_EQ(r[c::mediaType], "book - author");
+    EXPECT_EQ(r[c::shortTitle], "A guide to citing sources in the humanit ...");
+    EXPECT_EQ(r[c::sortKey], "Vendrel, G. ...");
+    EXPECT_EQ(r[c::listDate], "2004");
+    EXPECT_EQ(r[c::authorLastNameField(0)], "Vendrel");
+    EXPECT_EQ(r[c::mainTitle], "A guide to citing sources in the humanities, part two");
+    EXPECT_EQ(r[c::secondaryTitle], ""); // no container title for a book
+    EXPECT_EQ(r[c::place], "London");
+    EXPECT_EQ(f.gridModel->cellFontName(1, 0).toLower(), "marlett");
+
+    EXPECT_EQ(noticeTitle(f), "information");
+    EXPECT_EQ(noticeText(f), "'A guide to citing sources in the humanities, part two', book - author added to "
+                             "resource catalogue.");
+    EXPECT_TRUE(f.catalogueChanged);
+    EXPECT_EQ(f.LabelLIST->caption(), "1 media item in 'unsaved' media resource catalogue");
+    EXPECT_EQ(f.gridModel->row(), 1);
+    EXPECT_EQ(f.gridModel->col(), 1);
+    EXPECT_EQ(f.gridModel->colSel(), 4);
+    EXPECT_EQ(enabled(f), "11111111");
+    EXPECT_FALSE(f.Grid->isHidden());
+
+    // The form keeps its content: the same item again.
+    press(f, QStringLiteral("add"));
+    EXPECT_EQ(f.itemCount(), 2);
+    EXPECT_EQ(f.LabelLIST->caption(), "2 media items in 'unsaved' media resource catalogue");
+}
+
+TEST_F(CommandsTest, AddOfATypeWithoutAuthorsAndAnIncompleteEntry)
+{
+    FormMain& f = startActive();
+    typeEntry(f, QStringLiteral("book - no author or editor"));
+    press(f, QStringLiteral("add"));
+    const std::vector<QString> r = row(f, 1);
+    // Names left in the hidden author boxes are not stored; the title is the key.
+    EXPECT_EQ(r[c::authorLastNameField(0)], "");
+    EXPECT_EQ(r[c::authorFirstNameField(0)], "");
+    EXPECT_EQ(r[c::sortKey], "A guide to citing sources in the humanities, part two");
+    EXPECT_EQ(noticeTitle(f), "information");
+
+    f.entryPanel->ComboMEDIA->setText(QStringLiteral("journal article"));
+    f.entryPanel->TextJOURNALTITLE->setText(QString());
+    f.entryPanel->TextPUBDATE->setText(QStringLiteral("   ")); // blanks count as filled
+    press(f, QStringLiteral("add"));
+    EXPECT_EQ(f.itemCount(), 2);
+    EXPECT_EQ(noticeTitle(f), "attention");
+    EXPECT_EQ(noticeText(f), "media details added were incomplete, references may not be shown correctly.");
+    EXPECT_EQ(row(f, 2)[c::itemDate], "   ");
+}
+
+TEST_F(CommandsTest, DeleteAndNew)
+{
+    FormMain& f = startActive({item("One", "A"), item("Two", "B"), item("Three", "C")});
+    f.gridModel->setCurrentCell(1, 1);
+    f.gridModel->setRowSel(2);
+    press(f, QStringLiteral("delete"));
+    EXPECT_EQ(f.itemCount(), 2);
+    EXPECT_EQ(row(f, 2)[c::mainTitle], "Three");
+    EXPECT_EQ(noticeText(f), "media resource deleted from media resource catalogue.");
+    EXPECT_TRUE(f.catalogueChanged);
+    press(f, QStringLiteral("delete"));
+    press(f, QStringLiteral("delete"));
+    EXPECT_EQ(f.itemCount(), 0);
+    EXPECT_TRUE(f.Grid->isHidden());
+    EXPECT_EQ(f.LabelLIST->caption(), "0 media items in 'unsaved' media resource catalogue");
+    EXPECT_EQ(enabled(f), "11100011"); // delete, cite and reference off
+
+    typeEntry(f, QStringLiteral("book - author"));
+    press(f, QStringLiteral("new"));
+    EXPECT_EQ(f.entryPanel->TextLASTNAME(0)->text(), "");
+    EXPECT_EQ(f.entryPanel->TextARTICLETITLE->text(), "");
+    EXPECT_EQ(f.entryPanel->ComboMEDIA->text(), "book - author");
+    EXPECT_EQ(noticeTitle(f), "information  ");
+}
+
+// While the question of a double click waits, its trailing release does nothing.
+TEST_F(CommandsTest, TheReleaseAfterADoubleClickLeavesTheQuestionAlone)
+{
+    FormMain& f = startActive({item("One", "A"), item("Two", "B"), item("Three", "C")});
+    f.gridModel->setCurrentCell(1, 1);
+    doubleClick(f, button(f, QStringLiteral("delete")));
+    EXPECT_EQ(f.itemCount(), 2); // the first release only
+    EXPECT_TRUE(f.core().questions().shown());
+    EXPECT_EQ(f.pendingAction(), "DELDEL");
+    EXPECT_EQ(noticeTitle(f), "delete all?");
+
+    f.FormMain_LabelBUTTONINFO_Click(2);
+    doubleClick(f, button(f, QStringLiteral("new")));
+    EXPECT_EQ(f.pendingAction(), "NEWNEW");
+    EXPECT_EQ(noticeTitle(f), "save change?");
+
+    // Without changes a double click on "new" makes a new catalogue and keeps its notice.
+    f.FormMain_LabelBUTTONINFO_Click(2); // "no": the new catalogue, changes dropped
+    EXPECT_FALSE(f.catalogueChanged);
+    doubleClick(f, button(f, QStringLiteral("new")));
+    EXPECT_EQ(noticeTitle(f), "information ");
+}
+
+TEST_F(CommandsTest, ReferenceBuildsTheSortedListAndSwitchesView)
+{
+    FormMain& f = startActive({item("Zeta", "beta"), item("Eta", "Beta"), item("Theta", "alpha", false)});
+    f.TextFORMAT->setText(QStringLiteral("harvard"));
+    press(f, QStringLiteral("reference"));
+
+    const QString text = f.LIST2->text();
+    EXPECT_TRUE(text.startsWith("References\r\n\r\nBETA, A. (2004) ")) << text.toStdString();
+    EXPECT_LT(text.indexOf("Eta"), text.indexOf("Zeta"));
+    EXPECT_FALSE(text.contains("Theta"));
+    EXPECT_EQ(formatter_test::tagged(f.LIST2->richText()), formatter_test::tagged(f.LIST));
+    // The catalogue keeps the new order and is not marked as changed.
+    EXPECT_EQ(row(f, 1)[c::sortKey], "Beta");
+    EXPECT_EQ(row(f, 3)[c::sortKey], "beta");
+    EXPECT_FALSE(f.catalogueChanged);
+    EXPECT_FALSE(f.Grid->isHidden());
+
+    EXPECT_EQ(f.toolbarView(), "swap view\r\nreference");
+    EXPECT_EQ(noticeTitle(f), "complete");
+    EXPECT_EQ(noticeText(f), "harvard reference list has been created from selected media items.");
+    EXPECT_EQ(QApplication::focusWidget(), f.LIST2);
+    EXPECT_EQ(enabled(f), "11011000"); // "paste " off while the list has the focus; "print" on
+    f.TextNOTES->show();
+    f.TextNOTES->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(enabled(f), "11111000");
+}
+
+TEST_F(CommandsTest, CopyThenPasteKeepsTheListsFormattingOnlyFromTheList)
+{
+    FormMain& f = startActive({item("Guide", "Vendrel")});
+    press(f, QStringLiteral("reference"));
+    f.TextNOTES->show();
+
+    press(f, QStringLiteral("select all"));
+    press(f, QStringLiteral("copy "));
+    EXPECT_TRUE(f.copiedFromReferenceList);
+    EXPECT_EQ(clipboard->plain, f.LIST2->text());
+    EXPECT_FALSE(clipboard->rich.isEmpty());
+    EXPECT_EQ(f.LIST2->selLength(), 0);
+
+    f.TextNOTES->setFocus(Qt::OtherFocusReason);
+    press(f, QStringLiteral("paste "));
+    EXPECT_EQ(formatter_test::tagged(f.TextNOTES->richText()), formatter_test::tagged(f.LIST));
+
+    // A copy while the notes pad has the focus: plain text from then on.
+    f.TextNOTES->setText(QString());
+    f.LIST2->selectAll();
+    press(f, QStringLiteral("copy "));
+    EXPECT_FALSE(f.copiedFromReferenceList);
+    press(f, QStringLiteral("paste "));
+    EXPECT_EQ(f.TextNOTES->text(), f.LIST2->text());
+    EXPECT_FALSE(formatter_test::tagged(f.TextNOTES->richText()).contains("<i>"));
+
+    // After a copy from the list, a clipboard without RTF gives plain text.
+    f.LIST2->setFocus(Qt::OtherFocusReason);
+    press(f, QStringLiteral("copy "));
+    clipboard->rich.clear();
+    clipboard->plain = QStringLiteral("plain");
+    f.TextNOTES->setText(QString());
+    f.TextNOTES->setFocus(Qt::OtherFocusReason);
+    press(f, QStringLiteral("paste "));
+    EXPECT_EQ(f.TextNOTES->text(), "plain");
+
+    // A read-only box takes nothing.
+    swap(f);
+    f.TextFORMAT->setFocus(Qt::OtherFocusReason);
+    press(f, QStringLiteral("paste"));
+    EXPECT_EQ(f.TextFORMAT->text(), "apa");
+}
+
+TEST_F(CommandsTest, PrintsTheSelectionOrTheWholeListAndSaysWhenItFailed)
+{
+    auto capture = std::make_shared<CapturingPrinter>();
+    Environment env = environment();
+    env.printer = capture;
+    form = std::make_unique<FormMain>(env);
+    FormMain& f = *form;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.setCatalogueRecords({item("Guide", "Vendrel")});
+    f.updateCatalogueStatus();
+    press(f, QStringLiteral("reference"));
+
+    press(f, QStringLiteral("print"));
+    EXPECT_EQ(f.pendingAction(), "PRINT");
+    EXPECT_TRUE(capture->printed.isEmpty());
+    f.FormMain_LabelBUTTONINFO_Click(1);
+    ASSERT_EQ(capture->printed.size(), 1);
+    EXPECT_TRUE(capture->printed[0].startsWith("References"));
+    EXPECT_EQ(noticeTitle(f), "printing...");
+
+    f.LIST2->setSelStart(0);
+    f.LIST2->setSelLength(10);
+    f.printReferenceList();
+    EXPECT_EQ(capture->printed.last(), "References");
+
+    capture->result = {false, QStringLiteral("no printer is installed")};
+    f.printReferenceList();
+    EXPECT_EQ(noticeTitle(f), "not printed");
+    EXPECT_EQ(noticeText(f), "the selected reference list could not be printed: no printer is installed.");
+}
+
+TEST_F(CommandsTest, PrintsToPdf)
+{
+    const QString pdf = dir.file(QStringLiteral("list.pdf"));
+    Environment env = environment();
+    env.printer = std::make_shared<desktop::PdfPrinter>(pdf);
+    form = std::make_unique<FormMain>(env);
+    FormMain& f = *form;
+    f.setCatalogueRecords({item("Guide", "Vendrel")});
+    f.updateCatalogueStatus();
+    press(f, QStringLiteral("reference"));
+    f.printReferenceList();
+    EXPECT_EQ(noticeTitle(f), "printing...");
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+}
+
+TEST_F(CommandsTest, SizeButtonCyclesBothLists)
+{
+    FormMain& f = startActive({item("Guide", "Vendrel")});
+    press(f, QStringLiteral("reference"));
+    EXPECT_EQ(f.LabelBUTTON(5)->caption(), "size |");
+    const std::pair<const char*, double> cycle[] = {
+        {"size | |", 10}, {"size | | |", 11}, {"size | | | |", 12}, {"size | | | | |", 14}, {"size |", 8}};
+    for (const auto& [caption, points] : cycle) {
+        release(f, 5);
+        EXPECT_EQ(f.LabelBUTTON(5)->caption(), caption);
+        EXPECT_EQ(f.LIST2->selLength(), 0);
+        text::RichText l2 = f.LIST2->richText(), l = f.LIST;
+        l2.selectAll();
+        l.selectAll();
+        EXPECT_EQ(l2.selFontSize(), points);
+        EXPECT_EQ(l.selFontSize(), points);
+    }
+    // The reference view opens on the size in force.
+    release(f, 5);
+    release(f, 5);
+    release(f, 5); // 12 points
+    swap(f);
+    swap(f);
+    EXPECT_EQ(f.LabelBUTTON(5)->caption(), "size | | | |");
+}
+
+TEST_F(CommandsTest, ViewsCaptionsAndEnablingByItemCount)
+{
+    const QStringList media{"new", "save | open", "add", "delete", "cite", "reference", "copy", "paste"};
+    struct Case {
+        int items;
+        const char* enabled;
+        const char* status;
+    } cases[] = {
+        {0, "11100011", "0 media items in 'unsaved' media resource catalogue"},
+        {1, "11111111", "1 media item in 'unsaved' media resource catalogue"},
+        {9999, "11011111", "9999 media items in 'unsaved' media resource catalogue"},
+    };
+    for (const Case& k : cases) {
+        std::vector<c::CatalogueRecord> items(size_t(k.items), item("T", "K"));
+        FormMain& f = startActive(items);
+        f.updateGridScroll();
+        EXPECT_EQ(f.toolbarView(), "swap view\r\nmedia");
+        EXPECT_EQ(captions(f), media);
+        EXPECT_EQ(enabled(f), k.enabled) << k.items;
+        EXPECT_EQ(f.LabelLIST->caption(), k.status);
+
+        swap(f);
+        EXPECT_EQ(f.toolbarView(), "swap view\r\nreference");
+        EXPECT_EQ(captions(f), (QStringList{"select all", "copy ", "paste ", "print", "size |", "", "", ""}));
+        EXPECT_EQ(enabled(f), "11001000") << k.items; // an empty list: nothing to print
+        EXPECT_FALSE(f.LIST2->isHidden());
+
+        f.entryPanel->ComboMEDIA->setText(QStringLiteral("journal article"));
+        swap(f);
+        EXPECT_EQ(captions(f), media);
+        EXPECT_EQ(f.LabelBUTTON(3)->toolTipText(), "click to add the journal article to the media resource catalogue");
+        EXPECT_TRUE(f.LIST2->isHidden());
+        // A change of type in the media view keeps its tooltip through later commands.
+        f.entryPanel->ComboMEDIA->setText(QStringLiteral("motion picture"));
+        press(f, QStringLiteral("new"));
+        EXPECT_EQ(f.LabelBUTTON(3)->toolTipText(), "click to add the motion picture to the media resource catalogue");
+        form.reset();
+    }
+}
+
+} // namespace mainwin::test
