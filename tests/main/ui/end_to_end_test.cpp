@@ -57,8 +57,6 @@ TEST_F(EndToEnd, AnAddedItemIsSavedAndOpenedAgain)
     QTest::keyClicks(f.entryPanel->TextLASTNAME(0), QStringLiteral("Okafor"));
     QTest::keyClicks(f.entryPanel->TextARTICLETITLE, QStringLiteral("Rivers of Clay"));
     release(f, buttonCaptioned(f, QStringLiteral("add")));
-    if (f.itemCount() == 0)
-        GTEST_SKIP() << "the add command does not add yet";
     ASSERT_EQ(f.itemCount(), 1);
     EXPECT_TRUE(f.catalogueChanged);
 
