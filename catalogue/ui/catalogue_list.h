@@ -56,11 +56,13 @@ public:
     void Grid_LostFocus();
     void Grid_LeaveCell();
 
+    // The tick cell's Marlett face, size and colour, set on every row that is added or read.
+    void formatTick(int row);
+
 private:
     void toggleTick(int row);
     void sortByHeader(int col);
     void selectRow(int row);
-    void formatTick(int row);
 
     forms::FlexGridView& grid_;
     CatalogueHost& host_;

@@ -3,6 +3,7 @@
 
 #include "main/ui/form_main.h"
 
+#include "catalogue/ui/catalogue_list.h"
 #include "catalogue/ui/file_panel.h"
 #include "citebar/ui/form_toolbar.h"
 #include "entry/ui/entry_panel.h"
@@ -26,8 +27,6 @@ namespace mainwin {
 
 namespace {
 
-constexpr int kTickCellSize = 12;
-constexpr quint32 kTickCellColour = 0x404040;
 
 } // namespace
 
@@ -290,10 +289,7 @@ void FormMain::commandAdd()
         desktop::beep();
 
     if (appendItem(*gridModel, entryPanel->buildRecord())) {
-        const int row = gridModel->rows() - 1;
-        gridModel->setCellFontName(row, catalogue::checkMark, QStringLiteral("marlett"));
-        gridModel->setCellFontSize(row, catalogue::checkMark, kTickCellSize);
-        gridModel->setCellForeColor(row, catalogue::checkMark, kTickCellColour);
+        catalogueList().formatTick(gridModel->rows() - 1);
         catalogueChanged = true;
     }
     updateCatalogueStatus();
