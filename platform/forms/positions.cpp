@@ -8,16 +8,23 @@ namespace forms {
 int toDocumentPos(const QTextDocument& doc, int crlfPos)
 {
     if (crlfPos <= 0) return 0;
-    int acc = 0; // start of the block in the CR LF text
-    QTextBlock last;
-    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
-        last = b;
-        const int len = b.length() - 1;
-        if (crlfPos <= acc + len) return b.position() + (crlfPos - acc);
-        acc += len + 2;
-        if (crlfPos < acc) return b.position() + len + 1; // inside a break: after it
+    // Block k starts at position() + k in the CR LF text: find the last block starting at
+    // or before crlfPos by halving, so a long document costs no walk over its blocks.
+    int lo = 0, hi = doc.blockCount() - 1;
+    while (lo < hi) {
+        const int mid = lo + (hi - lo + 1) / 2;
+        if (doc.findBlockByNumber(mid).position() + mid <= crlfPos)
+            lo = mid;
+        else
+            hi = mid - 1;
     }
-    return last.isValid() ? last.position() + last.length() - 1 : 0;
+    const QTextBlock b = doc.findBlockByNumber(lo);
+    if (!b.isValid()) return 0;
+    const int start = b.position() + lo;
+    const int len = b.length() - 1;
+    if (crlfPos <= start + len) return b.position() + (crlfPos - start);
+    // Inside the break after it counts as after the break; past the last block, its end.
+    return b.next().isValid() ? b.position() + len + 1 : b.position() + len;
 }
 
 int fromDocumentPos(const QTextDocument& doc, int docPos)

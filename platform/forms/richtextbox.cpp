@@ -232,9 +232,18 @@ void RichTextBox::syncNow()
 {
     syncing_ = true;
     const int scroll = verticalScrollBar()->value();
-    toTextDocument(rt_, *document());
-    shadow_ = document()->toRawText();
+    QTextDocument& doc = *document();
+    const QSizeF page = doc.pageSize();
+    // At the top the document is built and the caret placed with layout off: placing the
+    // caret would lay out everything up to it, and the view is put back at the top anyway.
+    // Giving the page back lays out what is seen and the rest in the background.
+    // Scrolled, the layout must reach the old place before the view can go back to it.
+    const bool lazy = scroll == 0 && !page.isNull();
+    if (lazy) doc.setPageSize(QSizeF(0, 0)); // a null page: the layout waits
+    toTextDocument(rt_, doc);
+    shadow_ = doc.toRawText();
     selectionToDocument();
+    if (lazy) doc.setPageSize(page);
     verticalScrollBar()->setValue(scroll);
     dirty_ = false;
     docChanged_ = false;

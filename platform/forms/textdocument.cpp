@@ -7,7 +7,44 @@
 #include <QTextDocument>
 #include <QTextOption>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace forms {
+
+namespace {
+
+// Converted formats of one pass. A document holds only a handful of distinct formats,
+// so a short list with the last hit tried first beats hashing each run's format.
+template <class From, class To, To (*convert)(const From&)>
+class FormatCache {
+public:
+    const To& operator()(const From& f)
+    {
+        if (last_ < cache_.size() && cache_[last_].first == f) return cache_[last_].second;
+        for (size_t i = 0; i < cache_.size(); ++i) {
+            if (cache_[i].first == f) {
+                last_ = i;
+                return cache_[i].second;
+            }
+        }
+        cache_.emplace_back(f, convert(f));
+        last_ = cache_.size() - 1;
+        return cache_.back().second;
+    }
+
+private:
+    std::vector<std::pair<From, To>> cache_;
+    size_t last_ = 0;
+};
+
+bool isBreak(QChar ch)
+{
+    return ch == QLatin1Char('\r') || ch == QLatin1Char('\n') || ch == QChar(QChar::ParagraphSeparator);
+}
+
+} // namespace
 
 QFont toFont(const text::CharFormat& f)
 {
@@ -46,6 +83,8 @@ QTextBlockFormat toBlockFormat(const text::ParaFormat& p)
 
 void toTextDocument(const text::RichText& rt, QTextDocument& doc)
 {
+    FormatCache<text::CharFormat, QTextCharFormat, toCharFormat> charFormat;
+    FormatCache<text::ParaFormat, QTextBlockFormat, toBlockFormat> blockFormat;
     doc.clear();
     doc.setDefaultFont(toFont(rt.defaultFormat()));
     QTextCursor c(&doc);
@@ -54,23 +93,23 @@ void toTextDocument(const text::RichText& rt, QTextDocument& doc)
     for (qsizetype i = 0; i < paras.size(); ++i) {
         const text::Paragraph& p = paras.at(i);
         if (i == 0) {
-            c.setBlockFormat(toBlockFormat(p.format));
+            c.setBlockFormat(blockFormat(p.format));
             // An empty buffer types in the format its caret holds.
-            c.setBlockCharFormat(toCharFormat(p.runs.isEmpty() ? p.mark : p.runs.first().format));
+            c.setBlockCharFormat(charFormat(p.runs.isEmpty() ? p.mark : p.runs.first().format));
         } else {
             // The separator Qt inserts is the previous paragraph's CR LF.
-            c.insertBlock(toBlockFormat(p.format), toCharFormat(paras.at(i - 1).mark));
+            c.insertBlock(blockFormat(p.format), charFormat(paras.at(i - 1).mark));
         }
         for (const text::Run& r : p.runs) {
             if (r.text.isEmpty()) continue;
-            QString t = r.text;
             // A break inside a run would add a block and shift every position after it.
-            if (t.contains(QLatin1Char('\r')) || t.contains(QLatin1Char('\n')) || t.contains(QChar(QChar::ParagraphSeparator))) {
-                t.replace(QLatin1Char('\r'), QLatin1Char(' '));
-                t.replace(QLatin1Char('\n'), QLatin1Char(' '));
-                t.replace(QChar(QChar::ParagraphSeparator), QLatin1Char(' '));
+            if (std::any_of(r.text.cbegin(), r.text.cend(), isBreak)) {
+                QString t = r.text;
+                std::replace_if(t.begin(), t.end(), isBreak, QChar(QLatin1Char(' ')));
+                c.insertText(t, charFormat(r.format));
+            } else {
+                c.insertText(r.text, charFormat(r.format));
             }
-            c.insertText(t, toCharFormat(r.format));
         }
     }
     c.endEditBlock();

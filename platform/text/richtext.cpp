@@ -325,26 +325,25 @@ struct RichText::Impl {
         std::vector<Paragraph> doc(1);
         doc.back().format = pf;
         doc.back().mark = fmt;
-        QString cur;
-        auto flush = [&] {
-            if (!cur.isEmpty())
-                doc.back().runs.append({cur, fmt});
-            cur.clear();
+        // Whole lines are taken as slices: a long text costs no append per character.
+        qsizetype from = 0;
+        auto flush = [&](qsizetype to) {
+            if (to > from)
+                doc.back().runs.append({from == 0 && to == s.size() ? s : s.mid(from, to - from), fmt});
         };
         for (qsizetype i = 0; i < s.size(); ++i) {
             const QChar c = s.at(i);
-            if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-                if (c == QLatin1Char('\r') && i + 1 < s.size() && s.at(i + 1) == QLatin1Char('\n'))
-                    ++i;
-                flush();
-                doc.emplace_back();
-                doc.back().format = pf;
-                doc.back().mark = fmt;
-            } else {
-                cur += c;
-            }
+            if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+                continue;
+            flush(i);
+            if (c == QLatin1Char('\r') && i + 1 < s.size() && s.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+            from = i + 1;
+            doc.emplace_back();
+            doc.back().format = pf;
+            doc.back().mark = fmt;
         }
-        flush();
+        flush(s.size());
         return doc;
     }
 

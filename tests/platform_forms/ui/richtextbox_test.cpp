@@ -1,8 +1,11 @@
 #include "platform/forms/richtextbox.h"
+#include "platform/forms/positions.h"
 #include "platform/forms/textdocument.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -53,6 +56,46 @@ TEST_F(Shown, PositionsMapBothWaysWithCrLfCountingTwo)
         EXPECT_EQ(box->selStart(), c.selStart) << c.docAnchor << "-" << c.docPos;
         EXPECT_EQ(box->selLength(), c.selLength) << c.docAnchor << "-" << c.docPos;
     }
+}
+
+TEST(Positions, MapAcrossEmptyLinesBreaksAndTheEnd)
+{
+    text::RichText rt;
+    rt.setText("ab\r\n\r\ncd"); // blocks "ab", "", "cd"
+    QTextDocument doc;
+    forms::toTextDocument(rt, doc);
+    // CR LF position -> document position; between CR and LF counts as after the break.
+    const int toDoc[][2] = {{-1, 0}, {0, 0}, {2, 2}, {3, 3}, {4, 3}, {5, 4}, {6, 4}, {7, 5}, {8, 6}, {99, 6}};
+    for (const auto& c : toDoc)
+        EXPECT_EQ(forms::toDocumentPos(doc, c[0]), c[1]) << c[0];
+    const int fromDoc[][2] = {{0, 0}, {2, 2}, {3, 4}, {4, 6}, {5, 7}, {6, 8}, {9, 8}};
+    for (const auto& c : fromDoc)
+        EXPECT_EQ(forms::fromDocumentPos(doc, c[0]), c[1]) << c[0];
+}
+
+TEST_F(Shown, ALongTextShowsFromTheTopOrWhereItWasScrolled)
+{
+    QString lines;
+    for (int i = 0; i < 300; ++i) lines += QStringLiteral("line %1\r\n").arg(i);
+    box->setText(lines);
+    box->setSelStart(box->text().size()); // the caret at the end does not pull the view down
+    QApplication::processEvents();
+    EXPECT_EQ(docCursor().position(), box->syncedDocument()->characterCount() - 1);
+    EXPECT_EQ(box->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(box->cursorForPosition(QPoint(5, 5)).blockNumber(), 0);
+
+    // Scrolled, a rebuild by code keeps the view where the user left it.
+    QScrollBar* bar = box->verticalScrollBar();
+    box->syncedDocument()->documentLayout()->documentSize(); // all laid out, and
+    QApplication::processEvents();                           // the range no longer estimated
+    ASSERT_GT(bar->maximum(), 2000);
+    const int deep = bar->maximum() - 10;
+    bar->setValue(deep);
+    box->setSelStart(7);
+    box->appendText("more");
+    QApplication::processEvents();
+    EXPECT_EQ(bar->value(), deep);
+    EXPECT_EQ(docCursor().position(), box->syncedDocument()->characterCount() - 1);
 }
 
 TEST_F(Shown, TypingIsKeptInTheBufferWithThePendingFormat)
