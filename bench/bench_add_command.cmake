@@ -1,0 +1,2 @@
+add_executable(bench_add_command ${CMAKE_CURRENT_LIST_DIR}/bench_add_command.cpp)
+target_link_libraries(bench_add_command PRIVATE main_ui velmora_resources benchmark::benchmark velmora_warnings)
