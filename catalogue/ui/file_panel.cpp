@@ -59,7 +59,10 @@ FilePanel::FilePanel(QWidget* workArea) : QObject(workArea)
     LabelFILENAME->setObjectName(QStringLiteral("LabelFILENAME"));
     LabelFILENAME->setFontBold(true);
     LabelFILENAME->setForeColor(0xC0C0C0);
-    makeLabel(FrameFILE, QStringLiteral("save media resource catalogue as"), 630, 285, 2445, 195);
+    // The captions above the name box and the list take the full width of
+    // the box and the list below them: in a wider face than the panel was
+    // drawn for, the narrower boxes wrapped the last words out of sight.
+    makeLabel(FrameFILE, QStringLiteral("save media resource catalogue as"), 630, 285, 2910, 195);
 
     TextFILEMEDIA = new forms::TextBox(FrameFILE);
     TextFILEMEDIA->setObjectName(QStringLiteral("TextFILEMEDIA"));
@@ -73,7 +76,7 @@ FilePanel::FilePanel(QWidget* workArea) : QObject(workArea)
     LabelFOLDER = makeLabel(FrameFILE, QString(), 630, 1035, 2910, 480);
     LabelFOLDER->setObjectName(QStringLiteral("LabelFOLDER"));
 
-    LabelREFLIST = makeLabel(FrameFILE, savedCountCaption(0), 630, 3540, 1890, 195);
+    LabelREFLIST = makeLabel(FrameFILE, savedCountCaption(0), 630, 3540, 2910, 195);
     LabelREFLIST->setObjectName(QStringLiteral("LabelREFLIST"));
 
     GridSAVE = new forms::FlexGridView(FrameFILE);

@@ -17,10 +17,12 @@ constexpr int kDropDownLeft = 15;
 constexpr int kDropDownTop = 780;
 constexpr int kGridWidth = 7320;
 constexpr int kGridHeight = 2490;
-constexpr int kSampleWidth = 7260;
 constexpr int kSampleHeight = 1005;
 constexpr int kScrollWidth = 300;
 constexpr int kScrollHeight = 3120;
+// The scroll frame lies over the drop-down's right edge; the sample stops short
+// of it, with the same gap as on its left, so that no line wraps out of sight.
+constexpr int kSampleWidth = kGridWidth - kScrollWidth - 60;
 constexpr int kKeyEnter = 13;
 constexpr int kKeyDown = 40;
 constexpr quint32 kLeftCellColour = 0xC0C0C0;

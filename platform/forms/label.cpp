@@ -95,6 +95,16 @@ void Label::setFontUnderline(bool on)
     setFont(f);
 }
 
+QColor Label::disabledColour() const
+{
+    // Grey reads on whatever lies behind a transparent label; on its own back
+    // colour grey may vanish (grey buttons), so the caption colour is dimmed
+    // halfway to the back instead.
+    if (!opaque_) return fromBgr(0x808080);
+    const QColor f = fromBgr(fore_), b = fromBgr(back_);
+    return QColor((f.red() + b.red() + 1) / 2, (f.green() + b.green() + 1) / 2, (f.blue() + b.blue() + 1) / 2);
+}
+
 void Label::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -106,7 +116,7 @@ void Label::paintEvent(QPaintEvent*)
         p.drawRect(r.adjusted(0, 0, -1, -1));
         inner = r.adjusted(1, 1, -1, -1);
     }
-    const QColor fg = isEnabled() ? fromBgr(fore_) : fromBgr(0x808080);
+    const QColor fg = isEnabled() ? fromBgr(fore_) : disabledColour();
     const int h = align_ == RightJustify ? Qt::AlignRight : align_ == Center ? Qt::AlignHCenter : Qt::AlignLeft;
 
     if (isMarlettFamily(font().family()) && !marlettAvailable()) {

@@ -52,6 +52,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
+    QColor disabledColour() const;
+
     QString caption_;
     int align_ = LeftJustify;
     quint32 back_ = 0xF0F0F0;

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 using namespace forms;
@@ -25,6 +26,60 @@ TEST(Label, ChangeOnlyWhenTheCaptionReallyChanges)
     EXPECT_EQ(changes, 2);
     l.setCaption("copy");
     EXPECT_EQ(changes, 2);
+}
+
+// The caption's ink: the pixel farthest from the colour behind it. A large
+// bold caption has strokes wider than the antialiased rim.
+namespace {
+QColor captionInk(const QImage& img, const QColor& behind)
+{
+    QColor ink = behind;
+    int best = -1;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            const int d = std::abs(c.red() - behind.red()) + std::abs(c.green() - behind.green()) +
+                          std::abs(c.blue() - behind.blue());
+            if (d > best) best = d, ink = c;
+        }
+    return ink;
+}
+} // namespace
+
+TEST(Label, DisabledCaptionStaysReadableOnItsBackColour)
+{
+    struct Case {
+        const char* what;
+        bool opaque;
+        quint32 back; // the label's, or the frame's behind a transparent one
+        quint32 fore;
+        bool enabled;
+        quint32 ink;
+    };
+    const Case cases[] = {
+        {"grey button", true, 0x808080, 0xFFFFFF, false, 0xC0C0C0},
+        {"grey button enabled", true, 0x808080, 0xFFFFFF, true, 0xFFFFFF},
+        {"white on black", true, 0x000000, 0xFFFFFF, false, 0x808080},
+        {"transparent on light grey", false, 0xE0E0E0, 0x000000, false, 0x808080},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Frame f;
+        f.setBorderStyle(0);
+        f.setBackColor(c.back);
+        f.move(0, 0, 1500, 600);
+        auto* l = new Label(&f);
+        l->setBackStyle(c.opaque ? 1 : 0);
+        l->setBackColor(c.back);
+        l->setForeColor(c.fore);
+        l->setFontSize(24);
+        l->setFontBold(true);
+        l->setCaption("IH");
+        l->move(0, 0, 1500, 600);
+        f.setEnabled(c.enabled);
+        const QImage img = f.grab().toImage();
+        EXPECT_EQ(captionInk(img, fromBgr(c.back)), fromBgr(c.ink));
+    }
 }
 
 TEST(Label, DoubleClickArrivesAsReleaseDoubleClickRelease)
