@@ -38,22 +38,6 @@ constexpr int kThumbHeight = 390;
 constexpr int kCiteListColumns = 55;
 constexpr int kButtonTops[] = {0, 390, 885, 1380, 1875, 2370, 2865};
 
-forms::Label* plainLabel(QWidget* parent, quint32 fore)
-{
-    auto* l = new forms::Label(parent);
-    l->setBackStyle(0);
-    l->setForeColor(fore);
-    return l;
-}
-
-forms::Frame* plainFrame(QWidget* parent, quint32 back)
-{
-    auto* f = new forms::Frame(parent);
-    f->setBorderStyle(0);
-    f->setBackColor(back);
-    return f;
-}
-
 forms::Line* line(QWidget* parent, int x1, int y1, int x2, int y2, quint32 color)
 {
     auto* l = new forms::Line(parent);
@@ -108,13 +92,13 @@ void FormTOOLBAR::buildControls(forms::Clock* clock)
     ShapeSELECTED2 = box(this, 0x808080, 0x808080);
     ShapeSELECTED2->move(60, 0, 1290, 480);
 
-    LabelTITLE = plainLabel(this, 0xFFFFFF);
+    LabelTITLE = forms::Label::plain(this, 0xFFFFFF);
     LabelTITLE->setObjectName(QStringLiteral("LabelTITLE"));
     LabelTITLE->move(90, 75, 1230, 240);
     connect(LabelTITLE, &forms::Label::mouseDown, this, &FormTOOLBAR::LabelTITLE_MouseDown);
     connect(LabelTITLE, &forms::Label::mouseMove, this, &FormTOOLBAR::LabelTITLE_MouseMove);
 
-    LabelCLOSE = plainLabel(this, 0xFFFFFF);
+    LabelCLOSE = forms::Label::plain(this, 0xFFFFFF);
     LabelCLOSE->setObjectName(QStringLiteral("LabelCLOSE"));
     LabelCLOSE->setFontName(QString::fromLatin1(forms::kMarlett));
     LabelCLOSE->setFontSize(9.75);
@@ -169,20 +153,20 @@ void FormTOOLBAR::buildControls(forms::Clock* clock)
     connect(Grid, &forms::FlexGridView::enterCell, this, &FormTOOLBAR::Grid_EnterCell);
     connect(Grid, &forms::FlexGridView::leaveCell, this, &FormTOOLBAR::Grid_LeaveCell);
 
-    FrameCORNER = plainFrame(this, 0xE0E0E0);
+    FrameCORNER = forms::Frame::plain(this, 0xE0E0E0);
     FrameCORNER->move(1410, 360, 585, 255);
-    Frame1 = plainFrame(this, 0xE0E0E0);
+    Frame1 = forms::Frame::plain(this, 0xE0E0E0);
     Frame1->move(8370, 360, 600, 2460);
     Frame1->lower();
 
-    FrameSCROLL2 = plainFrame(this, 0xE0E0E0);
+    FrameSCROLL2 = forms::Frame::plain(this, 0xE0E0E0);
     FrameSCROLL2->move(8670, 360, 300, 2460);
     ShapeSCROLL.insert(5, box(FrameSCROLL2, 0xC0C0C0, 0xC0C0C0))->move(30, 0, 255, 255);
     ShapeSCROLL.insert(6, box(FrameSCROLL2, 0xC0C0C0, 0xC0C0C0))->move(30, 255, 255, 255);
     const int arrowTops[] = {30, 285};
     const char* arrows[] = {"t", "u"};
     for (int i = 0; i < 2; ++i) {
-        auto* a = LabelSCROLL.insert(21 + i, plainLabel(FrameSCROLL2, 0x000000));
+        auto* a = LabelSCROLL.insert(21 + i, forms::Label::plain(FrameSCROLL2, 0x000000));
         a->setFontName(QString::fromLatin1(forms::kMarlett));
         a->setFontSize(9.75);
         a->setCaption(QString::fromLatin1(arrows[i]));
@@ -192,16 +176,16 @@ void FormTOOLBAR::buildControls(forms::Clock* clock)
     ShapeSCROLLBOX2 = box(FrameSCROLL2, 0xC0C0C0, 0x808080);
     ShapeSCROLLBOX2->move(30, 510, 255, kThumbHeight);
 
-    FrameSORT = plainFrame(this, 0xC0C0C0);
+    FrameSORT = forms::Frame::plain(this, 0xC0C0C0);
     FrameSORT->move(0, kListTop, 240, 255);
-    LabelSORT = plainLabel(FrameSORT, 0x808080);
+    LabelSORT = forms::Label::plain(FrameSORT, 0x808080);
     LabelSORT->setFontName(QString::fromLatin1(forms::kMarlett));
     LabelSORT->setFontSize(14.25);
     LabelSORT->move(0, 0, 240, 255);
 
-    Frame2 = plainFrame(this, 0xFFFFFF);
+    Frame2 = forms::Frame::plain(this, 0xFFFFFF);
     Frame2->move(1410, 2820, 7560, 495);
-    LabelINFO = plainLabel(Frame2, 0x404040);
+    LabelINFO = forms::Label::plain(Frame2, 0x404040);
     LabelINFO->setObjectName(QStringLiteral("LabelINFO"));
     LabelINFO->move(660, 30, 6900, 195);
     LabelCITESEND = new forms::Label(Frame2);
@@ -215,7 +199,7 @@ void FormTOOLBAR::buildControls(forms::Clock* clock)
         "check this option to copy citations to memory instead of sending them to a document"));
     LabelCITESEND->move(0, 225, 585, 255);
     connect(LabelCITESEND, &forms::Label::click, this, &FormTOOLBAR::LabelCITESEND_Click);
-    Label2 = plainLabel(Frame2, 0x808080);
+    Label2 = forms::Label::plain(Frame2, 0x808080);
     Label2->setCaption(QStringLiteral("copy selected citations and references to memory"));
     Label2->move(660, 240, 6900, 195);
 

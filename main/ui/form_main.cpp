@@ -232,14 +232,6 @@ forms::Label* glyphLabel(QWidget* parent, const QString& caption)
     return l;
 }
 
-forms::Label* plainLabel(QWidget* parent, quint32 fore)
-{
-    auto* l = new forms::Label(parent);
-    l->setBackStyle(0);
-    l->setForeColor(fore);
-    return l;
-}
-
 forms::Shape* block(QWidget* parent, quint32 colour)
 {
     auto* s = new forms::Shape(parent);
@@ -254,14 +246,6 @@ forms::Line* divider(QWidget* parent, quint32 colour)
     auto* l = new forms::Line(parent);
     l->setBorderColor(colour);
     return l;
-}
-
-forms::Frame* plainFrame(QWidget* parent, quint32 back)
-{
-    auto* f = new forms::Frame(parent);
-    f->setBorderStyle(0);
-    f->setBackColor(back);
-    return f;
 }
 
 } // namespace
@@ -319,8 +303,8 @@ QString FormMain::programFile(const QString& name) const { return QDir(env_.prog
 
 void FormMain::buildTitleBar()
 {
-    FrameTITLEBAR = plainFrame(this, 0x000000);
-    LabelTITLE = plainLabel(FrameTITLEBAR, kTitleInactive);
+    FrameTITLEBAR = forms::Frame::plain(this, 0x000000);
+    LabelTITLE = forms::Label::plain(FrameTITLEBAR, kTitleInactive);
     LabelTITLE->setCaption(QStringLiteral("v e l m o r a"));
     LabelTITLE->setAlignment(forms::Label::Center);
     MINIMISE = glyphLabel(FrameTITLEBAR, glyph::minimise);
@@ -333,7 +317,7 @@ void FormMain::buildTitleBar()
 
 void FormMain::buildToolbarColumn()
 {
-    FrameTOOLBAR = plainFrame(this, 0x000000);
+    FrameTOOLBAR = forms::Frame::plain(this, 0x000000);
     FrameTOOLBAR->setMouseTracking(true);
     ShapeSELECTED2 = block(FrameTOOLBAR, 0x808080);
     ShapeSELECTED2->hide();
@@ -346,9 +330,9 @@ void FormMain::buildToolbarColumn()
         b->setMouseTracking(true);
         b->setObjectName(QStringLiteral("LabelBUTTON%1").arg(i));
     }
-    LabelTOOLBARSWAP = plainLabel(FrameTOOLBAR, 0xFFFFFF);
+    LabelTOOLBARSWAP = forms::Label::plain(FrameTOOLBAR, 0xFFFFFF);
     LabelTOOLBARSWAP->setMouseTracking(true);
-    LabelHELP = plainLabel(FrameTOOLBAR, 0xFFFFFF);
+    LabelHELP = forms::Label::plain(FrameTOOLBAR, 0xFFFFFF);
     LabelHELP->setCaption(QStringLiteral("help"));
     LabelHELP->setToolTipText(QStringLiteral("click to view help information"));
     LabelHELP->setMouseTracking(true);
@@ -366,9 +350,9 @@ void FormMain::buildInfoPanel()
 {
     ImageINFO = new forms::Image(FrameTOOLBAR);
     ImageINFO->setObjectName(QStringLiteral("ImageINFO"));
-    LabelPOSINFOTITLE = plainLabel(FrameTOOLBAR, kNoticeRestColour);
+    LabelPOSINFOTITLE = forms::Label::plain(FrameTOOLBAR, kNoticeRestColour);
     LabelPOSINFOTITLE->setFontBold(true);
-    LabelPOSINFO = plainLabel(FrameTOOLBAR, kNoticeRestColour);
+    LabelPOSINFO = forms::Label::plain(FrameTOOLBAR, kNoticeRestColour);
     ShapePROGRESS = new forms::Shape(FrameTOOLBAR);
     ShapePROGRESS->setBorderColor(0x404040);
     ShapePROGRESS->hide();
@@ -388,7 +372,7 @@ void FormMain::buildInfoPanel()
 
 void FormMain::buildQuestionPanel()
 {
-    FrameTOOLBARINFO = plainFrame(FrameTOOLBAR, 0x000000);
+    FrameTOOLBARINFO = forms::Frame::plain(FrameTOOLBAR, 0x000000);
     FrameTOOLBARINFO->setObjectName(QStringLiteral("FrameTOOLBARINFO"));
     FrameTOOLBARINFO->setMouseTracking(true);
     FrameTOOLBARINFO->hide();
@@ -407,7 +391,7 @@ void FormMain::buildQuestionPanel()
 
 void FormMain::buildWorkArea()
 {
-    FrameMAIN = plainFrame(this, 0xFFFFFF);
+    FrameMAIN = forms::Frame::plain(this, 0xFFFFFF);
     FrameMAIN->setObjectName(QStringLiteral("FrameMAIN"));
 
     stylePicker = new formatter::StylePicker(*this, FrameMAIN);
@@ -420,7 +404,7 @@ void FormMain::buildWorkArea()
     LabelMEDIALIST->setForeColor(0x404040);
     LabelMEDIALIST->setCaption(
         QStringLiteral("check media resources to include or remove from your reference list, then click |reference|"));
-    LabelLIST = plainLabel(FrameMAIN, 0x404040);
+    LabelLIST = forms::Label::plain(FrameMAIN, 0x404040);
     LabelLIST->setObjectName(QStringLiteral("LabelLIST"));
 
     gridModel = std::make_shared<grid::FlexGridModel>(1, catalogue::kFieldCount, 1, 0);
@@ -431,7 +415,7 @@ void FormMain::buildWorkArea()
     Grid->hide();
     catalogueSide_ = std::make_unique<CatalogueSide>(*this);
     catalogueList_ = std::make_unique<catalogue::CatalogueList>(*Grid, *catalogueSide_);
-    FrameSCROLL2 = plainFrame(FrameMAIN, 0xE0E0E0);
+    FrameSCROLL2 = forms::Frame::plain(FrameMAIN, 0xE0E0E0);
     FrameSCROLL2->hide();
     ShapeSCROLLBOX2 = new forms::Shape(FrameSCROLL2);
     ShapeSCROLLBOX2->setFillStyle(0);

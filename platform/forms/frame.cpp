@@ -7,6 +7,14 @@
 
 namespace forms {
 
+Frame* Frame::plain(QWidget* parent, quint32 back)
+{
+    auto* f = new Frame(parent);
+    f->setBorderStyle(0);
+    f->setBackColor(back);
+    return f;
+}
+
 Frame::Frame(QWidget* parent)
     : ControlBase<QWidget>(parent)
 {

@@ -9,6 +9,8 @@ namespace forms {
 class Frame : public ControlBase<QWidget> {
     Q_OBJECT
 public:
+    // A borderless frame filled with the given back colour.
+    static Frame* plain(QWidget* parent, quint32 back);
     explicit Frame(QWidget* parent = nullptr);
 
     QString caption() const { return caption_; }

@@ -9,6 +9,14 @@
 
 namespace forms {
 
+Label* Label::plain(QWidget* parent, quint32 fore)
+{
+    auto* l = new Label(parent);
+    l->setBackStyle(0);
+    l->setForeColor(fore);
+    return l;
+}
+
 Label::Label(QWidget* parent)
     : ControlBase<QWidget>(parent)
 {

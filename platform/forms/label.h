@@ -9,6 +9,8 @@ namespace forms {
 class Label : public ControlBase<QWidget> {
     Q_OBJECT
 public:
+    // A transparent label in the given caption colour, as most of the forms use.
+    static Label* plain(QWidget* parent, quint32 fore);
     enum Alignment { LeftJustify = 0, RightJustify = 1, Center = 2 };
 
     explicit Label(QWidget* parent = nullptr);
