@@ -1,4 +1,5 @@
 // The cite toolbar stays above the user's other windows on a real X server.
+#include "tests/support/x11_wait.h"
 #include "../ui/toolbar_fixture.h"
 
 #include <QDeadlineTimer>
@@ -9,6 +10,9 @@
 #include <X11/Xlib.h>
 
 namespace {
+
+using x11test::showAndWait;
+using x11test::waitFor;
 
 struct TestDisplay {
     Display* dpy = XOpenDisplay(nullptr);
@@ -51,31 +55,6 @@ struct TestDisplay {
         return -1;
     }
 };
-
-template <typename Pred>
-bool waitFor(Pred pred, int ms = 5000)
-{
-    QDeadlineTimer deadline(ms);
-    while (!pred()) {
-        if (deadline.hasExpired())
-            return false;
-        QTest::qWait(20);
-    }
-    return true;
-}
-
-// Now and then the window manager leaves a fresh window unmapped: map it again.
-bool showAndWait(QWidget& w)
-{
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        w.show();
-        if (QTest::qWaitForWindowExposed(&w, 2000))
-            return true;
-        w.hide();
-        QTest::qWait(50);
-    }
-    return false;
-}
 
 } // namespace
 

@@ -1,3 +1,4 @@
+#include "tests/support/x11_wait.h"
 #include "platform/desktop/clipboard.h"
 #include "platform/desktop/keysender.h"
 #include "platform/desktop/system.h"
@@ -17,6 +18,9 @@
 #include <X11/keysym.h>
 
 namespace {
+
+using x11test::showAndWait;
+using x11test::waitFor;
 
 // The test's own connection, for pressing keys the way a user would.
 struct TestDisplay {
@@ -42,32 +46,6 @@ struct TestDisplay {
         XSync(dpy, False);
     }
 };
-
-template <typename Pred>
-bool waitFor(Pred pred, int ms = 5000)
-{
-    QDeadlineTimer deadline(ms);
-    while (!pred()) {
-        if (deadline.hasExpired())
-            return false;
-        QTest::qWait(20);
-    }
-    return true;
-}
-
-// Now and then the window manager leaves a fresh window unmapped: map it again.
-bool showAndWait(QWidget& w)
-{
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        w.show();
-        if (QTest::qWaitForWindowExposed(&w, 2000))
-            return true;
-        fprintf(stderr, "window %s not mapped, retrying\n", qPrintable(w.windowTitle()));
-        w.hide();
-        QTest::qWait(50);
-    }
-    return false;
-}
 
 // Two top-level windows: `ours` plays the cite toolbar, `target` the word processor.
 class KeySenderX11 : public ::testing::Test {
