@@ -78,7 +78,8 @@ Installation resolveInstallation(const QString& appDir)
     if (appDir.isEmpty())
         return {};
     const QString programs = QDir::cleanPath(appDir);
-    const QString installed = QDir::cleanPath(programs + QLatin1Char('/') + QStringLiteral(VELMORA_INSTALLED_FILES_FROM_PROGRAMS));
+    const QString installed =
+        QDir::cleanPath(programs + QLatin1Char('/') + QStringLiteral(VELMORA_INSTALLED_FILES_FROM_PROGRAMS));
     if (QFileInfo(installed).isDir())
         return {programs, installed};
     return {programs, programs};

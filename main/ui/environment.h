@@ -1,7 +1,8 @@
 #pragma once
 // What the main window takes from the world, injectable for tests: the clock of
-// its timers, the process launcher, printer, clipboard, key
-// sender, the keystroke-capability test and the final exit.
+// its timers, the process launcher, printer, clipboard, key sender, the
+// keystroke-capability test and the final exit. Its folders are the two of
+// catalogue/program_folder.h.
 
 #include <QByteArray>
 #include <QString>

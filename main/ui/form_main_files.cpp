@@ -72,7 +72,8 @@ void FormMain::showFilePanelForName()
 
 void FormMain::loadSettings()
 {
-    for (const catalogue::SettingsEntry& e : catalogue::readSettingsFile(catalogue::userDataFilePath(catalogue::kSettingsFileName))) {
+    const QString path = catalogue::userDataFilePath(catalogue::kSettingsFileName);
+    for (const catalogue::SettingsEntry& e : catalogue::readSettingsFile(path)) {
         if (e.kind == catalogue::SettingsEntry::Kind::Style) {
             TextFORMAT->setText(e.style);
         } else {

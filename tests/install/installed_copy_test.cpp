@@ -125,8 +125,8 @@ protected:
         root = new QTemporaryDir;
         prefix = root->filePath(QStringLiteral("prefix"));
         QProcess install;
-        install.start(QStringLiteral(VELMORA_CMAKE),
-                      {QStringLiteral("--install"), QStringLiteral(VELMORA_BUILD_DIR), QStringLiteral("--prefix"), prefix});
+        install.start(QStringLiteral(VELMORA_CMAKE), {QStringLiteral("--install"), QStringLiteral(VELMORA_BUILD_DIR),
+                                                      QStringLiteral("--prefix"), prefix});
         install.waitForFinished(120000);
         installOutput = install.readAllStandardOutput() + install.readAllStandardError();
         installOk = install.exitStatus() == QProcess::NormalExit && install.exitCode() == 0;
