@@ -42,10 +42,9 @@ int addButton(mainwin::FormMain& f)
 void BM_AddCommand(benchmark::State& state)
 {
     QTemporaryDir dir;
-    c::setProgramFolderOverride(dir.path());
+    c::setUserDataFolderOverride(dir.path());
     forms::TestClock clock;
     mainwin::Environment env;
-    env.programFolder = dir.path();
     env.clock = &clock;
     env.canSendKeys = [] { return false; };
     env.endProgram = [] {};
@@ -67,7 +66,7 @@ void BM_AddCommand(benchmark::State& state)
         state.ResumeTiming();
     }
     state.SetLabel(std::to_string(f.itemCount()) + " items before each add");
-    c::setProgramFolderOverride(QString());
+    c::setUserDataFolderOverride(QString());
 }
 
 } // namespace

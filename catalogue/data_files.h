@@ -1,5 +1,5 @@
 #pragma once
-// The small files beside the program: the chosen style ("sett.dll"), the notes
+// The small user data files: the chosen style ("sett.dll"), the notes
 // pad ("note.dll") and the tour switch ("tour.dll", written by the tour).
 
 #include "catalogue/keyed_record.h"

@@ -4,60 +4,108 @@
 #include <QDir>
 #include <QFileInfo>
 
+// VELMORA_INSTALLED_FILES_FROM_PROGRAMS comes from the install rules: the shipped
+// files' folder relative to the executables' (normally "../share/velmora").
+
 namespace catalogue {
 namespace {
 
-QString& overridePath()
+QString& userDataOverride()
 {
     static QString path;
     return path;
 }
 
-bool usableFolder(const QString& dir)
+QString& installationOverride()
 {
-    const QFileInfo info(dir);
-    return !dir.isEmpty() && info.isDir() && info.isWritable();
+    static QString path;
+    return path;
+}
+
+QString inFolder(const QString& folder, const QString& name)
+{
+    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + name;
 }
 
 } // namespace
 
-QString resolveProgramFolder(const QString& appDir, const QString& dataHome)
+// --- user data ------------------------------------------------------------
+
+QString resolveUserDataFolder(const QString& dataHome, const QString& home)
 {
-    if (usableFolder(appDir))
-        return QDir::cleanPath(appDir);
-    QString home = dataHome;
-    if (home.isEmpty() || QDir::isRelativePath(home))
-        home = QDir::homePath() + QStringLiteral("/.local/share");
-    const QString folder = QDir::cleanPath(home + QStringLiteral("/velmora"));
+    // A relative $XDG_DATA_HOME is invalid and ignored, as the base directory rules say.
+    QString base = dataHome;
+    if (base.isEmpty() || QDir::isRelativePath(base)) {
+        if (home.isEmpty() || QDir::isRelativePath(home))
+            return {};
+        base = home + QStringLiteral("/.local/share");
+    }
+    const QString folder = QDir::cleanPath(base + QStringLiteral("/velmora"));
     if (!QDir().mkpath(folder))
         return {};
     return folder;
 }
 
-QString programFolder()
+QString userDataFolder()
 {
-    if (!overridePath().isEmpty())
-        return overridePath();
-    // Without an application object there is no executable folder to ask.
-    const QString appDir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
-    return resolveProgramFolder(appDir, qEnvironmentVariable("XDG_DATA_HOME"));
+    if (!userDataOverride().isEmpty())
+        return userDataOverride();
+    return resolveUserDataFolder(qEnvironmentVariable("XDG_DATA_HOME"), QDir::homePath());
 }
 
-void setProgramFolderOverride(const QString& path)
+void setUserDataFolderOverride(const QString& path)
 {
-    overridePath() = path;
+    userDataOverride() = path;
 }
 
-QString programFilePath(const QString& name)
+QString userDataFilePath(const QString& name)
 {
-    return programFolder() + QLatin1Char('/') + name;
+    return inFolder(userDataFolder(), name);
 }
 
 QString catalogueFolder()
 {
-    const QString folder = programFilePath(kCatalogueFolderName);
-    QDir().mkpath(folder);
+    const QString folder = userDataFilePath(kCatalogueFolderName);
+    if (!folder.isEmpty())
+        QDir().mkpath(folder);
     return folder;
+}
+
+// --- what ships with the program -----------------------------------------
+
+Installation resolveInstallation(const QString& appDir)
+{
+    if (appDir.isEmpty())
+        return {};
+    const QString programs = QDir::cleanPath(appDir);
+    const QString installed =
+        QDir::cleanPath(programs + QLatin1Char('/') + QStringLiteral(VELMORA_INSTALLED_FILES_FROM_PROGRAMS));
+    if (QFileInfo(installed).isDir())
+        return {programs, installed};
+    return {programs, programs};
+}
+
+Installation installation()
+{
+    if (!installationOverride().isEmpty())
+        return {installationOverride(), installationOverride()};
+    // Without an application object there is no executable's folder to ask.
+    return resolveInstallation(QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString());
+}
+
+void setInstallationOverride(const QString& folder)
+{
+    installationOverride() = folder;
+}
+
+QString shippedFilePath(const QString& name)
+{
+    return inFolder(installation().files, name);
+}
+
+QString tourProgramPath()
+{
+    return inFolder(installation().programs, kTourProgramName);
 }
 
 } // namespace catalogue

@@ -3,7 +3,6 @@
 #include "catalogue/data_files.h"
 #include "catalogue/program_folder.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 
 namespace tour {
@@ -15,10 +14,7 @@ QString screenImageFileName(int number)
 
 QString defaultImageFolder()
 {
-    // The images ship with the executable, so they are read where it lies, even
-    // when the program folder for our own files has moved to the data folder.
-    const QString appDir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
-    return appDir + QLatin1Char('/') + kImageFolderName;
+    return catalogue::shippedFilePath(kImageFolderName);
 }
 
 QString screenImagePath(const QString& folder, int number)
@@ -42,9 +38,7 @@ QString launchOffMessage()
 
 QString tourSwitchPath()
 {
-    // No usable program folder: no path, rather than one at the root.
-    if (catalogue::programFolder().isEmpty()) return {};
-    return catalogue::programFilePath(catalogue::kTourSwitchFileName);
+    return catalogue::userDataFilePath(catalogue::kTourSwitchFileName);
 }
 
 int readLaunchNextTime()

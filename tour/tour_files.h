@@ -14,13 +14,13 @@ inline const QString kWindowTitle = QStringLiteral("ormavelTM tour");
 inline const QString kMenuCaption = QStringLiteral("select a topic to view a demonstration");
 inline const QString kHelloCaption = QStringLiteral("hello:)");
 
-// The folder beside the executable that holds the screen images. It cannot be
-// called "tour" as the executable itself is.
+// The shipped folder that holds the screen images. In a build tree it lies
+// beside the executable, so it cannot be called "tour" as the executable is.
 inline const QString kImageFolderName = QStringLiteral("tour-images");
 
 // "tour" + four digits + ".dll".
 QString screenImageFileName(int number);
-// The image folder beside the executable.
+// The image folder of the installation.
 QString defaultImageFolder();
 QString screenImagePath(const QString& folder, int number);
 
@@ -29,7 +29,7 @@ QString welcomeCaption(int blanks);
 // The message shown when the launch box is cleared.
 QString launchOffMessage();
 
-// The switch file "tour.dll" in the program folder.
+// The switch file "tour.dll" in the user data folder; "" when there is none.
 QString tourSwitchPath();
 // Whether the switch file asks for the tour; a missing or unreadable file is off.
 int readLaunchNextTime();

@@ -1,6 +1,6 @@
 #pragma once
 // The notes pad TextNOTES: a rich-text box whose content is kept in the notes
-// file beside the program, and whose background steps through three colours
+// file of the user data folder, and whose background steps through three colours
 // on a double click. Its tag holds notesColour.
 
 #include "catalogue/keyed_record.h"
@@ -17,7 +17,7 @@ class NotesPad : public forms::RichTextBox {
 public:
     explicit NotesPad(QWidget* parent = nullptr);
 
-    // The notes file, normally programFilePath("note.dll").
+    // The notes file, normally userDataFilePath("note.dll").
     QString filePath() const { return path_; }
     void setFilePath(const QString& path) { path_ = path; }
 

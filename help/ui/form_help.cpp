@@ -1,5 +1,6 @@
 #include "help/ui/form_help.h"
 
+#include "catalogue/program_folder.h"
 #include "help/help_document.h"
 #include "help/help_view.h"
 #include "help/link_words.h"
@@ -21,7 +22,6 @@
 #include "platform/forms/shape.h"
 #include "platform/forms/textbox.h"
 
-#include <QDir>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
@@ -274,7 +274,7 @@ void FormHELP::loadHelpDocument()
     ListHELPTOPICS.clear();
     HELPLIST->model().setRows(0);
     TextHELPTEXT2b->setText(QString());
-    TextHELPTEXT2b->loadFile(QDir(host_.programFolder()).filePath(QStringLiteral("help.dll")));
+    TextHELPTEXT2b->loadFile(catalogue::shippedFilePath(catalogue::kHelpFileName));
     ListHELPTOPICS = mainwin::scanHelpTopics(TextHELPTEXT2b->text());
     fillTopicList(mainwin::helpListRows(ListHELPTOPICS, host_.productName()));
     markTopicHeadings();
@@ -642,7 +642,7 @@ void FormHELP::followLink(const QString& word)
     // Failures leave no trace: a missing tour or a refused link is not reported.
     switch (linkKind(word)) {
     case LinkKind::Tour:
-        launcher_->start(desktop::tourProgramPath(), {});
+        launcher_->start(catalogue::tourProgramPath(), {});
         break;
     case LinkKind::Mail:
         opener_->open(desktop::mailLink(word));

@@ -44,7 +44,7 @@ public:
     ~FormHELP() override;
 
     // ===== Operations for other windows =================================
-    // Reads "help.dll" from the host's program folder and lists its topics.
+    // Reads the installed "help.dll" and lists its topics.
     void loadHelpDocument();
     // Heading titles become bold captions; the current row ends on the last row.
     void markTopicHeadings();

@@ -29,8 +29,6 @@ public:
     virtual bool mainWindowMinimised() const = 0;
     // The main window's Left, Top, Width and Height in twips.
     virtual QRect mainWindowRect() const = 0;
-    // The folder "help.dll" lies in.
-    virtual QString programFolder() const = 0;
     virtual QString productName() const = 0;
     virtual ProgramVersion programVersion() const = 0;
 };

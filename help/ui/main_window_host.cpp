@@ -36,8 +36,6 @@ QRect MainWindowHost::mainWindowRect() const
     return QRect(main_.left(), main_.top(), main_.widthTw(), main_.heightTw());
 }
 
-QString MainWindowHost::programFolder() const { return main_.programFolder(); }
-
 QString MainWindowHost::productName() const { return mainwin::FormMain::productName(); }
 
 ProgramVersion MainWindowHost::programVersion() const

@@ -20,7 +20,6 @@ public:
     void setHelpLabelToolTip(const QString& tip) override;
     bool mainWindowMinimised() const override;
     QRect mainWindowRect() const override;
-    QString programFolder() const override;
     QString productName() const override;
     ProgramVersion programVersion() const override;
 

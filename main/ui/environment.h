@@ -1,7 +1,8 @@
 #pragma once
-// What the main window takes from the world, injectable for tests: the program
-// folder, the clock of its timers, the process launcher, printer, clipboard, key
-// sender, the keystroke-capability test and the final exit.
+// What the main window takes from the world, injectable for tests: the clock of
+// its timers, the process launcher, printer, clipboard, key sender, the
+// keystroke-capability test and the final exit. Its folders are the two of
+// catalogue/program_folder.h.
 
 #include <QByteArray>
 #include <QString>
@@ -39,7 +40,6 @@ public:
 };
 
 struct Environment {
-    QString programFolder;                             // "" = the program-folder rule
     forms::Clock* clock = nullptr;                     // nullptr = forms::defaultClock()
     std::shared_ptr<desktop::ProcessLauncher> launcher; // nullptr = desktop::SystemLauncher
     std::shared_ptr<desktop::Printer> printer;         // nullptr = desktop::DefaultPrinter

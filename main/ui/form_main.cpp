@@ -31,7 +31,6 @@
 #include "platform/grid/flexgrid_model.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -55,8 +54,6 @@ QByteArray SystemClipboard::rtf() const { return desktop::Clipboard::rtf(); }
 
 Environment completeEnvironment(Environment env)
 {
-    if (env.programFolder.isEmpty())
-        env.programFolder = catalogue::programFolder();
     if (!env.clock)
         env.clock = &forms::defaultClock();
     if (!env.launcher)
@@ -299,8 +296,6 @@ FormMain::~FormMain()
 
 QString FormMain::productName() { return QStringLiteral("velmora"); }
 
-QString FormMain::programFile(const QString& name) const { return QDir(env_.programFolder).filePath(name); }
-
 void FormMain::buildTitleBar()
 {
     FrameTITLEBAR = forms::Frame::plain(this, 0x000000);
@@ -429,7 +424,7 @@ void FormMain::buildWorkArea()
     LIST2->setObjectName(QStringLiteral("LIST2"));
     LIST2->hide();
     TextNOTES = new catalogue::NotesPad(FrameMAIN);
-    TextNOTES->setFilePath(programFile(catalogue::kNotesFileName));
+    TextNOTES->setFilePath(catalogue::userDataFilePath(catalogue::kNotesFileName));
     TextNOTES->hide();
 
     filePanel = new catalogue::FilePanel(FrameMAIN);
@@ -534,9 +529,7 @@ void FormMain::FormMain_Form_Load()
     toolbar_ = std::make_unique<citebar::FormTOOLBAR>(*citeSide_, env_.keySender, std::function<bool()>(), env_.clock);
     toolbar_->load();
     testKeystrokeCapability();
-    // The catalogue folder beside the program folder this window was given.
-    const bool ownFolder = QDir(env_.programFolder) == QDir(catalogue::programFolder());
-    filePanel->setFolder(ownFolder ? catalogue::catalogueFolder() : programFile(catalogue::kCatalogueFolderName));
+    filePanel->setFolder(catalogue::catalogueFolder());
     toolbar_->setWindowIcon(windowIcon());
     gridModel->setFormatString(QStringLiteral("<|<media|<title|<authors|<year"));
     core_->notices().showGreeting(productName());
@@ -600,7 +593,7 @@ void FormMain::loadHelpDocument()
     auto& list = h.HELPLIST->model();
     list.setRows(0);
     h.TextHELPTEXT2b->setText(QString());
-    const QString path = programFile(QStringLiteral("help.dll"));
+    const QString path = catalogue::shippedFilePath(catalogue::kHelpFileName);
     if (!h.TextHELPTEXT2b->loadFile(path))
         return;
     h.ListHELPTOPICS = scanHelpTopics(h.TextHELPTEXT2b->text());
@@ -614,10 +607,10 @@ void FormMain::loadHelpDocument()
 
 void FormMain::startTourIfRequested()
 {
-    if (!catalogue::readTourSwitch(programFile(catalogue::kTourSwitchFileName)))
+    if (!catalogue::readTourSwitch(catalogue::userDataFilePath(catalogue::kTourSwitchFileName)))
         return;
     // A missing tour program is not an error.
-    env_.launcher->start(programFile(QStringLiteral("tour")), {});
+    env_.launcher->start(catalogue::tourProgramPath(), {});
 }
 
 // ---------------------------------------------------------------- activation

@@ -68,9 +68,6 @@ public:
     // ===== Environment and core =========================================
     const Environment& environment() const { return env_; }
     WindowCore& core() { return *core_; }
-    // programFolder() and a file name.
-    QString programFile(const QString& name) const;
-    QString programFolder() const { return env_.programFolder; }
     static QString productName();
 
     // ===== Start-up and shut-down ========================================

@@ -1,11 +1,12 @@
 // The catalogue operations the main window's answers call, forwarded to the
-// catalogue's own windows, and the small files beside the program: settings
+// catalogue's own windows, and the small user data files: settings
 // and notes.
 
 #include "main/ui/form_main.h"
 
 #include "catalogue/catalogue_file.h"
 #include "catalogue/data_files.h"
+#include "catalogue/program_folder.h"
 #include "catalogue/ui/catalogue_commands.h"
 #include "catalogue/ui/catalogue_list.h"
 #include "catalogue/ui/file_panel.h"
@@ -71,7 +72,8 @@ void FormMain::showFilePanelForName()
 
 void FormMain::loadSettings()
 {
-    for (const catalogue::SettingsEntry& e : catalogue::readSettingsFile(programFile(catalogue::kSettingsFileName))) {
+    const QString path = catalogue::userDataFilePath(catalogue::kSettingsFileName);
+    for (const catalogue::SettingsEntry& e : catalogue::readSettingsFile(path)) {
         if (e.kind == catalogue::SettingsEntry::Kind::Style) {
             TextFORMAT->setText(e.style);
         } else {
@@ -86,7 +88,7 @@ void FormMain::loadSettings()
 
 void FormMain::saveSettings()
 {
-    catalogue::saveSettingsFile(programFile(catalogue::kSettingsFileName), TextFORMAT->text(),
+    catalogue::saveSettingsFile(catalogue::userDataFilePath(catalogue::kSettingsFileName), TextFORMAT->text(),
                                 stylePicker->GridFORMAT->model().row(), QDateTime::currentDateTime());
 }
 

@@ -1,8 +1,6 @@
 #include "platform/desktop/launcher.h"
 
-#include <QCoreApplication>
 #include <QDesktopServices>
-#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -14,11 +12,6 @@ bool SystemLauncher::start(const QString& program, const QStringList& arguments)
     if (program.isEmpty() || !info.isAbsolute() || !info.isFile() || !info.isExecutable())
         return false;
     return QProcess::startDetached(info.absoluteFilePath(), arguments, info.absolutePath());
-}
-
-QString tourProgramPath()
-{
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tour"));
 }
 
 bool isOpenableLink(const QUrl& url)

@@ -21,9 +21,6 @@ public:
     bool start(const QString& program, const QStringList& arguments) override;
 };
 
-// The tour program beside this one ("tour.exe" of old, `tour` here).
-QString tourProgramPath();
-
 class LinkOpener {
 public:
     virtual ~LinkOpener() = default;

@@ -203,5 +203,11 @@ int main(int argc, char** argv)
     ok &= save("DELETEWHITE", 16, 15, [&](QPainter& p) { bin(p, white); });
     ok &= save("DELETEGREY", 16, 15, [&](QPainter& p) { bin(p, grey); });
     ok &= save("SAVEREF", 16, 16, savedRef);
+    // The desktop menu's icon: the saved catalogue's page, drawn larger.
+    for (int size : {48, 128})
+        ok &= save(QString("velmora-%1").arg(size), size, size, [size](QPainter& p) {
+            p.scale(size / 16.0, size / 16.0);
+            savedRef(p);
+        });
     return ok ? 0 : 1;
 }

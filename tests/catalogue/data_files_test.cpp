@@ -1,5 +1,4 @@
 #include "catalogue/data_files.h"
-#include "catalogue/program_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -163,29 +162,6 @@ TEST(TourSwitch, FileOnDisk)
     ASSERT_TRUE(writeTourSwitch(path, false, QStringLiteral("ormavel\u2122 velmora tour"), kNow));
     EXPECT_FALSE(readTourSwitch(path));
     EXPECT_TRUE(readTourSwitch(QStringLiteral(VELMORA_FIXTURES "/catalogue/tour_unquoted.dll")));
-}
-
-TEST(ProgramFolder, ExecutableFolderWhenWritableElseDataHome)
-{
-    QTemporaryDir app, data;
-    EXPECT_EQ(resolveProgramFolder(app.path(), data.path()), app.path());
-
-    const QString fallback = data.path() + QStringLiteral("/velmora");
-    EXPECT_EQ(resolveProgramFolder(app.filePath("missing"), data.path()), fallback);
-    EXPECT_TRUE(QFileInfo(fallback).isDir());
-    EXPECT_EQ(resolveProgramFolder(QString(), data.path()), fallback);
-}
-
-TEST(ProgramFolder, OverrideAndCatalogueFolder)
-{
-    QTemporaryDir dir;
-    setProgramFolderOverride(dir.path());
-    EXPECT_EQ(programFolder(), dir.path());
-    EXPECT_EQ(programFilePath(kSettingsFileName), dir.filePath("sett.dll"));
-    EXPECT_EQ(catalogueFolder(), dir.filePath("my media resource catalogues"));
-    EXPECT_TRUE(QFileInfo(catalogueFolder()).isDir());
-    setProgramFolderOverride(QString());
-    EXPECT_NE(programFolder(), dir.path());
 }
 
 } // namespace

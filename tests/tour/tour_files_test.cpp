@@ -15,8 +15,8 @@ namespace {
 
 struct ProgramFolder : ::testing::Test {
     QTemporaryDir dir;
-    void SetUp() override { catalogue::setProgramFolderOverride(dir.path()); }
-    void TearDown() override { catalogue::setProgramFolderOverride(QString()); }
+    void SetUp() override { catalogue::setUserDataFolderOverride(dir.path()); }
+    void TearDown() override { catalogue::setUserDataFolderOverride(QString()); }
     QString switchFile() const { return dir.filePath(QStringLiteral("tour.dll")); }
     QList<QByteArray> lines() const
     {

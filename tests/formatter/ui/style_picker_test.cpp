@@ -24,7 +24,7 @@ using formatter_test::tagged;
 
 namespace {
 
-// Saves as the main window does: into sett.dll of its program folder.
+// Saves as the main window does: into sett.dll of its user data folder.
 class FakeHost : public formatter::StyleHost {
 public:
     explicit FakeHost(QString folder) : folder_(std::move(folder)) {}

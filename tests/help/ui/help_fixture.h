@@ -1,5 +1,6 @@
 #pragma once
 // A help window over a fake main window, with recording launcher and opener.
+#include "catalogue/program_folder.h"
 #include "help/ui/form_help.h"
 #include "help/ui/help_host.h"
 #include "platform/desktop/launcher.h"
@@ -20,7 +21,6 @@ struct FakeHost : help::HelpHost {
     bool markerHidden = false;
     QString helpTip = QStringLiteral("click to hide help information");
     bool minimised = false;
-    QString folder;
 
     void showNotice(const QString& i, const QString& t, const QString& x) override { notices.push_back({i, t, x}); }
     void setTitleColor(quint32 c) override { titleColor = c; }
@@ -28,7 +28,6 @@ struct FakeHost : help::HelpHost {
     void setHelpLabelToolTip(const QString& t) override { helpTip = t; }
     bool mainWindowMinimised() const override { return minimised; }
     QRect mainWindowRect() const override { return QRect(0, 0, 12000, 9000); }
-    QString programFolder() const override { return folder; }
     QString productName() const override { return QStringLiteral("velmora"); }
     help::ProgramVersion programVersion() const override { return {2, 1, 7}; }
 };
@@ -53,10 +52,16 @@ struct FakeOpener : desktop::LinkOpener {
 
 class HelpWindowTest : public ::testing::Test {
 protected:
-    // shipped: whether "help.dll" beside the program is the document we ship.
+    // The installation is a temporary folder for each test.
+    void SetUp() override { catalogue::setInstallationOverride(dir.path()); }
+    void TearDown() override
+    {
+        form.reset();
+        catalogue::setInstallationOverride(QString());
+    }
+    // shipped: whether the installed "help.dll" is the document we ship.
     void makeWindow(bool shipped = true)
     {
-        host.folder = dir.path();
         if (shipped) {
             ASSERT_TRUE(QFile::copy(QStringLiteral(VELMORA_FIXTURES "/../../help/doc/help.rtf"), dir.file("help.dll")));
         }

@@ -274,7 +274,7 @@ TEST_F(HelpWindowTest, LinkWordsStartTheTourOrOpenOnlyThroughTheOpener)
 
     const int at = clickAt(QStringLiteral("how to watch a demonstration"), QStringLiteral("start"), 2);
     ASSERT_EQ(launcher->started.size(), 1u);
-    EXPECT_EQ(launcher->started[0].first, desktop::tourProgramPath());
+    EXPECT_EQ(launcher->started[0].first, dir.file(QStringLiteral("tour")));
     EXPECT_TRUE(QFileInfo(launcher->started[0].first).isAbsolute());
     EXPECT_TRUE(launcher->started[0].second.isEmpty());
     EXPECT_TRUE(opener->opened.empty());

@@ -30,12 +30,14 @@ struct Launcher : desktop::ProcessLauncher {
 TEST(MainWindowHost, TheHelpWindowReportsAndHidesThroughTheMainWindow)
 {
     TempProgramDir dir;
-    catalogue::setProgramFolderOverride(dir.path());
-    ASSERT_TRUE(QFile::copy(QStringLiteral(VELMORA_FIXTURES "/../../help/doc/help.rtf"), dir.file("help.dll")));
+    TempProgramDir installed;
+    catalogue::setUserDataFolderOverride(dir.path());
+    catalogue::setInstallationOverride(installed.path());
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(VELMORA_FIXTURES "/../../help/doc/help.rtf"), installed.file("help.dll")));
     forms::TestClock clock;
     auto launcher = std::make_shared<Launcher>();
     mainwin::Environment env;
-    env.programFolder = dir.path();
     env.clock = &clock;
     env.launcher = launcher;
     env.canSendKeys = [] { return false; };
@@ -58,12 +60,13 @@ TEST(MainWindowHost, TheHelpWindowReportsAndHidesThroughTheMainWindow)
         const int at = int(h->TextHELPTEXTb->text().indexOf(QStringLiteral("start")));
         h->TextHELPTEXTb->setSelStart(at + 1);
         h->FormHELP_TextHELPTEXTb_Click();
-        EXPECT_EQ(launcher->started, QStringList{desktop::tourProgramPath() + QStringLiteral(" []")});
+        EXPECT_EQ(launcher->started, QStringList{installed.file(QStringLiteral("tour")) + QStringLiteral(" []")});
 
         QTest::keyClick(h->TextTOPICINPUT, Qt::Key_Escape);
         EXPECT_FALSE(h->isVisible());
         EXPECT_FALSE(f.ShapeSELECTED2->shown());
         EXPECT_EQ(f.LabelHELP->toolTipText(), QStringLiteral("click to view help information"));
     }
-    catalogue::setProgramFolderOverride(QString());
+    catalogue::setUserDataFolderOverride(QString());
+    catalogue::setInstallationOverride(QString());
 }

@@ -1,6 +1,7 @@
 #pragma once
-// A main window over a temporary program folder, a hand-driven clock and
-// recording fakes for the launcher, printer and the program's end.
+// A main window over a temporary user data folder and installation, a
+// hand-driven clock and recording fakes for the launcher, printer and the
+// program's end.
 
 #include "catalogue/program_folder.h"
 #include "main/ui/form_main.h"
@@ -49,7 +50,8 @@ public:
 
 class MainWindowTest : public ::testing::Test {
 protected:
-    TempProgramDir dir;
+    TempProgramDir dir;       // user data
+    TempProgramDir installed; // what ships with the program
     forms::TestClock clock;
     std::shared_ptr<RecordingLauncher> launcher = std::make_shared<RecordingLauncher>();
     std::shared_ptr<RecordingPrinter> printer = std::make_shared<RecordingPrinter>();
@@ -58,17 +60,21 @@ protected:
     int endCalls = 0;
     std::unique_ptr<FormMain> form;
 
-    void SetUp() override { catalogue::setProgramFolderOverride(dir.path()); }
+    void SetUp() override
+    {
+        catalogue::setUserDataFolderOverride(dir.path());
+        catalogue::setInstallationOverride(installed.path());
+    }
     void TearDown() override
     {
         form.reset();
-        catalogue::setProgramFolderOverride(QString());
+        catalogue::setUserDataFolderOverride(QString());
+        catalogue::setInstallationOverride(QString());
     }
 
     Environment environment()
     {
         Environment env;
-        env.programFolder = dir.path();
         env.clock = &clock;
         env.launcher = launcher;
         env.printer = printer;
@@ -84,9 +90,11 @@ protected:
         return *form;
     }
 
-    void writeFile(const QString& name, const QByteArray& bytes)
+    void writeFile(const QString& name, const QByteArray& bytes) { writeInto(dir, name, bytes); }
+    void writeShippedFile(const QString& name, const QByteArray& bytes) { writeInto(installed, name, bytes); }
+    void writeInto(const TempProgramDir& folder, const QString& name, const QByteArray& bytes)
     {
-        QFile f(dir.file(name));
+        QFile f(folder.file(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }

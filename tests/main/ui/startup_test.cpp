@@ -61,7 +61,7 @@ TEST_P(TourAtStartup, StartsExactlyWhenTheSwitchSaysOne)
         writeFile(catalogue::kTourSwitchFileName, GetParam().switchFile);
     start();
     if (GetParam().starts)
-        EXPECT_EQ(launcher->started, QStringList{QDir(dir.path()).filePath(QStringLiteral("tour")) + " []"});
+        EXPECT_EQ(launcher->started, QStringList{installed.file(QStringLiteral("tour")) + " []"});
     else
         EXPECT_TRUE(launcher->started.isEmpty());
 }
@@ -115,14 +115,15 @@ TEST_F(MainWindowTest, ShowsTheGreetingTheMediaViewAndTheEntryFormForABook)
     EXPECT_FALSE(f.catalogueChanged);
 }
 
-TEST_F(MainWindowTest, DamagedFilesBesideTheProgramLeaveTheDefaults)
+TEST_F(MainWindowTest, DamagedDataFilesAndHelpDocumentLeaveTheDefaults)
 {
     QByteArray junk;
     for (int i = 0; i < 4096; ++i)
         junk += char((i * 131 + 7) % 256);
     for (const QString& name : {catalogue::kSettingsFileName, catalogue::kNotesFileName,
-                                catalogue::kTourSwitchFileName, QStringLiteral("help.dll")})
+                                catalogue::kTourSwitchFileName})
         writeFile(name, "{\\rtf1{{{{\\bin9999 " + junk);
+    writeShippedFile(QStringLiteral("help.dll"), "{\\rtf1{{{{\\bin9999 " + junk);
     FormMain& f = start();
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(f.TextFORMAT->text(), QStringLiteral("apa"));
@@ -131,9 +132,9 @@ TEST_F(MainWindowTest, DamagedFilesBesideTheProgramLeaveTheDefaults)
 
 TEST_F(MainWindowTest, ListsTheHelpTopicsOfTheHelpDocument)
 {
-    writeFile(QStringLiteral("help.dll"),
-              "{\\rtf1\\ansi {\\b\\{0000001zebra\\}} body\\par \\{0000002apple\\} body\\par"
-              " \\{0000003actions####&\\}\\par}");
+    writeShippedFile(QStringLiteral("help.dll"),
+                     "{\\rtf1\\ansi {\\b\\{0000001zebra\\}} body\\par \\{0000002apple\\} body\\par"
+                     " \\{0000003actions####&\\}\\par}");
     FormMain& f = start();
     EXPECT_EQ(f.FormHELP()->ListHELPTOPICS,
               QStringList({QStringLiteral("zebra"), QStringLiteral("apple"), QStringLiteral("actions####&")}));

@@ -122,7 +122,6 @@ TEST(Launcher, AMissingOrRelativeProgramDoesNotStart)
     EXPECT_FALSE(launcher.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("true")}));
     EXPECT_FALSE(launcher.start(QString(), {}));
     EXPECT_FALSE(launcher.start(dir.path(), {})); // a folder
-    EXPECT_TRUE(desktop::tourProgramPath().endsWith(QStringLiteral("/tour")));
 }
 
 // --- links ------------------------------------------------------------------------------

@@ -21,11 +21,11 @@ struct TourWindow : ::testing::Test {
     std::unique_ptr<FormTUTORIAL> w;
     QStringList messages;
 
-    void SetUp() override { catalogue::setProgramFolderOverride(program.path()); }
+    void SetUp() override { catalogue::setUserDataFolderOverride(program.path()); }
     void TearDown() override
     {
         w.reset();
-        catalogue::setProgramFolderOverride(QString());
+        catalogue::setUserDataFolderOverride(QString());
     }
     void open(const QString& images = kImages)
     {
@@ -128,7 +128,7 @@ TEST_F(TourWindow, TheLaunchBoxWritesZeroWithItsMessageAndOneWithout)
 
 TEST_F(TourWindow, AnUnwritableProgramFolderStillShowsTheMessage)
 {
-    catalogue::setProgramFolderOverride(program.file(QStringLiteral("missing/folder")));
+    catalogue::setUserDataFolderOverride(program.file(QStringLiteral("missing/folder")));
     open();
     toMenu();
     w->CheckSTART->setValue(1);
