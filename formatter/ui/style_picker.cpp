@@ -72,6 +72,8 @@ StylePicker::StylePicker(StyleHost& host, QWidget* workArea) : QObject(workArea)
     TextFORMAT->setLocked(true);
     TextFORMAT->setFocusMarking(true); // &HFF6600 while focused, black otherwise
     TextFORMAT->setToolTipText(kStyleTooltip);
+    // Every button's release toggles the drop-down, the right one too.
+    TextFORMAT->setContextMenuPolicy(Qt::PreventContextMenu);
     TextFORMAT->move(0, 480, 2145, 285);
 
     LabelFORMATDOWN = glyph(FrameOPTIONS, QStringLiteral("u"), 2160, 510);
