@@ -171,6 +171,8 @@ void EntryPanel::buildAuthorPanel()
         LabelEDITOR.insert(k, caption(FrameEDITOR, kRoleCaption, 0, y, 585, 195));
         LabelEDITORCHECK.insert(
             k, box(FrameEDITOR, kRoleColumnClosed.boxLeft, 195 + y, kRoleColumnClosed.boxWidth, 300));
+        // Every button's release opens or closes the chooser, the right one too.
+        LabelEDITORCHECK(k)->setContextMenuPolicy(Qt::PreventContextMenu);
         auto* sq = new forms::Shape(FrameEDITOR);
         sq->move(kRoleColumnClosed.shapeLeft, 195 + y, 255, 255);
         sq->setFillStyle(0);
@@ -242,6 +244,8 @@ void EntryPanel::buildChooser()
     ComboMEDIA->setToolTipText(MediaTypeTable::kChooserTooltip);
     // The face shows the list's choice; names are never typed in.
     ComboMEDIA->setLocked(true);
+    // Every button's release toggles the list, the right one too.
+    ComboMEDIA->setContextMenuPolicy(Qt::PreventContextMenu);
     LabelMEDIADOWN = glyph(FrameMAIN, kDown, 2175, 510);
     LabelMEDIADOWN->setToolTipText(MediaTypeTable::kChooserTooltip);
 

@@ -72,6 +72,8 @@ StylePicker::StylePicker(StyleHost& host, QWidget* workArea) : QObject(workArea)
     TextFORMAT->setLocked(true);
     TextFORMAT->setFocusMarking(true); // &HFF6600 while focused, black otherwise
     TextFORMAT->setToolTipText(kStyleTooltip);
+    // Every button's release toggles the drop-down, the right one too.
+    TextFORMAT->setContextMenuPolicy(Qt::PreventContextMenu);
     TextFORMAT->move(0, 480, 2145, 285);
 
     LabelFORMATDOWN = glyph(FrameOPTIONS, QStringLiteral("u"), 2160, 510);
@@ -127,10 +129,13 @@ StylePicker::StylePicker(StyleHost& host, QWidget* workArea) : QObject(workArea)
 
 void StylePicker::setColumnWidths()
 {
+    // The scroll frame covers the list's right edge: the three columns share
+    // the width left of it, each still holding its longest text.
+    static_assert(4725 + 1305 + 990 == kGridWidth - kScrollWidth);
     grid::FlexGridModel& m = GridFORMAT->model();
-    m.setColWidth(0, 4815);
-    m.setColWidth(1, 1410);
-    m.setColWidth(2, 1050);
+    m.setColWidth(0, 4725);
+    m.setColWidth(1, 1305);
+    m.setColWidth(2, 990);
 }
 
 void StylePicker::fillStyleList()

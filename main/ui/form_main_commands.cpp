@@ -50,6 +50,14 @@ void FormMain::renderToolbar()
 
 void FormMain::swapView()
 {
+    // The list takes the focus while the switch still reads "media", so its
+    // focus handler leaves "paste " and "print" to the enabling below.
+    const bool toReference = core_->toolbar().view() == ToolbarView::Media;
+    if (toReference) {
+        LIST2->show();
+        LIST2->raise();
+        LIST2->setFocus(Qt::OtherFocusReason);
+    }
     SwapContext ctx;
     ctx.mediaType = entryPanel->ComboMEDIA->text();
     ctx.list2CaretPoints = LIST2->selFontSize();
@@ -64,12 +72,6 @@ void FormMain::swapView()
     if (fx.hideList2)
         LIST2->hide();
     renderToolbar();
-    if (fx.showList2) {
-        LIST2->show();
-        LIST2->raise();
-        // Its focus handler switches "paste " and "print".
-        LIST2->setFocus(Qt::OtherFocusReason);
-    }
     updateCatalogueStatus();
 }
 

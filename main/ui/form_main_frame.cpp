@@ -89,7 +89,10 @@ void FormMain::applyLayout(const WindowLayout& l)
         place(LabelBUTTON(i), l.LabelBUTTON[size_t(i - 1)]);
     place(LabelTOOLBARSWAP, l.LabelTOOLBARSWAP);
     place(LabelHELP, l.LabelHELP);
-    place(ShapeSELECTED2, l.ShapeSELECTED2);
+    // The marker belongs to whichever panel put it last (file panel, cite toolbar,
+    // help); the layout moves it only along with a visible help window.
+    if (help_ && help_->shown())
+        place(ShapeSELECTED2, l.ShapeSELECTED2);
     ShapeSELECTION->move(l.ShapeSELECTION.left, ShapeSELECTION->top(), l.ShapeSELECTION.width,
                          l.ShapeSELECTION.height);
     for (int i = 1; i <= 2; ++i)

@@ -300,11 +300,17 @@ TEST_F(CommandsTest, ReferenceBuildsTheSortedListAndSwitchesView)
     EXPECT_EQ(f.toolbarView(), "swap view\r\nreference");
     EXPECT_EQ(noticeTitle(f), "complete");
     EXPECT_EQ(noticeText(f), "harvard reference list has been created from selected media items.");
+    // The list took the focus while the switch still read "media": only
+    // "select all", "copy " and the size button are on.
     EXPECT_EQ(QApplication::focusWidget(), f.LIST2);
-    EXPECT_EQ(enabled(f), "11011000"); // "paste " off while the list has the focus; "print" on
+    EXPECT_EQ(enabled(f), "11001000");
     f.TextNOTES->show();
     f.TextNOTES->setFocus(Qt::OtherFocusReason);
-    EXPECT_EQ(enabled(f), "11111000");
+    EXPECT_EQ(enabled(f), "11101000");
+    // Clicking into the list again: "paste " off, "print" on for a list with text.
+    QTest::mouseClick(f.LIST2->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_EQ(QApplication::focusWidget(), f.LIST2);
+    EXPECT_EQ(enabled(f), "11011000");
 }
 
 TEST_F(CommandsTest, CopyThenPasteKeepsTheListsFormattingOnlyFromTheList)
@@ -361,6 +367,9 @@ TEST_F(CommandsTest, PrintsTheSelectionOrTheWholeListAndSaysWhenItFailed)
     f.setCatalogueRecords({item("Guide", "Vendrel")});
     f.updateCatalogueStatus();
     press(f, QStringLiteral("reference"));
+    f.TextNOTES->show();
+    f.TextNOTES->setFocus(Qt::OtherFocusReason);
+    f.LIST2->setFocus(Qt::OtherFocusReason); // "print" is on from here
 
     press(f, QStringLiteral("print"));
     EXPECT_EQ(f.pendingAction(), "PRINT");

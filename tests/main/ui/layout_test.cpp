@@ -130,6 +130,29 @@ TEST_F(Layout, MaximiseAndRestoreByGlyphAndByDoubleClick)
     EXPECT_EQ(f.MAXIMISE->caption(), QStringLiteral("2")); // right for the restore
 }
 
+TEST_F(Layout, TheFilePanelsMarkerStaysAtItsButtonThroughMaximiseAndRestore)
+{
+    FormMain& f = start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QTest::mouseClick(f.LabelBUTTON(2), Qt::LeftButton); // "save | open"
+    ASSERT_TRUE(f.filePanel->FrameFILE->shown());
+    const int atButton = f.LabelBUTTON(2)->top() - 30;
+    ASSERT_EQ(f.ShapeSELECTED2->top(), atButton);
+
+    const int helpTop = f.LabelHELP->top();
+    QTest::mouseClick(f.MAXIMISE, Qt::LeftButton);
+    ASSERT_EQ(f.windowStateNow(), WindowState::Maximised);
+    QTRY_VERIFY(f.LabelHELP->top() != helpTop); // laid out for the new size
+    EXPECT_TRUE(f.ShapeSELECTED2->shown());
+    EXPECT_EQ(f.ShapeSELECTED2->top(), atButton);
+
+    QTest::mouseClick(f.MAXIMISE, Qt::LeftButton);
+    ASSERT_EQ(f.windowStateNow(), WindowState::Normal);
+    QTRY_COMPARE(f.LabelHELP->top(), helpTop);
+    EXPECT_TRUE(f.ShapeSELECTED2->shown());
+    EXPECT_EQ(f.ShapeSELECTED2->top(), atButton);
+}
+
 TEST_F(Layout, TheTitleDragsTheWindowOnlyInTheNormalState)
 {
     FormMain& f = start();

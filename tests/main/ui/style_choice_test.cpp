@@ -1,12 +1,17 @@
 // The style picker inside the window: a mouse choice applies the style to the
-// option set the formatter reads and survives a restart through sett.dll.
+// option set the formatter reads and survives a restart through sett.dll; the
+// open list shows every cell whole beside its scroll frame.
 #include "tests/main/ui/main_window_fixture.h"
 
 #include "formatter/ui/style_picker.h"
 #include "platform/forms/flexgrid_view.h"
+#include "platform/forms/frame.h"
+#include "platform/forms/glyphs.h"
 #include "platform/forms/textbox.h"
+#include "platform/grid/flexgrid_model.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -38,6 +43,33 @@ TEST_F(MainWindowTest, MouseStyleChoiceIsAppliedAndRemembered)
     EXPECT_EQ(again.TextFORMAT->text(), "standard");
     EXPECT_EQ(again.stylePicker->currentRow(), 4);
     EXPECT_EQ(again.styleOptions.OPTand, "and");
+}
+
+TEST_F(MainWindowTest, TheOpenStyleListShowsEveryCellWholeBesideItsScrollFrame)
+{
+    forms::loadGlyphFonts(); // the list's Tahoma, as the program loads it
+    FormMain& f = start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    formatter::StylePicker& p = *f.stylePicker;
+    QTest::mouseClick(f.TextFORMAT->viewport(), Qt::LeftButton);
+    ASSERT_TRUE(p.dropDownOpen());
+
+    forms::FlexGridView* g = p.GridFORMAT;
+    const grid::FlexGridModel& m = g->model();
+    const int visible = p.FrameSCROLL4->x() - g->x(); // the frame lies over the list's right edge
+    ASSERT_GT(visible, 0);
+    ASSERT_EQ(m.rows(), 5);
+    for (int r = 0; r < m.rows(); ++r) {
+        for (int c = 0; c < m.cols(); ++c) {
+            SCOPED_TRACE(m.textMatrix(r, c).toStdString());
+            const QRect cell = g->cellRect(r, c);
+            EXPECT_LE(cell.right(), visible - 1);
+            QFont font(m.cellFontName(r, c));
+            font.setPointSizeF(m.cellFontSize(r, c));
+            font.setItalic(m.cellFontItalic(r, c));
+            EXPECT_LE(QFontMetrics(font).horizontalAdvance(m.textMatrix(r, c)) + 4, cell.width()); // 2 px padding
+        }
+    }
 }
 
 } // namespace mainwin::test
