@@ -71,7 +71,9 @@ void FormMain::showFilePanelForName()
 
 void FormMain::loadSettings()
 {
-    for (const catalogue::SettingsEntry& e : catalogue::readSettingsFile(programFile(catalogue::kSettingsFileName))) {
+    QString refused;
+    for (const catalogue::SettingsEntry& e :
+         catalogue::readSettingsFile(programFile(catalogue::kSettingsFileName), &refused)) {
         if (e.kind == catalogue::SettingsEntry::Kind::Style) {
             TextFORMAT->setText(e.style);
         } else {
@@ -81,15 +83,50 @@ void FormMain::loadSettings()
             m.setColSel(2);
         }
     }
-    TextNOTES->load();
+    noteRefusal(refused);
+    noteRefusal(TextNOTES->load());
 }
 
 void FormMain::saveSettings()
 {
-    catalogue::saveSettingsFile(programFile(catalogue::kSettingsFileName), TextFORMAT->text(),
-                                stylePicker->GridFORMAT->model().row(), QDateTime::currentDateTime());
+    const catalogue::WriteResult r =
+        catalogue::saveSettingsFile(programFile(catalogue::kSettingsFileName), TextFORMAT->text(),
+                                    stylePicker->GridFORMAT->model().row(), QDateTime::currentDateTime());
+    if (!r)
+        showNotice(icon::stop, QStringLiteral("save failed"),
+                   QStringLiteral("your reference style could not be kept for next time: ") + r.error);
 }
 
-void FormMain::FormMain_TextNOTES_LostFocus() { TextNOTES->save(); }
+void FormMain::FormMain_TextNOTES_LostFocus()
+{
+    // The pad reports a failure itself (notesSaveFailed); on the way out the
+    // program then lingers with that notice before it ends.
+    notesSaveFailed_ = !TextNOTES->save();
+}
+
+void FormMain::notesSaveFailed(const QString& why)
+{
+    showNotice(icon::stop, QStringLiteral("save failed"), QStringLiteral("your notes could not be saved: ") + why);
+}
+
+void FormMain::noteRefusal(const QString& why)
+{
+    if (why.isEmpty())
+        return;
+    // Start-up greets the user near its end; what it could not read is told after that.
+    if (holdRefusals_) {
+        startupRefusals_ += why;
+        return;
+    }
+    showNotice(icon::attention, QStringLiteral("attention"), why);
+}
+
+void FormMain::tellStartupRefusals()
+{
+    holdRefusals_ = false;
+    if (!startupRefusals_.isEmpty())
+        noteRefusal(startupRefusals_.join(QLatin1Char(' ')));
+    startupRefusals_.clear();
+}
 
 } // namespace mainwin
