@@ -569,12 +569,12 @@ void FormMain::FormMain_Form_Load()
     toolbar_->setWindowIcon(windowIcon());
     gridModel->setFormatString(QStringLiteral("<|<media|<title|<authors|<year"));
     core_->notices().showGreeting(productName());
-    tellStartupRefusals();
     repaintNow();
     show();
     activateWindow();
     repaintNow();
     startTourIfRequested();
+    tellStartupRefusals();
     startingUp_ = false;
     FormMain_Form_Resize();
 }
