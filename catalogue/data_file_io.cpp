@@ -192,7 +192,7 @@ std::optional<QByteArray> readDataFile(const QString& path, qint64 maxBytes, QSt
         return std::nullopt;
     };
     auto tooLarge = [&] {
-        return fail(name + QStringLiteral(" is larger than ") + sizeWords(maxBytes) + QStringLiteral(", too large to be read."));
+        return fail(name + QStringLiteral(" is over ") + sizeWords(maxBytes) + QStringLiteral(", too large to read."));
     };
     auto unreadable = [&](int err) {
         return fail(name + QStringLiteral(" could not be read: ") + QString::fromLocal8Bit(std::strerror(err)).toLower()

@@ -124,8 +124,16 @@ void FormMain::noteRefusal(const QString& why)
 void FormMain::tellStartupRefusals()
 {
     holdRefusals_ = false;
-    if (!startupRefusals_.isEmpty())
-        noteRefusal(startupRefusals_.join(QLatin1Char(' ')));
+    if (startupRefusals_.size() == 1) {
+        noteRefusal(startupRefusals_.front());
+    } else if (!startupRefusals_.isEmpty()) {
+        // The panel holds a few lines: just the files; each alone would say why.
+        QStringList names;
+        for (const QString& r : startupRefusals_)
+            names << r.section(QLatin1Char('"'), 1, 1);
+        noteRefusal(QStringLiteral("these files were not read: ")
+                    + names.join(QStringLiteral(", ")) + QLatin1Char('.'));
+    }
     startupRefusals_.clear();
 }
 

@@ -214,7 +214,7 @@ TEST(DataFileRead, AFileOverItsCapIsRefusedUnreadAndOneAtTheCapIsRead)
         // Sparse: the size is there, the disk blocks are not.
         ASSERT_TRUE(f.resize(r.cap + 1));
         f.close();
-        EXPECT_TRUE(r.refusal(path).startsWith("\"" + r.file + "\" is larger than ")) << r.name << r.refusal(path).toStdString();
+        EXPECT_TRUE(r.refusal(path).startsWith("\"" + r.file + "\" is over ")) << r.name << r.refusal(path).toStdString();
         if (r.cap <= kMaxNotesFileBytes) {
             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
             ASSERT_TRUE(f.resize(r.cap));

@@ -47,9 +47,16 @@ TEST_F(FileTrouble, PipesAndHugeFilesAreRefusedAtStartUpWhichSaysSo)
     EXPECT_EQ(f.ImageINFO->pictureName(), QStringLiteral("ATTE"));
     EXPECT_EQ(f.LabelPOSINFOTITLE->caption(), QStringLiteral("attention"));
     EXPECT_EQ(f.LabelPOSINFO->caption(),
-              QStringLiteral("\"sett.dll\" is larger than 64 kb, too large to be read. "
-                             "\"note.dll\" is larger than 8 mb, too large to be read. "
-                             "\"help.dll\" is not a plain file. \"tour.dll\" is not a plain file."));
+              QStringLiteral("these files were not read: "
+                             "sett.dll, note.dll, help.dll, tour.dll."));
+}
+
+TEST_F(FileTrouble, OneRefusedFileIsToldWithItsReason)
+{
+    makeSparse(catalogue::kNotesFileName, 200LL * 1024 * 1024);
+    FormMain& f = start();
+    EXPECT_EQ(f.LabelPOSINFOTITLE->caption(), QStringLiteral("attention"));
+    EXPECT_EQ(f.LabelPOSINFO->caption(), QStringLiteral("\"note.dll\" is over 8 mb, too large to read."));
 }
 
 TEST_F(FileTrouble, DeeplyNestedRichTextIsReadAsFarAsItIsSound)
