@@ -45,7 +45,7 @@ QString writeReason(int err, const QString& name)
     case EISDIR:
         return quoted(name) + QStringLiteral(" is a folder.");
     case ELOOP:
-        return quoted(name) + QStringLiteral(" is a link, and nothing is written through a link.");
+        return quoted(name) + QStringLiteral(" is a link to somewhere else.");
     case EIO:
         return QStringLiteral("the disk could not be written.");
     default:

@@ -133,7 +133,7 @@ TEST(DataFileWrite, NeverWritesThroughALinkOrIntoAPipe)
     const QString dangling = dir.filePath("dangling.dll");
     ASSERT_TRUE(QFile::link(outside.filePath("not-yet.txt"), dangling));
 
-    EXPECT_EQ(linkRefusal(link), "\"link.quotana\" is a link, and nothing is written through a link.");
+    EXPECT_EQ(linkRefusal(link), "\"link.quotana\" is a link to somewhere else.");
     EXPECT_EQ(linkRefusal(target), QString());
     EXPECT_EQ(linkRefusal(dir.filePath("missing.dll")), QString());
 

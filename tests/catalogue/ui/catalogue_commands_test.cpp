@@ -220,7 +220,7 @@ TEST(SaveCatalogue, ANameWhoseFileIsALinkIsRefusedAndNothingIsWritten)
     EXPECT_EQ(w.lastNotice().icon, "ATTE");
     EXPECT_EQ(w.lastNotice().title, "attention");
     EXPECT_EQ(w.lastNotice().text,
-              "\"link.quotana\" is a link, and nothing is written through a link. nothing has been saved.");
+              "\"link.quotana\" is a link to somewhere else. nothing has been saved.");
     // Any other caller, in any letter case.
     EXPECT_FALSE(w.commands->saveCatalogue(QStringLiteral("LINK")));
     EXPECT_EQ(w.lastNotice().icon, "ATTE");
