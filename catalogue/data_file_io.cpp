@@ -60,12 +60,13 @@ QString sizeWords(qint64 bytes)
     return QString::number(bytes / 1024) + QStringLiteral(" kb");
 }
 
-// A name beside the target that no listing of "*.quotana" or "*.dll" shows.
+// A name beside the target that no listing of "*.quotana" or "*.dll" shows,
+// short enough for any target name that fits the file system.
 QByteArray temporaryPath(const QString& path)
 {
     const QFileInfo info(path);
     const QString suffix = QString::number(QRandomGenerator::global()->generate(), 36);
-    return QFile::encodeName(info.path() + QStringLiteral("/.") + info.fileName() + QLatin1Char('.') + suffix);
+    return QFile::encodeName(info.path() + QStringLiteral("/.") + info.fileName().left(40) + QLatin1Char('.') + suffix);
 }
 
 void syncFolderOf(const QByteArray& path)

@@ -64,6 +64,11 @@ TEST(DataFileWrite, ReplacesTheWholeFileKeepsItsModeAndLeavesNoTemporary)
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
     EXPECT_EQ(strayFiles(dir.path(), {"x.dll"}), QStringList());
+
+    // The longest name a file may have still has room beside it for the temporary file.
+    const QString longest = QString(255 - 8, QLatin1Char('l')) + QStringLiteral(".quotana");
+    EXPECT_TRUE(writeDataFile(dir.filePath(longest), "long"));
+    EXPECT_EQ(fileBytes(dir.filePath(longest)), "long");
 }
 
 // Every step of every writer can fail; none replaces the old file, and each
