@@ -153,7 +153,7 @@ WriteResult writeDataFile(const QString& path, const QByteArray& bytes)
         return fail(why);
     };
     if (replacing)
-        (void)::fchmod(fd, old.st_mode & 07777); // a new file's own mode is no worse
+        (void)::fchmod(fd, old.st_mode & 07777); // failing, the new file keeps the default mode
 
     const char* data = bytes.constData();
     qsizetype left = bytes.size();
