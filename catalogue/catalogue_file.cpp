@@ -132,9 +132,9 @@ OpenedCatalogue openCatalogueFile(const QString& path)
 {
     OpenedCatalogue result;
     QString error;
-    std::optional<QByteArray> bytes = readDataFile(path, &error);
+    std::optional<QByteArray> bytes = readDataFile(path, kMaxCatalogueFileBytes, &error);
     if (!bytes) {
-        result.error = error;
+        result.error = error.isEmpty() ? QStringLiteral("the file no longer exists.") : error;
         return result;
     }
     result.records = parseCatalogue(std::move(*bytes));

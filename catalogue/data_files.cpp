@@ -78,9 +78,9 @@ std::vector<SettingsEntry> parseSettings(QByteArray bytes)
     return out;
 }
 
-std::vector<SettingsEntry> readSettingsFile(const QString& path)
+std::vector<SettingsEntry> readSettingsFile(const QString& path, QString* refused)
 {
-    std::optional<QByteArray> bytes = readDataFile(path);
+    std::optional<QByteArray> bytes = readDataFile(path, kMaxSmallFileBytes, refused);
     if (!bytes)
         return {};
     return parseSettings(std::move(*bytes));
@@ -93,18 +93,19 @@ QByteArray notesFileBytes(const QString& rtf)
 
 WriteResult saveNotesFile(const QString& path, const QString& rtf)
 {
-    return writeDataFile(path, notesFileBytes(rtf));
+    const QByteArray bytes = notesFileBytes(rtf);
+    if (bytes.size() > kMaxNotesFileBytes)
+        return {false, QStringLiteral("the notes are longer than %1 mb, more than the notes pad keeps.")
+                           .arg(kMaxNotesFileBytes / (1024 * 1024))};
+    return writeDataFile(path, bytes);
 }
 
-QString readNotesFile(const QString& path)
+std::optional<QByteArray> readNotesFile(const QString& path, QString* refused)
 {
-    std::optional<QByteArray> bytes = readDataFile(path);
-    if (!bytes)
-        return {};
-    QString text = text::decodeDataFile(*bytes);
-    if (text.endsWith(QLatin1String("\r\n")))
-        text.chop(2);
-    return text;
+    std::optional<QByteArray> bytes = readDataFile(path, kMaxNotesFileBytes, refused);
+    if (bytes && bytes->endsWith("\r\n"))
+        bytes->chop(2);
+    return bytes;
 }
 
 QByteArray tourSwitchBytes(bool launch, const QString& title, const QDateTime& now)
@@ -138,9 +139,9 @@ bool parseTourSwitch(QByteArray bytes)
     return on;
 }
 
-bool readTourSwitch(const QString& path)
+bool readTourSwitch(const QString& path, QString* refused)
 {
-    std::optional<QByteArray> bytes = readDataFile(path);
+    std::optional<QByteArray> bytes = readDataFile(path, kMaxSmallFileBytes, refused);
     return bytes && parseTourSwitch(std::move(*bytes));
 }
 

@@ -34,16 +34,20 @@ struct SettingsEntry {
 };
 
 std::vector<SettingsEntry> parseSettings(QByteArray bytes);
-// A missing or unreadable file gives no entries.
-std::vector<SettingsEntry> readSettingsFile(const QString& path);
+// A missing or unreadable file gives no entries; refused says why a file that
+// is there was not read.
+std::vector<SettingsEntry> readSettingsFile(const QString& path, QString* refused = nullptr);
 
 // --- notes ----------------------------------------------------------------
 
 // The pad's RTF text followed by CR LF.
 QByteArray notesFileBytes(const QString& rtf);
+// Notes beyond what the reader takes are refused, never written to be lost
+// at the next start.
 WriteResult saveNotesFile(const QString& path, const QString& rtf);
-// The whole file as text, less the CR LF its writer adds; "" when missing.
-QString readNotesFile(const QString& path);
+// The file's bytes less the CR LF its writer adds; nullopt when missing or
+// refused (refused says why).
+std::optional<QByteArray> readNotesFile(const QString& path, QString* refused = nullptr);
 
 // --- tour switch ----------------------------------------------------------
 
@@ -53,7 +57,8 @@ WriteResult writeTourSwitch(const QString& path, bool launch, const QString& tit
 
 // True when the last "TOUR0001:" record's value reads as the number 1.
 bool parseTourSwitch(QByteArray bytes);
-// A missing or unreadable file is off.
-bool readTourSwitch(const QString& path);
+// A missing or unreadable file is off; refused says why a file that is there
+// was not read.
+bool readTourSwitch(const QString& path, QString* refused = nullptr);
 
 } // namespace catalogue

@@ -2,9 +2,6 @@
 
 #include "platform/text/cp1252.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <cstring>
 
@@ -143,49 +140,6 @@ QByteArray KeyedRecordWriter::bytes() const
     if (high_ && text::looksLikeUtf8(cp1252_))
         return text::decodeCp1252(cp1252_).toUtf8();
     return cp1252_;
-}
-
-WriteResult writeDataFile(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {false, QStringLiteral("the file could not be created: ") + file.errorString().toLower()};
-    if (file.write(bytes) != bytes.size()) {
-        const QString why = file.errorString().toLower();
-        file.cancelWriting();
-        return {false, QStringLiteral("the file could not be written: ") + why};
-    }
-    if (!file.commit())
-        return {false, QStringLiteral("the file could not be saved: ") + file.errorString().toLower()};
-    return {true, {}};
-}
-
-std::optional<QByteArray> readDataFile(const QString& path, QString* error)
-{
-    auto fail = [error](const QString& why) -> std::optional<QByteArray> {
-        if (error)
-            *error = why;
-        return std::nullopt;
-    };
-    const QFileInfo info(path);
-    if (!info.exists())
-        return fail(QStringLiteral("the file does not exist."));
-    // A pipe or device would block or never end.
-    if (!info.isFile())
-        return fail(QStringLiteral("this is not a file."));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("the file could not be opened: ") + file.errorString().toLower());
-    const qint64 size = file.size();
-    if (size > kMaxDataFileBytes)
-        return fail(QStringLiteral("the file is too large."));
-    QByteArray bytes(static_cast<qsizetype>(size), Qt::Uninitialized);
-    const qint64 got = size > 0 ? file.read(bytes.data(), size) : 0;
-    if (got < 0 || file.error() != QFileDevice::NoError)
-        return fail(QStringLiteral("the file could not be read: ") + file.errorString().toLower());
-    // A file that shrank while being read gives what was there.
-    bytes.truncate(static_cast<qsizetype>(got));
-    return bytes;
 }
 
 KeyedRecordReader::KeyedRecordReader(QByteArray bytes)

@@ -3,26 +3,15 @@
 // record text ("KEY: value"), a double quote and CR LF. The catalogue, the
 // settings and the tour switch all use this scheme and this one reader.
 
+#include "catalogue/data_file_io.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
 #include <QStringView>
-#include <optional>
 
 namespace catalogue {
-
-// Outcome of writing a file. On failure the old file is left whole and
-// error says why, in words the info panel can show.
-struct WriteResult {
-    bool ok = false;
-    QString error;
-    explicit operator bool() const { return ok; }
-};
-
-// A data file larger than this is not read: no file we write comes near it,
-// and reading it whole could exhaust memory.
-constexpr qint64 kMaxDataFileBytes = 256LL * 1024 * 1024;
 
 // Key of the end, title and trailer records.
 inline const QString kEndKey = QStringLiteral("99999999");
@@ -53,13 +42,6 @@ private:
     QString wide_;      // the file once one does not
     bool isWide_ = false;
 };
-
-// Writes bytes as the whole new content of path through a temporary file.
-WriteResult writeDataFile(const QString& path, const QByteArray& bytes);
-
-// Reads a file whole. nullopt (and error set) when it is missing, not a
-// plain file, unreadable or larger than kMaxDataFileBytes.
-std::optional<QByteArray> readDataFile(const QString& path, QString* error = nullptr);
 
 // Walks the records of a file's bytes in file order. The encoding is decided
 // once for the whole file; the line structure is ASCII in both encodings, so

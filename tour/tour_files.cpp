@@ -47,11 +47,12 @@ int readLaunchNextTime()
     return !path.isEmpty() && catalogue::readTourSwitch(path) ? 1 : 0;
 }
 
-bool writeLaunchNextTime(bool launch)
+catalogue::WriteResult writeLaunchNextTime(bool launch)
 {
     const QString path = tourSwitchPath();
-    return !path.isEmpty()
-        && catalogue::writeTourSwitch(path, launch, kProgramTitle, QDateTime::currentDateTime()).ok;
+    if (path.isEmpty())
+        return {false, QStringLiteral("there is no folder to keep it in.")};
+    return catalogue::writeTourSwitch(path, launch, kProgramTitle, QDateTime::currentDateTime());
 }
 
 } // namespace tour

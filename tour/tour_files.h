@@ -1,6 +1,8 @@
 #pragma once
 // The tour's names and texts, where its files lie, and its switch file.
 
+#include "catalogue/data_file_io.h"
+
 #include <QString>
 
 namespace tour {
@@ -33,7 +35,7 @@ QString launchOffMessage();
 QString tourSwitchPath();
 // Whether the switch file asks for the tour; a missing or unreadable file is off.
 int readLaunchNextTime();
-// Rewrites the switch file with the box's state. A failed write is not reported.
-bool writeLaunchNextTime(bool launch);
+// Rewrites the switch file with the box's state; error says why it was not.
+catalogue::WriteResult writeLaunchNextTime(bool launch);
 
 } // namespace tour

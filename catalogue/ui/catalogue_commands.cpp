@@ -23,7 +23,7 @@ QStringList listCatalogueFiles(const QString& folder)
 
 QString catalogueNameProblem(const QString& name)
 {
-    if (name.isEmpty())
+    if (name.trimmed().isEmpty())
         return QStringLiteral("type a name for the media resource catalogue first.");
     if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
         return QStringLiteral("a media resource catalogue name may not hold \"/\" or \"\\\".");
@@ -63,7 +63,13 @@ CatalogueCommands::CatalogueCommands(CatalogueHost& host, CatalogueList& list, F
 
 bool CatalogueCommands::refuseName(const QString& name)
 {
-    const QString problem = catalogueNameProblem(name);
+    QString problem = catalogueNameProblem(name);
+    if (problem.isEmpty()) {
+        // A link is never written through, wherever it points.
+        const QString folder = panel_.folder();
+        if (!folder.isEmpty())
+            problem = linkRefusal(catalogueFilePath(folder, catalogueNameOf(saveTargetFileName(listCatalogueFiles(folder), name))));
+    }
     if (problem.isEmpty())
         return false;
     host_.showNotice(mainwin::icon::attention, QStringLiteral("attention"),
@@ -117,7 +123,7 @@ bool CatalogueCommands::saveCatalogue(const QString& name)
     }
     if (!written) {
         host_.showNotice(mainwin::icon::stop, QStringLiteral("save failed"),
-                         QStringLiteral("your media resource catalogue could not be saved. ") + written.error);
+                         QStringLiteral("your media resource catalogue could not be saved: ") + written.error);
         host_.setWorkAreaEnabled(true);
         host_.catalogueSaveFinished(false, doc_.exitAfterSave);
         return false;

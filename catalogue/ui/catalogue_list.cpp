@@ -37,6 +37,7 @@ QString catalogueTooltip(int mouseRow, int mouseCol)
 CatalogueList::CatalogueList(forms::FlexGridView& grid, CatalogueHost& host, QObject* parent)
     : QObject(parent), grid_(grid), host_(host)
 {
+    grid_.setElideText(true);
     auto& m = model();
     m.setCols(kFieldCount);
     m.setRows(1); // an empty catalogue: the header row only

@@ -1,7 +1,6 @@
 #include "catalogue/ui/notes_pad.h"
 
 #include "catalogue/data_files.h"
-#include "platform/text/cp1252.h"
 
 namespace catalogue {
 
@@ -18,19 +17,14 @@ NotesPad::NotesPad(QWidget* parent) : forms::RichTextBox(parent)
     connect(this, &forms::RichTextBox::dblClick, this, &NotesPad::cycleColour);
 }
 
-void NotesPad::load()
+QString NotesPad::load()
 {
     if (path_.isEmpty())
-        return;
-    std::optional<QByteArray> bytes = readDataFile(path_);
-    if (!bytes)
-        return;
-    if (bytes->endsWith("\r\n"))
-        bytes->chop(2);
-    if (bytes->trimmed().startsWith("{\\rtf"))
-        setTextRtf(*bytes);
-    else
-        setText(text::decodeDataFile(*bytes));
+        return {};
+    QString refused;
+    if (const std::optional<QByteArray> bytes = readNotesFile(path_, &refused))
+        setContent(*bytes);
+    return refused;
 }
 
 WriteResult NotesPad::save()
@@ -38,7 +32,10 @@ WriteResult NotesPad::save()
     if (path_.isEmpty())
         return {false, QStringLiteral("the notes pad has no file.")};
     // Our RTF is plain ASCII (other characters are escaped).
-    return saveNotesFile(path_, QString::fromLatin1(textRtf()));
+    WriteResult r = saveNotesFile(path_, QString::fromLatin1(textRtf()));
+    if (!r)
+        emit saveFailed(r.error);
+    return r;
 }
 
 void NotesPad::cycleColour()

@@ -21,14 +21,19 @@ public:
     QString filePath() const { return path_; }
     void setFilePath(const QString& path) { path_ = path; }
 
-    // The notes file becomes the pad's content; a missing file leaves it as it is.
-    void load();
-    // FormMain_TextNOTES_LostFocus: the pad's RTF into the notes file.
+    // The notes file becomes the pad's content; a missing file leaves it as it
+    // is. Says why a file that is there was not read; "" otherwise.
+    QString load();
+    // FormMain_TextNOTES_LostFocus: the pad's RTF into the notes file. A
+    // failure also raises saveFailed, whoever asked for the save.
     WriteResult save();
     // FormMain_TextNOTES_DblClick.
     void cycleColour();
 
     QString notesColour() const { return tag(); }
+
+signals:
+    void saveFailed(const QString& why);
 
 private:
     QString path_;

@@ -1,6 +1,7 @@
 #include "help/ui/form_help.h"
 
 #include "catalogue/program_folder.h"
+#include "catalogue/data_file_io.h"
 #include "help/help_document.h"
 #include "help/help_view.h"
 #include "help/link_words.h"
@@ -274,7 +275,9 @@ void FormHELP::loadHelpDocument()
     ListHELPTOPICS.clear();
     HELPLIST->model().setRows(0);
     TextHELPTEXT2b->setText(QString());
-    TextHELPTEXT2b->loadFile(catalogue::shippedFilePath(catalogue::kHelpFileName));
+    const QString path = catalogue::shippedFilePath(catalogue::kHelpFileName);
+    if (const std::optional<QByteArray> bytes = catalogue::readDataFile(path, catalogue::kMaxHelpFileBytes))
+        TextHELPTEXT2b->setContent(*bytes);
     ListHELPTOPICS = mainwin::scanHelpTopics(TextHELPTEXT2b->text());
     fillTopicList(mainwin::helpListRows(ListHELPTOPICS, host_.productName()));
     markTopicHeadings();

@@ -38,6 +38,30 @@ namespace mainwin {
 
 // ---------------------------------------------------------------- environment
 
+namespace {
+
+// Swallows the user's input while the window shows why it ends without its notes.
+class InputBlock final : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Wheel:
+        case QEvent::Close:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
+} // namespace
+
 void SystemClipboard::clear() { desktop::Clipboard::clear(); }
 void SystemClipboard::put(const QString& text, const QByteArray& rtf)
 {
@@ -363,6 +387,9 @@ void FormMain::buildInfoPanel()
     TimerFADE = new forms::Timer(this, env_.clock);
     TimerFADE->setEnabled(false);
     TimerFADE->setInterval(kFadeIntervalMs);
+    endLinger_ = new forms::Timer(this, env_.clock);
+    endLinger_->setEnabled(false);
+    endLinger_->setInterval(kEndLingerMs);
 }
 
 void FormMain::buildQuestionPanel()
@@ -425,6 +452,7 @@ void FormMain::buildWorkArea()
     LIST2->hide();
     TextNOTES = new catalogue::NotesPad(FrameMAIN);
     TextNOTES->setFilePath(catalogue::userDataFilePath(catalogue::kNotesFileName));
+    connect(TextNOTES, &catalogue::NotesPad::saveFailed, this, &FormMain::notesSaveFailed);
     TextNOTES->hide();
 
     filePanel = new catalogue::FilePanel(FrameMAIN);
@@ -499,6 +527,7 @@ void FormMain::connectHandlers()
 void FormMain::FormMain_Form_Load()
 {
     startingUp_ = true;
+    holdRefusals_ = true;
     entryPanel->fillAuthorRoleList();
     filePanel->setColumnWidths();
     stylePicker->setColumnWidths();
@@ -538,6 +567,7 @@ void FormMain::FormMain_Form_Load()
     activateWindow();
     repaintNow();
     startTourIfRequested();
+    tellStartupRefusals();
     startingUp_ = false;
     FormMain_Form_Resize();
 }
@@ -593,9 +623,13 @@ void FormMain::loadHelpDocument()
     auto& list = h.HELPLIST->model();
     list.setRows(0);
     h.TextHELPTEXT2b->setText(QString());
-    const QString path = catalogue::shippedFilePath(catalogue::kHelpFileName);
-    if (!h.TextHELPTEXT2b->loadFile(path))
+    QString refused;
+    const std::optional<QByteArray> bytes =
+        catalogue::readDataFile(catalogue::shippedFilePath(catalogue::kHelpFileName), catalogue::kMaxHelpFileBytes, &refused);
+    noteRefusal(refused);
+    if (!bytes)
         return;
+    h.TextHELPTEXT2b->setContent(*bytes);
     h.ListHELPTOPICS = scanHelpTopics(h.TextHELPTEXT2b->text());
     const QList<HelpListRow> rows = helpListRows(h.ListHELPTOPICS, productName());
     grid::UpdateGuard hold(list);
@@ -607,7 +641,10 @@ void FormMain::loadHelpDocument()
 
 void FormMain::startTourIfRequested()
 {
-    if (!catalogue::readTourSwitch(catalogue::userDataFilePath(catalogue::kTourSwitchFileName)))
+    QString refused;
+    const bool wanted = catalogue::readTourSwitch(catalogue::userDataFilePath(catalogue::kTourSwitchFileName), &refused);
+    noteRefusal(refused);
+    if (!wanted)
         return;
     // A missing tour program is not an error.
     env_.launcher->start(catalogue::tourProgramPath(), {});
@@ -674,6 +711,21 @@ void FormMain::endProgram()
         toolbar_->hide();
     if (help_)
         help_->hide();
+    if (notesSaveFailed_) {
+        // The notes are lost unless the user learns why: the window stays a
+        // moment with its notice, takes no input, and then ends all the same.
+        inputBlock_ = std::make_unique<InputBlock>();
+        QCoreApplication::instance()->installEventFilter(inputBlock_.get());
+        show();
+        repaintNow();
+        connect(endLinger_, &forms::Timer::timer, this, [this] {
+            endLinger_->setEnabled(false);
+            hide();
+            env_.endProgram();
+        });
+        endLinger_->setEnabled(true);
+        return;
+    }
     hide();
     env_.endProgram();
 }

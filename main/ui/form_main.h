@@ -58,6 +58,10 @@ class FormHELP;
 
 namespace mainwin {
 
+// How long the window stays with its notice when it ends without having saved
+// the notes: long enough to read it.
+constexpr int kEndLingerMs = 6000;
+
 class FormMain : public forms::Form, public formatter::StyleHost, public entry::EntryHost {
     Q_OBJECT
 public:
@@ -231,6 +235,9 @@ public:
     void loadSettings();
     void saveSettings();
     void FormMain_TextNOTES_LostFocus(); // saves the notes pad
+    // A file read at start-up or on open that was there but refused: an
+    // "attention" notice with the reason.
+    void noteRefusal(const QString& why);
     catalogue::Catalogue catalogueRecords() const;
     void setCatalogueRecords(const catalogue::Catalogue& records);
 
@@ -274,6 +281,8 @@ private:
     void setHandCursors();
     void setTabOrder();
     void repaintNow();
+    void notesSaveFailed(const QString& why);
+    void tellStartupRefusals();
 
     Environment env_;
     std::unique_ptr<ClockAdapter> clock_;
@@ -290,6 +299,11 @@ private:
     bool ended_ = false;
     bool renderingNotice_ = false;
     bool startingUp_ = false;
+    bool holdRefusals_ = false;
+    QStringList startupRefusals_;
+    bool notesSaveFailed_ = false; // the last save of the notes pad
+    forms::Timer* endLinger_ = nullptr; // the pause before an end whose notes could not be saved
+    std::unique_ptr<QObject> inputBlock_;
 };
 
 } // namespace mainwin

@@ -72,8 +72,9 @@ void FormMain::showFilePanelForName()
 
 void FormMain::loadSettings()
 {
-    const QString path = catalogue::userDataFilePath(catalogue::kSettingsFileName);
-    for (const catalogue::SettingsEntry& e : catalogue::readSettingsFile(path)) {
+    QString refused;
+    for (const catalogue::SettingsEntry& e :
+         catalogue::readSettingsFile(catalogue::userDataFilePath(catalogue::kSettingsFileName), &refused)) {
         if (e.kind == catalogue::SettingsEntry::Kind::Style) {
             TextFORMAT->setText(e.style);
         } else {
@@ -83,15 +84,58 @@ void FormMain::loadSettings()
             m.setColSel(2);
         }
     }
-    TextNOTES->load();
+    noteRefusal(refused);
+    noteRefusal(TextNOTES->load());
 }
 
 void FormMain::saveSettings()
 {
-    catalogue::saveSettingsFile(catalogue::userDataFilePath(catalogue::kSettingsFileName), TextFORMAT->text(),
-                                stylePicker->GridFORMAT->model().row(), QDateTime::currentDateTime());
+    const catalogue::WriteResult r =
+        catalogue::saveSettingsFile(catalogue::userDataFilePath(catalogue::kSettingsFileName), TextFORMAT->text(),
+                                    stylePicker->GridFORMAT->model().row(), QDateTime::currentDateTime());
+    if (!r)
+        showNotice(icon::stop, QStringLiteral("save failed"),
+                   QStringLiteral("your reference style could not be kept for next time: ") + r.error);
 }
 
-void FormMain::FormMain_TextNOTES_LostFocus() { TextNOTES->save(); }
+void FormMain::FormMain_TextNOTES_LostFocus()
+{
+    // The pad reports a failure itself (notesSaveFailed); on the way out the
+    // program then lingers with that notice before it ends.
+    notesSaveFailed_ = !TextNOTES->save();
+}
+
+void FormMain::notesSaveFailed(const QString& why)
+{
+    showNotice(icon::stop, QStringLiteral("save failed"), QStringLiteral("your notes could not be saved: ") + why);
+}
+
+void FormMain::noteRefusal(const QString& why)
+{
+    if (why.isEmpty())
+        return;
+    // Start-up greets the user near its end; what it could not read is told after that.
+    if (holdRefusals_) {
+        startupRefusals_ += why;
+        return;
+    }
+    showNotice(icon::attention, QStringLiteral("attention"), why);
+}
+
+void FormMain::tellStartupRefusals()
+{
+    holdRefusals_ = false;
+    if (startupRefusals_.size() == 1) {
+        noteRefusal(startupRefusals_.front());
+    } else if (!startupRefusals_.isEmpty()) {
+        // The panel holds a few lines: just the files; each alone would say why.
+        QStringList names;
+        for (const QString& r : startupRefusals_)
+            names << r.section(QLatin1Char('"'), 1, 1);
+        noteRefusal(QStringLiteral("these files were not read: ")
+                    + names.join(QStringLiteral(", ")) + QLatin1Char('.'));
+    }
+    startupRefusals_.clear();
+}
 
 } // namespace mainwin

@@ -5,6 +5,7 @@
 
 #include <QFocusEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -30,6 +31,18 @@ Qt::Alignment horizontal(grid::Alignment a, const QString& text)
 }
 
 constexpr int kTextPadding = 2; // pixels either side of a cell's text
+
+// The part of a cell's text that can show in width pixels. Laying out a whole
+// huge value on every paint would cost many times its size; no character that
+// shows is narrower than half a pixel.
+QString fittingText(const QString& text, const QFontMetrics& fm, int width, bool elide)
+{
+    const qsizetype room = qsizetype(qMax(width, 0)) * 2 + 8;
+    QString cut = text.size() > room ? text.left(room) : text;
+    if (cut.size() < text.size() && cut.back().isHighSurrogate())
+        cut.chop(1);
+    return elide ? fm.elidedText(cut, Qt::ElideRight, width) : cut;
+}
 
 } // namespace
 
@@ -218,6 +231,12 @@ void FlexGridView::showEvent(QShowEvent* e)
     relayout();
 }
 
+void FlexGridView::setElideText(bool on)
+{
+    elide_ = on;
+    viewport()->update();
+}
+
 QRect FlexGridView::cellRect(int row, int col) const
 {
     const QSize extent = viewport()->size();
@@ -299,7 +318,8 @@ void FlexGridView::paintEvent(QPaintEvent*)
                 const QRect textRect = rect.adjusted(kTextPadding, 0, -kTextPadding, 0);
                 p.save();
                 p.setClipRect(rect);
-                p.drawText(textRect, int(horizontal(align, text) | Qt::AlignVCenter | Qt::TextSingleLine), text);
+                p.drawText(textRect, int(horizontal(align, text) | Qt::AlignVCenter | Qt::TextSingleLine),
+                           fittingText(text, p.fontMetrics(), textRect.width(), elide_));
                 p.restore();
             }
 

@@ -52,6 +52,12 @@ public:
     int rowAt(int y) const;
     int colAt(int x) const;
 
+    // Text too long for its cell ends in "..." instead of being cut at the
+    // cell's edge. Off by default. Either way a cell draws no more of its
+    // text than could show, however long it is.
+    void setElideText(bool on);
+    bool elideText() const { return elide_; }
+
 signals:
     void mouseDown(int button, int shift, double x, double y);
     void mouseUp(int button, int shift, double x, double y);
@@ -108,6 +114,7 @@ private:
     std::shared_ptr<grid::FlexGridModel> model_;
     std::vector<std::pair<grid::Signal<>*, int>> connections_;
     bool inLayout_ = false;
+    bool elide_ = false;
     bool syncing_ = false;
     bool afterDoubleClick_ = false;
 };

@@ -2,9 +2,7 @@
 
 #include "platform/forms/positions.h"
 #include "platform/forms/textdocument.h"
-#include "platform/text/cp1252.h"
 
-#include <QFile>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -91,16 +89,9 @@ void RichTextBox::setTextRtf(const QByteArray& rtf)
     edit([&](text::RichText& r) { r.setRtf(rtf); });
 }
 
-bool RichTextBox::loadFile(const QString& path)
+void RichTextBox::setContent(const QByteArray& bytes)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    const QByteArray data = f.readAll();
-    if (data.trimmed().startsWith("{\\rtf"))
-        setTextRtf(data);
-    else
-        setText(text::decodeDataFile(data)); // the data files' rule: UTF-8 when valid, else 1252
-    return true;
+    edit([&](text::RichText& r) { r.setContent(bytes); });
 }
 
 void RichTextBox::setDefaultFormat(const text::CharFormat& f)

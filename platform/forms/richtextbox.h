@@ -29,8 +29,8 @@ public:
     void setText(const QString& t);
     QByteArray textRtf() const { return rt_.toRtf(); }
     void setTextRtf(const QByteArray& rtf);
-    // Reads an RTF file (or plain text) into the box; false when it cannot be read.
-    bool loadFile(const QString& path);
+    // A file's bytes into the box: RTF, or plain text (text::RichText::setContent).
+    void setContent(const QByteArray& bytes);
     void setDefaultFormat(const text::CharFormat& f);
 
     int selStart() const { return rt_.selStart(); }

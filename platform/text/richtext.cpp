@@ -1,5 +1,6 @@
 #include "platform/text/richtext.h"
 
+#include "platform/text/cp1252.h"
 #include "platform/text/rtf.h"
 
 #include <algorithm>
@@ -425,6 +426,17 @@ void RichText::setDefaultFormat(const CharFormat& f)
 QByteArray RichText::toRtf() const { return rtf::write(d->paras); }
 
 void RichText::setRtf(const QByteArray& data) { d->assign(rtf::read(data, d->def)); }
+
+void RichText::setContent(const QByteArray& bytes)
+{
+    qsizetype i = 0;
+    while (i < bytes.size() && QChar::isSpace(uchar(bytes[i])))
+        ++i;
+    if (QByteArrayView(bytes).sliced(i).startsWith("{\\rtf"))
+        setRtf(bytes);
+    else
+        setText(decodeDataFile(bytes));
+}
 
 QVector<Paragraph> RichText::paragraphs() const
 {

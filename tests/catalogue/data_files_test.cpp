@@ -1,4 +1,6 @@
 #include "catalogue/data_files.h"
+#include "catalogue/program_folder.h"
+#include "platform/text/cp1252.h"
 
 #include <gtest/gtest.h>
 
@@ -103,14 +105,16 @@ TEST(NotesFile, TextPlusLineEnd)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("{\\rtf1\\ansi caf\\'e9}\r\n"));
-    EXPECT_EQ(readNotesFile(path), rtf);
+    EXPECT_EQ(readNotesFile(path), std::optional<QByteArray>("{\\rtf1\\ansi caf\\'e9}"));
 
     // Text outside 1252 is kept, as UTF-8.
     const QString wide = QStringLiteral("{\\rtf1 \u4E2D}");
     ASSERT_TRUE(saveNotesFile(path, wide));
-    EXPECT_EQ(readNotesFile(path), wide);
+    EXPECT_EQ(text::decodeDataFile(readNotesFile(path).value_or("")), wide);
 
-    EXPECT_EQ(readNotesFile(dir.filePath("missing.dll")), QString());
+    QString refused;
+    EXPECT_EQ(readNotesFile(dir.filePath("missing.dll"), &refused), std::nullopt);
+    EXPECT_EQ(refused, QString()); // no file yet is no refusal
 }
 
 TEST(TourSwitch, WriterExactRecords)

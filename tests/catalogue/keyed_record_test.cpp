@@ -148,33 +148,4 @@ TEST(KeyedRecordReader, KeyAndValue)
     }
 }
 
-TEST(DataFile, WriteReplacesWholeAndReportsFailure)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath("x.dll");
-    ASSERT_TRUE(writeDataFile(path, "first, longer content"));
-    ASSERT_TRUE(writeDataFile(path, "second"));
-    EXPECT_EQ(readDataFile(path), std::optional<QByteArray>("second"));
-
-    const WriteResult missingFolder = writeDataFile(dir.filePath("no/such/folder/x.dll"), "x");
-    EXPECT_FALSE(missingFolder);
-    EXPECT_FALSE(missingFolder.error.isEmpty());
-
-    // A folder in the way: the rename at the end fails, and no temporary file stays behind.
-    ASSERT_TRUE(QDir(dir.path()).mkdir("taken"));
-    EXPECT_FALSE(writeDataFile(dir.filePath("taken"), "x"));
-    EXPECT_TRUE(QFileInfo(dir.filePath("taken")).isDir());
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"x.dll"});
-}
-
-TEST(DataFile, ReadRefusesWhatIsNotAPlainFile)
-{
-    QTemporaryDir dir;
-    QString error;
-    EXPECT_FALSE(readDataFile(dir.filePath("missing.dll"), &error));
-    EXPECT_FALSE(error.isEmpty());
-    EXPECT_FALSE(readDataFile(dir.path()));
-    EXPECT_FALSE(readDataFile(QStringLiteral("/dev/zero")));
-}
-
 } // namespace

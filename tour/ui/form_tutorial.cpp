@@ -330,8 +330,13 @@ void FormTUTORIAL::showScreenImage(int number)
 void FormTUTORIAL::FormTUTORIAL_CheckSTART_Click()
 {
     const bool launch = CheckSTART->value() == 1;
-    writeLaunchNextTime(launch); // a file that cannot be written is not reported
-    if (!launch && messageBox_) messageBox_(this, kProgramTitle, launchOffMessage());
+    const catalogue::WriteResult written = writeLaunchNextTime(launch);
+    if (!messageBox_) return;
+    // Telling the user the choice is kept when it is not would be a lie.
+    if (!written)
+        messageBox_(this, kProgramTitle, QStringLiteral("your choice could not be kept for next time: ") + written.error);
+    else if (!launch)
+        messageBox_(this, kProgramTitle, launchOffMessage());
 }
 
 // --- layout ---------------------------------------------------------------

@@ -1,4 +1,5 @@
 #include "harness.h"
+#include "tests/support/failing_files.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +93,8 @@ const SaveCase kSaveCases[] = {
     {"ExistingNameInAnyCase", "unsaved", "THESIS", {"Thesis"}, Outcome::Asked, "Thesis.quotana"},
     {"OtherCatalogueOverAnother", "Essay", "Thesis", {"Essay", "Thesis"}, Outcome::Asked, "Thesis.quotana"},
     {"Empty", "unsaved", "", {}, Outcome::Refused, ""},
+    {"Blanks", "unsaved", "   ", {}, Outcome::Refused, ""},
+    {"NoBreakBlanks", "unsaved", QStringLiteral("\u00A0 \u3000"), {}, Outcome::Refused, ""},
     {"Slash", "unsaved", "../escape", {}, Outcome::Refused, ""},
     {"Backslash", "unsaved", "a\\b", {}, Outcome::Refused, ""},
     {"Dot", "unsaved", ".", {}, Outcome::Refused, ""},
@@ -137,6 +140,96 @@ TEST(SaveCatalogue, AFailedSaveSaysSoAndKeepsTheCatalogueUnsaved)
     EXPECT_EQ(w.programEnds, 0);
     EXPECT_TRUE(w.grid->isVisibleTo(&w.workArea)); // the list comes back
     EXPECT_EQ(w.list->takeCatalogue(), kNew);
+}
+
+// A save that fails anywhere on its way to the disk: the user is told why, and
+// the old file, the catalogue, its name and its changed flag all stay.
+TEST(SaveCatalogue, AFullOrFailingDiskSaysWhyAndLosesNothing)
+{
+    enum class Fault { FlushFails, CommitFails, RealFullDisk };
+    struct Case {
+        const char* label;
+        Fault fault;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"flush", Fault::FlushFails, "the disk is full."},
+        {"commit", Fault::CommitFails, "the disk is read-only."},
+        {"real full disk", Fault::RealFullDisk, "the disk is full."},
+    };
+    for (const Case& c : cases) {
+        FakeWindow w;
+        testing_files::SmallTmpfs disk;
+        if (c.fault == Fault::RealFullDisk) {
+            if (!disk.ok()) {
+                std::cout << "[  SKIPPED ] the full disk case: " << disk.skipReason().toStdString() << "\n";
+                continue;
+            }
+            w.panel->setFolder(disk.path());
+        }
+        w.list->loadCatalogue(kOld);
+        ASSERT_TRUE(w.commands->saveCatalogue(QStringLiteral("Thesis"))) << c.label;
+        const QString file = catalogueFilePath(w.panel->folder(), QStringLiteral("Thesis"));
+        const QByteArray before = testing_files::fileBytes(file);
+        ASSERT_FALSE(before.isEmpty());
+
+        w.list->loadCatalogue(kNew);
+        w.commands->setCatalogueChanged(true);
+        w.commands->setExitAfterSave(true);
+        w.panel->setNameText(QStringLiteral("Thesis"));
+        w.notices.clear();
+        std::optional<testing_files::FailingLayer> failing;
+        if (c.fault == Fault::FlushFails)
+            failing.emplace(testing_files::Step::Sync, ENOSPC);
+        else if (c.fault == Fault::CommitFails)
+            failing.emplace(testing_files::Step::Rename, EROFS);
+        else
+            disk.fill();
+        w.commands->requestSaveCatalogue();
+        failing.reset();
+
+        ASSERT_FALSE(w.notices.empty()) << c.label;
+        EXPECT_EQ(w.lastNotice().icon, "STOP") << c.label;
+        EXPECT_EQ(w.lastNotice().title, "save failed") << c.label;
+        EXPECT_EQ(w.lastNotice().text, "your media resource catalogue could not be saved: " + c.reason) << c.label;
+        for (const Notice& n : w.notices)
+            EXPECT_NE(n.title, "save done") << c.label;
+        EXPECT_EQ(testing_files::fileBytes(file), before) << c.label;
+        EXPECT_TRUE(w.commands->catalogueChanged()) << c.label;
+        EXPECT_EQ(w.commands->catalogueName(), "Thesis") << c.label;
+        EXPECT_EQ(w.list->takeCatalogue(), kNew) << c.label;
+        EXPECT_EQ(w.programEnds, 0) << c.label;
+    }
+}
+
+TEST(SaveCatalogue, ANameWhoseFileIsALinkIsRefusedAndNothingIsWritten)
+{
+    QTemporaryDir outside;
+    const QString precious = outside.filePath(QStringLiteral("precious.txt"));
+    testing_files::putFile(precious, "not a catalogue");
+    FakeWindow w;
+    QDir().mkpath(w.folder());
+    ASSERT_TRUE(QFile::link(precious, w.filePath(QStringLiteral("link"))));
+    w.list->loadCatalogue(kNew);
+    w.commands->setCatalogueChanged(true);
+
+    // Typed in the name box: no question about replacing it, just the refusal.
+    w.panel->setNameText(QStringLiteral("link"));
+    w.commands->requestSaveCatalogue();
+    EXPECT_FALSE(w.questions.shown());
+    EXPECT_EQ(w.lastNotice().icon, "ATTE");
+    EXPECT_EQ(w.lastNotice().title, "attention");
+    EXPECT_EQ(w.lastNotice().text,
+              "\"link.quotana\" is a link to somewhere else. nothing has been saved.");
+    // Any other caller, in any letter case.
+    EXPECT_FALSE(w.commands->saveCatalogue(QStringLiteral("LINK")));
+    EXPECT_EQ(w.lastNotice().icon, "ATTE");
+
+    EXPECT_EQ(testing_files::fileBytes(precious), "not a catalogue");
+    EXPECT_TRUE(QFileInfo(w.filePath(QStringLiteral("link"))).isSymLink());
+    EXPECT_EQ(folderFiles(w), QStringList{"link.quotana"});
+    EXPECT_TRUE(w.commands->catalogueChanged());
+    EXPECT_TRUE(w.questions.workAreaEnabled());
 }
 
 TEST(SaveCatalogue, ASaveAskedForOnTheWayOutSavesTheNotesAndEnds)

@@ -1,8 +1,10 @@
 #include "harness.h"
 
+#include <QImage>
 #include <QKeyEvent>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 using namespace testing_catalogue;
 
@@ -229,6 +231,37 @@ TEST_F(CatalogueListTest, FocusResetsTheAuthorsAndSwitchesCopyAndPaste)
     w.list->Grid_LostFocus();
     EXPECT_TRUE(w.copyPasteEnabled);
     EXPECT_FALSE(w.list->frameSort()->shown());
+}
+
+} // namespace
+
+namespace {
+
+long peakMemoryKb()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
+// One huge value opens; drawing it lays out only what fits in its cell, so
+// memory stays near the size of the data.
+TEST(CatalogueListDrawing, AHugeCellDrawsOnlyWhatFitsEndingInAnEllipsis)
+{
+    FakeWindow w;
+    QString huge(50 * 1024 * 1024, QLatin1Char('w'));
+    w.list->loadCatalogue({makeRecord("book - author", "t", "Huge, H. ...", "2001")});
+    w.list->model().setTextMatrix(1, shortTitle, huge);
+    w.grid->show();
+    const long before = peakMemoryKb();
+    const QImage drawn = w.grid->grab().toImage();
+    EXPECT_LT(peakMemoryKb() - before, 100 * 1024) << "kb more at the peak";
+
+    // The same as a value just longer than the cell, cut with "...".
+    w.list->model().setTextMatrix(1, shortTitle, huge.left(2000));
+    EXPECT_EQ(w.grid->grab().toImage(), drawn);
+    w.grid->setElideText(false);
+    EXPECT_NE(w.grid->grab().toImage(), drawn);
 }
 
 } // namespace

@@ -84,7 +84,7 @@ TEST(NotesPad, LosingTheFocusSavesTheNotes)
     pad->setText(QStringLiteral("kept"));
     other->setFocus(Qt::OtherFocusReason);
     QApplication::processEvents();
-    EXPECT_TRUE(catalogue::readNotesFile(pad->filePath()).contains(QStringLiteral("kept")));
+    EXPECT_TRUE(catalogue::readNotesFile(pad->filePath()).value_or("").contains("kept"));
 }
 
 TEST(NotesPad, DoubleClicksCycleThreeColoursAndARestartStartsAgain)

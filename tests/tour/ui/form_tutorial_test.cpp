@@ -126,14 +126,16 @@ TEST_F(TourWindow, TheLaunchBoxWritesZeroWithItsMessageAndOneWithout)
     EXPECT_EQ(messages[0], launchOffMessage());
 }
 
-TEST_F(TourWindow, AnUnwritableProgramFolderStillShowsTheMessage)
+TEST_F(TourWindow, AnUnwritableProgramFolderSaysTheChoiceIsNotKept)
 {
     catalogue::setUserDataFolderOverride(program.file(QStringLiteral("missing/folder")));
     open();
     toMenu();
     w->CheckSTART->setValue(1);
     w->CheckSTART->setValue(0);
-    EXPECT_EQ(messages.size(), 1);
+    // Neither click is kept, and neither message claims it is.
+    const QString why = QStringLiteral("your choice could not be kept for next time: the folder does not exist.");
+    EXPECT_EQ(messages, QStringList({why, why}));
     EXPECT_EQ(w->CheckSTART->value(), 0);
 }
 
