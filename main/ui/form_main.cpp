@@ -29,6 +29,7 @@
 #include "platform/forms/textbox.h"
 #include "platform/forms/timer.h"
 #include "platform/grid/flexgrid_model.h"
+#include "velmora_version.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -298,6 +299,16 @@ FormMain::~FormMain()
 }
 
 QString FormMain::productName() { return QStringLiteral("velmora"); }
+
+void setUpApplication()
+{
+    QCoreApplication::setApplicationName(FormMain::productName());
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(velmora::kVersionText));
+    // The program ends only through the main window's endProgram, also when the
+    // cite toolbar is the last window shown and is closed.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    forms::loadGlyphFonts();
+}
 
 QString FormMain::programFile(const QString& name) const { return QDir(env_.programFolder).filePath(name); }
 
