@@ -18,6 +18,7 @@
 #include "platform/desktop/launcher.h"
 #include "platform/desktop/printer.h"
 #include "platform/desktop/system.h"
+#include "platform/desktop/volumes.h"
 #include "platform/forms/activation.h"
 #include "platform/forms/flexgrid_view.h"
 #include "platform/forms/frame.h"
@@ -70,6 +71,8 @@ Environment completeEnvironment(Environment env)
         env.canSendKeys = [] { return desktop::canSendKeys(); };
     if (!env.keySender && env.canSendKeys())
         env.keySender = std::make_shared<desktop::X11KeySender>();
+    if (!env.volumes)
+        env.volumes = &desktop::mountedVolumes;
     if (!env.endProgram)
         env.endProgram = [] { QCoreApplication::exit(0); };
     return env;
@@ -547,6 +550,7 @@ void FormMain::FormMain_Form_Load()
     testKeystrokeCapability();
     // The catalogue folder beside the program folder this window was given.
     const bool ownFolder = QDir(env_.programFolder) == QDir(catalogue::programFolder());
+    filePanel->setVolumeSource(env_.volumes);
     filePanel->setFolder(ownFolder ? catalogue::catalogueFolder() : programFile(catalogue::kCatalogueFolderName));
     toolbar_->setWindowIcon(windowIcon());
     gridModel->setFormatString(QStringLiteral("<|<media|<title|<authors|<year"));
@@ -578,6 +582,7 @@ void FormMain::setHandCursors()
     hands << stylePicker->LabelFORMATDOWN << TextFORMAT;
     for (int i = 0; i < 3; ++i)
         hands << filePanel->IconCLICK(i);
+    hands << filePanel->DriveMEDIA << filePanel->DirMEDIA;
     for (QWidget* w : hands) {
         if (auto* l = qobject_cast<forms::Label*>(w))
             l->setHandCursor(true);
