@@ -87,7 +87,7 @@ void DirList::refresh()
     QStringList subfolders;
     if (!path_.isEmpty()) {
         for (const QString& name :
-             QDir(path_).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))
+             QDir(path_).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))
             subfolders << childPath(path_, name);
     }
     rebuild(subfolders);

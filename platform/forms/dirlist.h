@@ -2,8 +2,8 @@
 // The folder list: the folders from the top of the drive down to the current
 // folder, each one step further in, then the current folder's subfolders one
 // step further still. A click on a line opens that folder. Hidden folders
-// (a leading full stop) are not offered, but stay on the path when it leads
-// through them.
+// (a leading full stop) are offered too: the user's data folder under
+// ~/.local is one, and the way back to it must stay open.
 
 #include "platform/forms/control.h"
 

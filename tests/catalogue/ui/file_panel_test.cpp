@@ -119,7 +119,8 @@ TEST_F(FilePanelTest, StartsOnTheVolumeOfTheCatalogueFolderWithThePathThenItsSub
     EXPECT_EQ(w.panel->DriveMEDIA->drive(), w.dir.path());
     EXPECT_EQ(w.panel->DriveMEDIA->currentText(), "test volume");
     EXPECT_EQ(w.panel->DirMEDIA->path(), w.folder());
-    EXPECT_EQ(lines(), (QStringList{w.dir.path(), w.folder(), in(w.folder(), "Alpha"), in(w.folder(), "course")}));
+    EXPECT_EQ(lines(), (QStringList{w.dir.path(), w.folder(), in(w.folder(), ".hidden"), in(w.folder(), "Alpha"),
+                                    in(w.folder(), "course")}));
     EXPECT_EQ(w.panel->DirMEDIA->currentFolderLine(), 1);
     EXPECT_EQ(w.panel->folder(), w.folder());
 
