@@ -108,11 +108,13 @@ bool CatalogueCommands::saveCatalogue(const QString& name)
     const QString folder = panel_.folder();
     // Only the catalogue folder is made again when it has gone: another folder
     // may have been a stick's, and would come back on the disk below it.
-    const bool usable = !folder.isEmpty() && (QDir(folder).exists() || (folder == panel_.startFolder() && QDir().mkpath(folder)));
+    const bool usable =
+        !folder.isEmpty() && (QDir(folder).exists() || (folder == panel_.startFolder() && QDir().mkpath(folder)));
     if (!usable) {
         host_.showNotice(mainwin::icon::stop, QStringLiteral("save failed"),
-                         QStringLiteral("your media resource catalogue could not be saved. the folder ") +
-                             QDir::toNativeSeparators(folder) + QStringLiteral(" cannot be found."));
+                         folder.isEmpty() ? QStringLiteral("the folder for media resource catalogues cannot be used.")
+                                          : QStringLiteral("your media resource catalogue could not be saved. the folder ") +
+                                                QDir::toNativeSeparators(folder) + QStringLiteral(" cannot be found."));
         host_.setWorkAreaEnabled(true);
         host_.catalogueSaveFinished(false, doc_.exitAfterSave);
         return false;
