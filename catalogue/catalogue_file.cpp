@@ -86,12 +86,18 @@ QByteArray catalogueFileBytes(const Catalogue& records, const FileStamp& stamp)
 WriteResult saveCatalogueFile(const Catalogue& records, const QString& folder, const QString& name,
                               const FileStamp& stamp)
 {
+    return saveCatalogueFileNamed(records, folder, name + kCatalogueExtension, stamp);
+}
+
+WriteResult saveCatalogueFileNamed(const Catalogue& records, const QString& folder, const QString& fileName,
+                                   const FileStamp& stamp)
+{
     // The row key has four digits.
     if (records.size() > static_cast<size_t>(kMaxRecords))
         return {false, QStringLiteral("a catalogue holds at most 9999 media resources.")};
-    if (name.contains(QLatin1Char('/')) || name.contains(QChar(0)))
+    if (fileName.contains(QLatin1Char('/')) || fileName.contains(QChar(0)))
         return {false, QStringLiteral("the name holds a character that a file name cannot hold.")};
-    return writeDataFile(catalogueFilePath(folder, name), catalogueFileBytes(records, stamp));
+    return writeDataFile(folder + QLatin1Char('/') + fileName, catalogueFileBytes(records, stamp));
 }
 
 Catalogue parseCatalogue(QByteArray bytes)

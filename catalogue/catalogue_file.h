@@ -36,6 +36,10 @@ QByteArray catalogueFileBytes(const Catalogue& records, const FileStamp& stamp);
 // changes and the caller must treat the catalogue as still unsaved.
 WriteResult saveCatalogueFile(const Catalogue& records, const QString& folder, const QString& name,
                               const FileStamp& stamp);
+// The same into folder/fileName, a file name with its extension as the folder
+// spells it ("Upper.QUOTANA" stays that file).
+WriteResult saveCatalogueFileNamed(const Catalogue& records, const QString& folder, const QString& fileName,
+                                   const FileStamp& stamp);
 
 // Reads a catalogue from a file's bytes, as far as they are sound: cell
 // records outside rows 1..9999 or fields 0..54 are passed over.

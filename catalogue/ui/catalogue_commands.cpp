@@ -56,6 +56,9 @@ CatalogueCommands::CatalogueCommands(CatalogueHost& host, CatalogueList& list, F
     : QObject(parent), host_(host), list_(list), panel_(panel)
 {
     panel_.setWorkAreaQuery([this] { return host_.workAreaEnabled(); });
+    panel_.setNoticeSink([this](const QString& icon, const QString& title, const QString& text) {
+        host_.showNotice(icon, title, text);
+    });
     connect(&panel_, &FilePanel::saveRequested, this, &CatalogueCommands::requestSaveCatalogue);
     connect(&panel_, &FilePanel::openRequested, this, &CatalogueCommands::requestOpenCatalogue);
     connect(&panel_, &FilePanel::deleteRequested, this, &CatalogueCommands::requestDeleteCatalogueFile);
@@ -68,13 +71,17 @@ bool CatalogueCommands::refuseName(const QString& name)
         // A link is never written through, wherever it points.
         const QString folder = panel_.folder();
         if (!folder.isEmpty())
-            problem = linkRefusal(catalogueFilePath(folder, catalogueNameOf(saveTargetFileName(listCatalogueFiles(folder), name))));
+            problem = linkRefusal(QDir(folder).filePath(saveTargetFileName(listCatalogueFiles(folder), name)));
     }
     if (problem.isEmpty())
         return false;
     host_.showNotice(mainwin::icon::attention, QStringLiteral("attention"),
                      problem + QStringLiteral(" nothing has been saved."));
     host_.setWorkAreaEnabled(true);
+    // Disabling the work area took the focus from the name box: give it back
+    // so that the user types the name on.
+    if (panel_.shown())
+        panel_.focusNameBox();
     return true;
 }
 
@@ -105,9 +112,15 @@ bool CatalogueCommands::saveCatalogue(const QString& name)
     if (refuseName(name))
         return false;
     const QString folder = panel_.folder();
-    if (folder.isEmpty() || !QDir().mkpath(folder)) {
+    // Only the catalogue folder is made again when it has gone: another folder
+    // may have been a stick's, and would come back on the disk below it.
+    const bool usable =
+        !folder.isEmpty() && (QDir(folder).exists() || (folder == panel_.startFolder() && QDir().mkpath(folder)));
+    if (!usable) {
         host_.showNotice(mainwin::icon::stop, QStringLiteral("save failed"),
-                         QStringLiteral("the folder for media resource catalogues cannot be used."));
+                         folder.isEmpty() ? QStringLiteral("the folder for media resource catalogues cannot be used.")
+                                          : QStringLiteral("your media resource catalogue could not be saved. the folder ") +
+                                                QDir::toNativeSeparators(folder) + QStringLiteral(" cannot be found."));
         host_.setWorkAreaEnabled(true);
         host_.catalogueSaveFinished(false, doc_.exitAfterSave);
         return false;
@@ -116,7 +129,7 @@ bool CatalogueCommands::saveCatalogue(const QString& name)
 
     list_.grid().hide();
     const Catalogue records = list_.takeCatalogue();
-    const WriteResult written = saveCatalogueFile(records, folder, catalogueNameOf(file), host_.fileStamp());
+    const WriteResult written = saveCatalogueFileNamed(records, folder, file, host_.fileStamp());
     if (!records.empty()) {
         list_.model().setCurrentCell(int(records.size()), kFieldCount - 1);
         list_.grid().show();

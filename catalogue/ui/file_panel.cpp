@@ -1,9 +1,12 @@
 #include "catalogue/ui/file_panel.h"
 
 #include "catalogue/catalogue_file.h"
+#include "main/notice_cycle.h"
+#include "platform/desktop/volumes.h"
 #include "platform/forms/control.h"
 
 #include <QDir>
+#include <QSignalBlocker>
 
 namespace catalogue {
 
@@ -71,10 +74,27 @@ FilePanel::FilePanel(QWidget* workArea) : QObject(workArea)
     TextFILEMEDIA->setBackColor(0xFFFFFF);
     TextFILEMEDIA->setFocusMarking(true);
 
-    // The folder is the catalogue folder; it is shown, not chosen.
-    makeLabel(FrameFILE, QStringLiteral("folder"), 630, 840, 420, 195);
-    LabelFOLDER = makeLabel(FrameFILE, QString(), 630, 1035, 2910, 480);
-    LabelFOLDER->setObjectName(QStringLiteral("LabelFOLDER"));
+    makeLabel(FrameFILE, QStringLiteral("drive"), 630, 840, 360, 195);
+    FrameCOMBOHOLD = forms::Frame::plain(FrameFILE, 0x000000);
+    FrameCOMBOHOLD->setObjectName(QStringLiteral("FrameCOMBOHOLD"));
+    FrameCOMBOHOLD->move(630, 1035, 2910, 240);
+    DriveMEDIA = new forms::DriveList(FrameCOMBOHOLD);
+    DriveMEDIA->setObjectName(QStringLiteral("DriveMEDIA"));
+    DriveMEDIA->move(-30, -30, 2985, 300); // the holder trims the border
+    DriveMEDIA->setToolTipText(QStringLiteral("click to view available drives"));
+    DriveMEDIA->setBackColor(0x000000);
+    DriveMEDIA->setForeColor(0xFFFFFF);
+    DriveMEDIA->setHandCursor(true);
+    DriveMEDIA->setSource(&desktop::mountedVolumes);
+
+    makeLabel(FrameFILE, QStringLiteral("folder"), 630, 1380, 420, 195);
+    DirMEDIA = new forms::DirList(FrameFILE);
+    DirMEDIA->setObjectName(QStringLiteral("DirMEDIA"));
+    DirMEDIA->move(615, 1560, 2940, 1890);
+    DirMEDIA->setToolTipText(QStringLiteral("click to select an available folder"));
+    DirMEDIA->setBackColor(0x000000);
+    DirMEDIA->setForeColor(0xFFFFFF);
+    DirMEDIA->setHandCursor(true);
 
     LabelREFLIST = makeLabel(FrameFILE, savedCountCaption(0), 630, 3540, 2910, 195);
     LabelREFLIST->setObjectName(QStringLiteral("LabelREFLIST"));
@@ -114,6 +134,10 @@ FilePanel::FilePanel(QWidget* workArea) : QObject(workArea)
     LineDIVIDE4->setBorderColor(kRestingColour);
     LineDIVIDE4->setPoints(3585, 0, 3585, 6795);
 
+    connect(DriveMEDIA, &forms::DriveList::change, this, &FilePanel::FormMain_DriveMEDIA_Change);
+    connect(DirMEDIA, &forms::DirList::click, this, &FilePanel::FormMain_DirMEDIA_Click);
+    connect(DirMEDIA, &forms::DirList::change, this, &FilePanel::FormMain_DirMEDIA_Change);
+
     connect(TextFILEMEDIA, &forms::TextBox::change, this, &FilePanel::updateFileIcons);
     connect(TextFILEMEDIA, &forms::TextBox::gotFocus, this, &FilePanel::updateFileIcons);
     connect(TextFILEMEDIA, &forms::TextBox::lostFocus, this, &FilePanel::updateFileIcons);
@@ -147,20 +171,79 @@ void FilePanel::setGreyIcons()
         setIcon(i, false);
 }
 
+void FilePanel::setVolumeSource(forms::DriveList::Source source) { DriveMEDIA->setSource(std::move(source)); }
+
 bool FilePanel::setFolder(const QString& path)
 {
     if (path.isEmpty() || !QDir().mkpath(path))
         return false;
-    folder_ = path;
-    LabelFOLDER->setCaption(QDir::toNativeSeparators(path));
-    FormMain_DirMEDIA_Change();
+    const QString clean = QDir::cleanPath(QDir(path).absolutePath());
+    DriveMEDIA->refreshDrives();
+    const int i = forms::driveIndexOf(DriveMEDIA->drives(), clean);
+    const QString drive = i < 0 ? QString() : DriveMEDIA->drives()[i].path;
+    const QString shownBefore = DirMEDIA->path();
+    if (!DirMEDIA->setPath(clean, drive.isEmpty() ? QStringLiteral("/") : drive))
+        return false;
+    startFolder_ = clean;
+    drive_ = drive;
+    {
+        // The lists already stand in the folder: no drive change to follow.
+        const QSignalBlocker quiet(DriveMEDIA);
+        DriveMEDIA->setDrive(clean);
+    }
+    lastFolderOn_.insert(drive_, clean);
+    if (DirMEDIA->path() == shownBefore) // no folder change raised: refresh all the same
+        FormMain_DirMEDIA_Change();
     return true;
+}
+
+void FilePanel::refuseFolder(const char* title, const QString& what, const QString& path)
+{
+    if (notice_)
+        notice_(mainwin::icon::stop, QString::fromLatin1(title),
+                QStringLiteral("the ") + what + QStringLiteral(" ") + QDir::toNativeSeparators(path) +
+                    QStringLiteral(" cannot be read. the folder shown stays as it was."));
+}
+
+void FilePanel::FormMain_DriveMEDIA_Change()
+{
+    const QString drive = DriveMEDIA->drive();
+    if (drive.isEmpty() || drive == drive_)
+        return;
+    const QString last = lastFolderOn_.value(drive);
+    const bool opened = (!last.isEmpty() && DirMEDIA->setPath(last, drive)) || DirMEDIA->setPath(drive, drive);
+    if (!opened) {
+        const QSignalBlocker quiet(DriveMEDIA);
+        if (!drive_.isEmpty())
+            DriveMEDIA->setDrive(drive_);
+        refuseFolder("cannot read drive", QStringLiteral("drive"), drive);
+        return;
+    }
+    drive_ = drive;
+    lastFolderOn_.insert(drive_, DirMEDIA->path());
+    // The file list takes the folder list's folder, also when it was that folder before.
+    if (folder_ != DirMEDIA->path())
+        FormMain_DirMEDIA_Change();
+}
+
+void FilePanel::FormMain_DirMEDIA_Click()
+{
+    const QString target = DirMEDIA->list(DirMEDIA->listIndex());
+    if (target.isEmpty() || target == DirMEDIA->path())
+        return;
+    if (!DirMEDIA->setPath(target)) {
+        DirMEDIA->setListIndex(DirMEDIA->currentFolderLine());
+        refuseFolder("cannot read folder", QStringLiteral("folder"), target);
+        return;
+    }
+    lastFolderOn_.insert(drive_, DirMEDIA->path());
 }
 
 void FilePanel::FormMain_DirMEDIA_Change()
 {
+    folder_ = DirMEDIA->path();
     FileMEDIA.clear();
-    if (!folder_.isEmpty() && QDir().mkpath(folder_))
+    if (!folder_.isEmpty())
         FileMEDIA = QDir(folder_).entryList({QStringLiteral("*") + kCatalogueExtension}, QDir::Files,
                                             QDir::Name | QDir::IgnoreCase);
 
@@ -175,6 +258,8 @@ void FilePanel::FormMain_DirMEDIA_Change()
         for (const QString& f : FileMEDIA)
             rows.push_back({QString(), catalogueNameOf(f)});
         m.appendRows(std::move(rows));
+        for (int r = 0; r < m.rows(); ++r)
+            m.setCellPicture(r, 0, QStringLiteral("SAVEREF"));
         if (m.rows() > 0)
             m.setCurrentCell(0, 1);
     }
@@ -217,7 +302,13 @@ void FilePanel::showForName()
 {
     FrameFILE->show();
     FrameFILE->raise();
+    DirMEDIA->refresh();
     FormMain_DirMEDIA_Change();
+    focusNameBox();
+}
+
+void FilePanel::focusNameBox()
+{
     TextFILEMEDIA->setFocus(Qt::OtherFocusReason);
     TextFILEMEDIA->setSelStart(int(TextFILEMEDIA->text().size()));
 }

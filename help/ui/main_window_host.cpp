@@ -3,6 +3,7 @@
 #include "main/ui/form_main.h"
 #include "platform/forms/label.h"
 #include "platform/forms/shape.h"
+#include "velmora_version.h"
 
 namespace help {
 
@@ -40,7 +41,7 @@ QString MainWindowHost::productName() const { return mainwin::FormMain::productN
 
 ProgramVersion MainWindowHost::programVersion() const
 {
-    return {VELMORA_VERSION_MAJOR, VELMORA_VERSION_MINOR, VELMORA_VERSION_PATCH};
+    return {velmora::kVersionMajor, velmora::kVersionMinor, velmora::kVersionPatch};
 }
 
 } // namespace help

@@ -1,8 +1,10 @@
 #pragma once
 // What the main window takes from the world, injectable for tests: the clock of
 // its timers, the process launcher, printer, clipboard, key sender, the
-// keystroke-capability test and the final exit. Its folders are the two of
-// catalogue/program_folder.h.
+// keystroke-capability test, the mounted volumes and the final exit. Its folders
+// are the two of catalogue/program_folder.h.
+
+#include "platform/forms/drivelist.h"
 
 #include <QByteArray>
 #include <QString>
@@ -46,6 +48,7 @@ struct Environment {
     std::shared_ptr<ClipboardPort> clipboard;          // nullptr = SystemClipboard
     std::shared_ptr<desktop::KeySender> keySender;     // nullptr = X11 where keys can be sent
     std::function<bool()> canSendKeys;                 // empty = desktop::canSendKeys
+    forms::DriveList::Source volumes;                  // empty = desktop::mountedVolumes
     std::function<void()> endProgram;                  // empty = leave the event loop
 };
 

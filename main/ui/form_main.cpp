@@ -18,6 +18,7 @@
 #include "platform/desktop/launcher.h"
 #include "platform/desktop/printer.h"
 #include "platform/desktop/system.h"
+#include "platform/desktop/volumes.h"
 #include "platform/forms/activation.h"
 #include "platform/forms/flexgrid_view.h"
 #include "platform/forms/frame.h"
@@ -29,6 +30,7 @@
 #include "platform/forms/textbox.h"
 #include "platform/forms/timer.h"
 #include "platform/grid/flexgrid_model.h"
+#include "velmora_version.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -90,6 +92,8 @@ Environment completeEnvironment(Environment env)
         env.canSendKeys = [] { return desktop::canSendKeys(); };
     if (!env.keySender && env.canSendKeys())
         env.keySender = std::make_shared<desktop::X11KeySender>();
+    if (!env.volumes)
+        env.volumes = &desktop::mountedVolumes;
     if (!env.endProgram)
         env.endProgram = [] { QCoreApplication::exit(0); };
     return env;
@@ -319,6 +323,16 @@ FormMain::~FormMain()
 }
 
 QString FormMain::productName() { return QStringLiteral("velmora"); }
+
+void setUpApplication()
+{
+    QCoreApplication::setApplicationName(FormMain::productName());
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(velmora::kVersionText));
+    // The program ends only through the main window's endProgram, also when the
+    // cite toolbar is the last window shown and is closed.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    forms::loadGlyphFonts();
+}
 
 void FormMain::buildTitleBar()
 {
@@ -558,6 +572,7 @@ void FormMain::FormMain_Form_Load()
     toolbar_ = std::make_unique<citebar::FormTOOLBAR>(*citeSide_, env_.keySender, std::function<bool()>(), env_.clock);
     toolbar_->load();
     testKeystrokeCapability();
+    filePanel->setVolumeSource(env_.volumes);
     filePanel->setFolder(catalogue::catalogueFolder());
     toolbar_->setWindowIcon(windowIcon());
     gridModel->setFormatString(QStringLiteral("<|<media|<title|<authors|<year"));
@@ -590,6 +605,7 @@ void FormMain::setHandCursors()
     hands << stylePicker->LabelFORMATDOWN << TextFORMAT;
     for (int i = 0; i < 3; ++i)
         hands << filePanel->IconCLICK(i);
+    hands << filePanel->DriveMEDIA << filePanel->DirMEDIA;
     for (QWidget* w : hands) {
         if (auto* l = qobject_cast<forms::Label*>(w))
             l->setHandCursor(true);

@@ -62,6 +62,11 @@ namespace mainwin {
 // the notes: long enough to read it.
 constexpr int kEndLingerMs = 6000;
 
+// What main() sets up before the window: the program's name and version (the
+// catalogue header carries the version), the glyph fonts, and that closing the
+// last window does not end the program.
+void setUpApplication();
+
 class FormMain : public forms::Form, public formatter::StyleHost, public entry::EntryHost {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #include "platform/forms/flexgrid_view.h"
 
 #include "platform/forms/control.h"
+#include "platform/forms/image.h"
 #include "platform/forms/units.h"
 
 #include <QFocusEvent>
@@ -305,6 +306,16 @@ void FlexGridView::paintEvent(QPaintEvent*)
             const QColor back = fromBgr(selected ? m.backColorSel() : m.cellBackColor(r.index, c.index));
             const QColor fore = fromBgr(selected ? m.foreColorSel() : m.cellForeColor(r.index, c.index));
             p.fillRect(rect, back);
+
+            const QString picture = m.cellPicture(r.index, c.index);
+            const QPixmap pm = picture.isEmpty() ? QPixmap() : resourcePicture(picture);
+            if (!pm.isNull()) {
+                // At its own size, at the left and centred in the row's height.
+                p.save();
+                p.setClipRect(rect);
+                p.drawPixmap(rect.left(), rect.top() + (rect.height() - pm.height()) / 2, pm);
+                p.restore();
+            }
 
             const QString text = m.textMatrix(r.index, c.index);
             if (!text.isEmpty()) {

@@ -4,6 +4,7 @@
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPointer>
 
 namespace forms {
@@ -18,6 +19,29 @@ QImage readImage(const QString& path)
 }
 } // namespace
 
+QPixmap resourcePicture(const QString& name)
+{
+    if (name.isEmpty() || name.contains(QLatin1Char('/')))
+        return {};
+    const QString key = QStringLiteral("velmora-resource:") + name;
+    QPixmap pm;
+    if (QPixmapCache::find(key, &pm))
+        return pm;
+    static const char* const suffixes[] = {"", ".bmp", ".png"};
+    for (const char* s : suffixes) {
+        const QString path = QStringLiteral(":/") + name + QString::fromLatin1(s);
+        if (!QFile::exists(path))
+            continue;
+        const QImage img = readImage(path);
+        if (img.isNull())
+            continue;
+        pm = QPixmap::fromImage(img);
+        QPixmapCache::insert(key, pm);
+        return pm;
+    }
+    return {};
+}
+
 Image::Image(QWidget* parent)
     : ControlBase<QWidget>(parent)
 {
@@ -26,19 +50,9 @@ Image::Image(QWidget* parent)
 
 bool Image::setPictureResource(const QString& name)
 {
-    if (!name.isEmpty() && !name.contains(QLatin1Char('/'))) {
-        static const char* const suffixes[] = {"", ".bmp", ".png"};
-        for (const char* s : suffixes) {
-            const QString path = QStringLiteral(":/") + name + QString::fromLatin1(s);
-            if (!QFile::exists(path)) continue;
-            const QImage img = readImage(path);
-            if (img.isNull()) continue;
-            setPicture(QPixmap::fromImage(img), name);
-            return true;
-        }
-    }
-    setPicture(QPixmap());
-    return false;
+    const QPixmap pm = resourcePicture(name);
+    setPicture(pm, name);
+    return !pm.isNull();
 }
 
 bool Image::loadPicture(const QString& path)

@@ -8,6 +8,10 @@
 
 namespace forms {
 
+// The bitmap resource of that name (":/NAME", or with ".bmp" or ".png"); a
+// null pixmap for an empty or unknown name. Read once, then cached.
+QPixmap resourcePicture(const QString& name);
+
 class Image : public ControlBase<QWidget> {
     Q_OBJECT
 public:

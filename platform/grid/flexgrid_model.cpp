@@ -736,6 +736,22 @@ bool FlexGridModel::setCellBackColor(int row, int col, Bgr color)
     return true;
 }
 
+QString FlexGridModel::cellPicture(int row, int col) const
+{
+    const CellFormat* f = format(row, col);
+    return f ? f->picture : QString();
+}
+
+bool FlexGridModel::setCellPicture(int row, int col, const QString& name)
+{
+    CellFormat* f = formatFor(row, col);
+    if (!f)
+        return false;
+    f->picture = name;
+    notifyContents();
+    return true;
+}
+
 // --- grid-wide appearance ---
 
 void FlexGridModel::setFontName(const QString& name)

@@ -132,6 +132,9 @@ public:
     bool setCellBackColor(int row, int col, Bgr color);
     bool hasCellBackColor(int row, int col) const;
     bool hasCellForeColor(int row, int col) const;
+    // A bitmap shown in the cell beside its text, by resource name ("" for none).
+    QString cellPicture(int row, int col) const;
+    bool setCellPicture(int row, int col, const QString& name);
 
     QString cellFontName() const { return cellFontName(row_, col_); }
     bool setCellFontName(const QString& name) { return setCellFontName(row_, col_, name); }
@@ -145,6 +148,8 @@ public:
     bool setCellForeColor(Bgr color) { return setCellForeColor(row_, col_, color); }
     Bgr cellBackColor() const { return cellBackColor(row_, col_); }
     bool setCellBackColor(Bgr color) { return setCellBackColor(row_, col_, color); }
+    QString cellPicture() const { return cellPicture(row_, col_); }
+    bool setCellPicture(const QString& name) { return setCellPicture(row_, col_, name); }
 
     // --- grid-wide appearance ---
     QString fontName() const { return fontName_; }
@@ -205,6 +210,7 @@ private:
         qint8 italic = -1;
         qint64 fore = -1; // -1: the grid's
         qint64 back = -1;
+        QString picture;
     };
     struct Row {
         std::vector<QString> cells; // always cols_ long

@@ -267,6 +267,33 @@ TEST(FlexGridModelFormat, UnsetCellsReportTheGridsFontAndColours)
     EXPECT_FALSE(m.setCellFontSize(0));
 }
 
+TEST(FlexGridModelFormat, CellPicturesStayWithTheirCellAndGoWithTheirColumn)
+{
+    FlexGridModel m(1, 2, 0, 0);
+    m.appendRow({"", "b"});
+    m.appendRow({"", "a"});
+    int repaints = 0;
+    m.contentsChanged.connect([&] { ++repaints; });
+    EXPECT_TRUE(m.setCellPicture(1, 0, "SAVEREF"));
+    EXPECT_EQ(repaints, 1);
+    EXPECT_EQ(m.cellPicture(1, 0), "SAVEREF");
+    EXPECT_EQ(m.cellPicture(2, 0), "");
+    EXPECT_EQ(m.textMatrix(1, 0), ""); // a picture is not text
+    EXPECT_FALSE(m.setCellPicture(3, 0, "SAVEREF"));
+
+    m.sortByColumn(1, SortOrder::Ascending); // "a" first: the picture goes with "b"
+    EXPECT_EQ(m.cellPicture(2, 0), "SAVEREF");
+    EXPECT_EQ(m.cellPicture(1, 0), "");
+    m.setCurrentCell(2, 0);
+    m.setCellPicture(QString());
+    EXPECT_EQ(m.cellPicture(2, 0), "");
+
+    m.setCellPicture(0, 1, "SAVEREF");
+    m.setCols(1);
+    m.setCols(2);
+    EXPECT_EQ(m.cellPicture(0, 1), "");
+}
+
 TEST(FlexGridModelFormat, FormatStringSetsHeaderAndAlignmentWithoutShrinking)
 {
     FlexGridModel m(1, 55, 1, 1);

@@ -4,6 +4,7 @@
 #include "platform/forms/glyphs.h"
 #include "tour/tour_files.h"
 #include "tour/ui/form_tutorial.h"
+#include "velmora_version.h"
 
 #include <QApplication>
 
@@ -11,7 +12,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(tour::kProgramTitle);
-    QCoreApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION_TEXT));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(velmora::kVersionText));
     forms::loadGlyphFonts();
     desktop::initResources();
 

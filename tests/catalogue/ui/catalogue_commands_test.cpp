@@ -1,5 +1,6 @@
 #include "harness.h"
 #include "tests/support/failing_files.h"
+#include "tests/support/file_permissions.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,7 @@ TEST_P(SaveRequest, SavesAsksOrRefuses)
         EXPECT_EQ(w.lastNotice().title, "replace file?");
         EXPECT_EQ(w.lastNotice().text, "the file " + c.typed.toLower() +
                                            " already exists. do you want to replace the existing file?");
-        EXPECT_EQ(w.readCatalogue(QFileInfo(c.writtenFile).completeBaseName()), kOld);
+        EXPECT_EQ(openCatalogueFile(QDir(w.folder()).filePath(c.writtenFile)).records, kOld);
         w.questions.answer(mainwin::kAnswerYes);
         break;
     case Outcome::Refused:
@@ -80,6 +81,10 @@ TEST_P(SaveRequest, SavesAsksOrRefuses)
     EXPECT_EQ(folderFiles(w), expected);
     EXPECT_EQ(w.commands->catalogueName(), c.typed);
     EXPECT_FALSE(w.commands->catalogueChanged());
+    w.panel->FormMain_DirMEDIA_Change(); // the list names each file once
+    QStringList listed = w.panel->FileMEDIA;
+    listed.sort();
+    EXPECT_EQ(listed, expected);
     EXPECT_EQ(w.panelClosings, 1);
     EXPECT_TRUE(w.questions.workAreaEnabled());
     EXPECT_EQ(w.programEnds, 0);
@@ -92,6 +97,8 @@ const SaveCase kSaveCases[] = {
     {"NewName", "unsaved", "My Thesis", {"Thesis"}, Outcome::Saved, "My Thesis.quotana"},
     {"ExistingNameInAnyCase", "unsaved", "THESIS", {"Thesis"}, Outcome::Asked, "Thesis.quotana"},
     {"OtherCatalogueOverAnother", "Essay", "Thesis", {"Essay", "Thesis"}, Outcome::Asked, "Thesis.quotana"},
+    {"UpperCaseExtension", "unsaved", "Upper", {"Upper.QUOTANA"}, Outcome::Asked, "Upper.QUOTANA"},
+    {"OwnNameUpperCaseExtension", "Upper", "Upper", {"Upper.QUOTANA"}, Outcome::Saved, "Upper.QUOTANA"},
     {"Empty", "unsaved", "", {}, Outcome::Refused, ""},
     {"Blanks", "unsaved", "   ", {}, Outcome::Refused, ""},
     {"NoBreakBlanks", "unsaved", QStringLiteral("\u00A0 \u3000"), {}, Outcome::Refused, ""},
@@ -249,6 +256,108 @@ TEST(SaveCatalogue, CreatesTheCatalogueFolderWhenItIsMissing)
     w.list->loadCatalogue(kNew);
     EXPECT_TRUE(w.commands->saveCatalogue(QStringLiteral("First")));
     EXPECT_EQ(w.readCatalogue(QStringLiteral("First")), kNew);
+}
+
+// --- another folder than the catalogue folder -------------------------------
+
+class OtherFolder : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        course = QDir(w.folder()).filePath(QStringLiteral("course"));
+        w.writeCatalogueIn(course, QStringLiteral("Essay"), kOld);
+        w.writeCatalogue(QStringLiteral("Essay"), kOld); // same name, in the catalogue folder
+        w.panel->FrameFILE->show();
+        ASSERT_TRUE(w.panel->DirMEDIA->setPath(course));
+        w.list->loadCatalogue(kNew);
+        w.commands->setCatalogueChanged(true);
+    }
+    QStringList courseFiles() const { return QDir(course).entryList(QDir::Files, QDir::Name); }
+    void expectCatalogueFolderUntouched()
+    {
+        EXPECT_EQ(folderFiles(w), QStringList{"Essay.quotana"});
+        EXPECT_EQ(w.readCatalogue(QStringLiteral("Essay")), kOld);
+    }
+    FakeWindow w;
+    QString course;
+};
+
+TEST_F(OtherFolder, SaveReplaceOpenAndDeleteWorkInTheChosenFolder)
+{
+    ASSERT_EQ(w.panel->folder(), course);
+    ASSERT_EQ(w.panel->FileMEDIA, QStringList{"Essay.quotana"});
+
+    w.panel->setNameText(QStringLiteral("Report"));
+    w.commands->requestSaveCatalogue();
+    EXPECT_EQ(w.lastNotice().title, "save done");
+    EXPECT_EQ(courseFiles(), (QStringList{"Essay.quotana", "Report.quotana"}));
+
+    w.commands->setCatalogueChanged(true);
+    w.panel->setNameText(QStringLiteral("essay"));
+    w.commands->requestSaveCatalogue();
+    ASSERT_EQ(w.questions.pendingAction(), "SAVE");
+    w.questions.answer(mainwin::kAnswerYes);
+    EXPECT_EQ(openCatalogueFile(QDir(course).filePath(QStringLiteral("Essay.quotana"))).records, kNew);
+
+    w.writeCatalogueIn(course, QStringLiteral("Older"), kOld);
+    w.panel->FrameFILE->show();
+    w.chooseSaved(1); // Essay, Older, Report
+    ASSERT_EQ(w.panel->nameText(), "Older");
+    w.commands->requestOpenCatalogue();
+    EXPECT_EQ(w.lastNotice().title, "media open");
+    EXPECT_EQ(w.list->takeCatalogue(), kOld);
+    EXPECT_EQ(w.commands->catalogueName(), "Older");
+
+    w.panel->FrameFILE->show();
+    w.chooseSaved(2);
+    w.commands->requestDeleteCatalogueFile();
+    w.questions.answer(mainwin::kAnswerYes);
+    EXPECT_EQ(w.lastNotice().title, "deleted");
+    EXPECT_EQ(courseFiles(), (QStringList{"Essay.quotana", "Older.quotana"}));
+    EXPECT_EQ(w.panel->FileMEDIA, (QStringList{"Essay.quotana", "Older.quotana"}));
+    expectCatalogueFolderUntouched();
+}
+
+TEST_F(OtherFolder, AFolderThatCannotBeWrittenSaysSaveFailedAndLosesNothing)
+{
+    PermissionsApply permissions;
+    if (!permissions.active())
+        GTEST_SKIP() << "file permissions do not apply here";
+    ASSERT_TRUE(setFolderAccess(course, true, false));
+    const struct Case {
+        const char* typed;
+    } cases[] = {{"New One"}, {"Essay"}}; // a new file, and the replaced one
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        w.commands->setCatalogueChanged(true);
+        w.panel->FrameFILE->show();
+        w.panel->setNameText(QString::fromLatin1(c.typed));
+        w.commands->requestSaveCatalogue();
+        if (w.questions.shown())
+            w.questions.answer(mainwin::kAnswerYes);
+        EXPECT_EQ(w.lastNotice().icon, "STOP");
+        EXPECT_EQ(w.lastNotice().title, "save failed");
+        EXPECT_TRUE(w.lastNotice().text.contains("the folder is read-only")) << w.lastNotice().text.toStdString();
+        EXPECT_TRUE(w.commands->catalogueChanged());
+        EXPECT_EQ(w.commands->catalogueName(), "unsaved");
+        EXPECT_TRUE(w.panel->shown());
+        EXPECT_EQ(w.list->takeCatalogue(), kNew);
+    }
+    EXPECT_EQ(courseFiles(), QStringList{"Essay.quotana"});
+    EXPECT_EQ(openCatalogueFile(QDir(course).filePath(QStringLiteral("Essay.quotana"))).records, kOld);
+    setFolderAccess(course, true, true);
+    expectCatalogueFolderUntouched();
+}
+
+TEST_F(OtherFolder, AFolderThatHasGoneIsNotMadeAgain)
+{
+    ASSERT_TRUE(QDir(course).removeRecursively());
+    w.panel->setNameText(QStringLiteral("Report"));
+    w.commands->requestSaveCatalogue();
+    EXPECT_EQ(w.lastNotice().title, "save failed");
+    EXPECT_TRUE(w.lastNotice().text.contains("cannot be found"));
+    EXPECT_FALSE(QDir(course).exists());
+    EXPECT_TRUE(w.commands->catalogueChanged());
 }
 
 // --- open ---------------------------------------------------------------

@@ -1,7 +1,12 @@
 #include "harness.h"
+#include "platform/forms/image.h"
+#include "tests/support/file_permissions.h"
 
 #include <QFile>
+#include <QImage>
 #include <QTest>
+#include <functional>
+#include <iostream>
 #include <gtest/gtest.h>
 
 using namespace testing_catalogue;
@@ -28,6 +33,48 @@ protected:
         widget->setFocus(Qt::OtherFocusReason);
         QApplication::processEvents();
     }
+    // A click on a line of the folder list, with the events the platform sends
+    // for it; a double click is press, release, double-click, release.
+    void clickLine(int line, bool twice = false)
+    {
+        forms::DirList* d = w.panel->DirMEDIA;
+        ASSERT_FALSE(d->lineRect(line).isEmpty()) << "line " << line;
+        const QPoint p = d->lineRect(line).center() - d->viewport()->pos();
+        auto send = [&](QEvent::Type type, Qt::MouseButtons held) {
+            QMouseEvent ev(type, QPointF(p), QPointF(d->viewport()->mapToGlobal(p)), Qt::LeftButton, held,
+                           Qt::NoModifier);
+            QApplication::sendEvent(d->viewport(), &ev);
+        };
+        send(QEvent::MouseButtonPress, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, Qt::NoButton);
+        if (twice) {
+            send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+            send(QEvent::MouseButtonRelease, Qt::NoButton);
+        }
+    }
+    int lineOf(const QString& path) const
+    {
+        for (int i = 0; i < w.panel->DirMEDIA->listCount(); ++i)
+            if (w.panel->DirMEDIA->list(i) == path)
+                return i;
+        return -1;
+    }
+    QStringList lines() const
+    {
+        QStringList out;
+        for (int i = 0; i < w.panel->DirMEDIA->listCount(); ++i)
+            out << w.panel->DirMEDIA->list(i);
+        return out;
+    }
+    // Picks a drive in DriveMEDIA as the user does from its drop-down.
+    void pickDrive(const QString& path)
+    {
+        w.panel->DriveMEDIA->refreshDrives();
+        const int i = forms::driveIndexOf(w.panel->DriveMEDIA->drives(), path);
+        ASSERT_GE(i, 0);
+        w.panel->DriveMEDIA->setCurrentIndex(i);
+    }
+    QString in(const QString& folder, const QString& name) const { return QDir(folder).filePath(name); }
     bool enabledWhite(int icon, const char* white)
     {
         forms::Image* i = w.panel->IconCLICK(icon);
@@ -53,14 +100,184 @@ TEST_F(FilePanelTest, ListsOnlyCatalogueFilesAndCountsThem)
     EXPECT_EQ(w.panel->LabelREFLIST->caption(), "2 saved media resource catalogues");
 }
 
-TEST_F(FilePanelTest, AMissingFolderIsCreatedAndListsNothing)
+TEST_F(FilePanelTest, AFolderThatHasGoneListsNothing)
 {
+    w.writeCatalogue(QStringLiteral("Thesis"), {});
     QDir(w.folder()).removeRecursively();
     w.panel->FormMain_DirMEDIA_Change();
-    EXPECT_TRUE(QDir(w.folder()).exists());
+    EXPECT_TRUE(w.panel->FileMEDIA.isEmpty());
     EXPECT_EQ(w.panel->LabelREFLIST->caption(), "0 saved media resource catalogues");
     EXPECT_EQ(w.panel->selectedIndex(), -1);
     EXPECT_EQ(w.panel->selectedFilePath(), "");
+}
+
+TEST_F(FilePanelTest, StartsOnTheVolumeOfTheCatalogueFolderWithThePathThenItsSubfolders)
+{
+    for (const char* sub : {"course", "Alpha", ".hidden"})
+        QDir(w.folder()).mkdir(QString::fromLatin1(sub));
+    ASSERT_TRUE(w.panel->setFolder(w.folder()));
+    EXPECT_EQ(w.panel->DriveMEDIA->drive(), w.dir.path());
+    EXPECT_EQ(w.panel->DriveMEDIA->currentText(), "test volume");
+    EXPECT_EQ(w.panel->DirMEDIA->path(), w.folder());
+    EXPECT_EQ(lines(), (QStringList{w.dir.path(), w.folder(), in(w.folder(), ".hidden"), in(w.folder(), "Alpha"),
+                                    in(w.folder(), "course")}));
+    EXPECT_EQ(w.panel->DirMEDIA->currentFolderLine(), 1);
+    EXPECT_EQ(w.panel->folder(), w.folder());
+
+    // Black lists with white text and the hand cursor.
+    for (QWidget* list : {static_cast<QWidget*>(w.panel->DirMEDIA), static_cast<QWidget*>(w.panel->DriveMEDIA)}) {
+        EXPECT_EQ(list->palette().color(QPalette::Base), QColor(Qt::black));
+        EXPECT_EQ(list->palette().color(QPalette::Text), QColor(Qt::white));
+        EXPECT_EQ(list->cursor().shape(), Qt::PointingHandCursor);
+    }
+    EXPECT_EQ(w.panel->DriveMEDIA->palette().color(QPalette::ButtonText), QColor(Qt::white));
+}
+
+TEST_F(FilePanelTest, AClickOnALineOpensThatFolderAndTheListFollows)
+{
+    const QString course = in(w.folder(), "course");
+    w.writeCatalogue(QStringLiteral("Thesis"), {});
+    w.writeCatalogueIn(course, QStringLiteral("Notes"), {});
+    w.writeCatalogueIn(course, QStringLiteral("essay"), {});
+    touch(in(course, "essay.txt"));
+    QDir(course).mkdir(QStringLiteral("week 1"));
+    QDir(w.folder()).mkdir(QStringLiteral("Alpha"));
+    w.panel->setFolder(w.folder());
+    ASSERT_EQ(w.panel->FileMEDIA, QStringList{"Thesis.quotana"});
+
+    // A double click opens once: the line that comes under the pointer, "week 1", stays shut.
+    clickLine(lineOf(course), true);
+    EXPECT_EQ(w.panel->DirMEDIA->path(), course);
+    EXPECT_EQ(lines(), (QStringList{w.dir.path(), w.folder(), course, in(course, "week 1")}));
+    EXPECT_EQ(w.panel->folder(), course);
+    EXPECT_EQ(w.panel->FileMEDIA, (QStringList{"essay.quotana", "Notes.quotana"}));
+    EXPECT_EQ(w.panel->GridSAVE->model().textMatrix(1, 1), "Notes");
+    EXPECT_EQ(w.panel->LabelREFLIST->caption(), "2 saved media resource catalogues");
+
+    // Up to the volume's top.
+    clickLine(0);
+    EXPECT_EQ(w.panel->DirMEDIA->path(), w.dir.path());
+    EXPECT_EQ(lines(), (QStringList{w.dir.path(), w.folder()}));
+    EXPECT_TRUE(w.panel->FileMEDIA.isEmpty());
+    EXPECT_EQ(w.panel->LabelREFLIST->caption(), "0 saved media resource catalogues");
+}
+
+TEST_F(FilePanelTest, EverySavedCatalogueRowShowsTheSaveRefPicture)
+{
+    w.writeCatalogue(QStringLiteral("Essay"), {});
+    w.writeCatalogue(QStringLiteral("Thesis"), {});
+    w.panel->FormMain_DirMEDIA_Change();
+    const auto& m = w.panel->GridSAVE->model();
+    ASSERT_EQ(m.rows(), 2);
+    for (int r = 0; r < m.rows(); ++r) {
+        EXPECT_EQ(m.cellPicture(r, 0), "SAVEREF");
+        EXPECT_EQ(m.textMatrix(r, 0), "");
+        EXPECT_EQ(m.cellPicture(r, 1), "");
+    }
+
+    // On screen: the bitmap's own pixels at the left of column 0.
+    const QImage picture = forms::resourcePicture(QStringLiteral("SAVEREF")).toImage();
+    ASSERT_FALSE(picture.isNull());
+    QPoint opaque(-1, -1);
+    for (int y = 0; y < picture.height() && opaque.x() < 0; ++y)
+        for (int x = 0; x < picture.width() && opaque.x() < 0; ++x)
+            if (picture.pixelColor(x, y).alpha() == 255 && picture.pixelColor(x, y) != QColor(Qt::white))
+                opaque = {x, y};
+    ASSERT_GE(opaque.x(), 0);
+    const QImage shown = w.panel->GridSAVE->viewport()->grab().toImage();
+    for (int r = 0; r < m.rows(); ++r) {
+        const QRect cell = w.panel->GridSAVE->cellRect(r, 0).translated(-w.panel->GridSAVE->viewport()->pos());
+        const int top = cell.top() + (cell.height() - picture.height()) / 2;
+        EXPECT_EQ(shown.pixelColor(cell.left() + opaque.x(), top + opaque.y()).rgb(),
+                  picture.pixelColor(opaque).rgb()) << "row " << r;
+    }
+}
+
+TEST_F(FilePanelTest, ADriveOpensAtItsTopAndLaterWhereItWasLeft)
+{
+    const QString stick = w.dir.file(QStringLiteral("stick"));
+    w.writeCatalogueIn(in(stick, "work"), QStringLiteral("Lab"), {});
+    w.writeCatalogue(QStringLiteral("Thesis"), {});
+    w.volumes.append({stick, QStringLiteral("stick")});
+    int drives = 0;
+    QObject::connect(w.panel->DriveMEDIA, &forms::DriveList::change, [&] { ++drives; });
+
+    pickDrive(stick);
+    EXPECT_EQ(drives, 1);
+    EXPECT_EQ(w.panel->DirMEDIA->path(), stick);
+    EXPECT_EQ(lines(), (QStringList{stick, in(stick, "work")}));
+    EXPECT_TRUE(w.panel->FileMEDIA.isEmpty());
+    clickLine(1);
+    EXPECT_EQ(w.panel->FileMEDIA, QStringList{"Lab.quotana"});
+
+    pickDrive(w.dir.path());
+    EXPECT_EQ(w.panel->DirMEDIA->path(), w.folder());
+    EXPECT_EQ(w.panel->FileMEDIA, QStringList{"Thesis.quotana"});
+    pickDrive(stick);
+    EXPECT_EQ(w.panel->DirMEDIA->path(), in(stick, "work"));
+    EXPECT_EQ(w.panel->folder(), in(stick, "work"));
+}
+
+TEST_F(FilePanelTest, ADriveOrFolderThatCannotBeReadLeavesBothListsAndSaysSo)
+{
+    PermissionsApply permissions;
+    const QString locked = w.dir.file(QStringLiteral("locked"));
+    const QString lockedSub = in(w.folder(), "locked");
+    const QString goneSub = in(w.folder(), "gone");
+    for (const QString& d : {locked, lockedSub, goneSub})
+        QDir().mkpath(d);
+    w.writeCatalogue(QStringLiteral("Thesis"), {});
+    w.volumes.append({w.dir.file(QStringLiteral("unplugged")), QStringLiteral("unplugged")});
+    w.volumes.append({locked, QStringLiteral("locked")});
+    w.panel->setFolder(w.folder());
+    QDir(goneSub).removeRecursively(); // listed, then gone
+    const bool bitsApply = permissions.active() && setFolderAccess(locked, false, false) &&
+                           setFolderAccess(lockedSub, false, false);
+
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        const char* title;
+        bool needsBits;
+    };
+    const Case cases[] = {
+        {"unplugged drive", [&] { pickDrive(w.dir.file(QStringLiteral("unplugged"))); }, "cannot read drive", false},
+        {"locked drive", [&] { pickDrive(locked); }, "cannot read drive", true},
+        {"gone folder", [&] { clickLine(lineOf(goneSub)); }, "cannot read folder", false},
+        {"locked folder", [&] { clickLine(lineOf(lockedSub)); }, "cannot read folder", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.needsBits && !bitsApply) {
+            std::cout << "[ NOTE     ] " << c.what << ": file permissions do not apply here\n";
+            continue;
+        }
+        const size_t before = w.notices.size();
+        c.act();
+        ASSERT_EQ(w.notices.size(), before + 1);
+        EXPECT_EQ(w.lastNotice().icon, "STOP");
+        EXPECT_EQ(w.lastNotice().title, QString::fromLatin1(c.title));
+        EXPECT_EQ(w.panel->DriveMEDIA->drive(), w.dir.path());
+        EXPECT_EQ(w.panel->DirMEDIA->path(), w.folder());
+        EXPECT_EQ(w.panel->DirMEDIA->listIndex(), w.panel->DirMEDIA->currentFolderLine());
+        EXPECT_EQ(w.panel->folder(), w.folder());
+        EXPECT_EQ(w.panel->FileMEDIA, QStringList{"Thesis.quotana"});
+    }
+    setFolderAccess(locked, true, true);
+    setFolderAccess(lockedSub, true, true);
+}
+
+TEST_F(FilePanelTest, ARefusedNameLeavesTheFocusInTheNameBox)
+{
+    focus(w.panel->TextFILEMEDIA);
+    QTest::keyClicks(w.panel->TextFILEMEDIA, QStringLiteral("a/b"));
+    QTest::keyClick(w.panel->TextFILEMEDIA, Qt::Key_Return);
+    ASSERT_TRUE(w.lastNotice().text.contains("may not hold")) << w.lastNotice().text.toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), w.panel->TextFILEMEDIA);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("b"));
+    EXPECT_EQ(w.panel->nameText(), "ab");
 }
 
 TEST_F(FilePanelTest, ARefreshKeepsTheNameBox)

@@ -61,6 +61,8 @@ public:
         panel->hide();
         list = std::make_unique<CatalogueList>(*grid, static_cast<CatalogueHost&>(*this));
         commands = std::make_unique<CatalogueCommands>(static_cast<CatalogueHost&>(*this), *list, *panel);
+        volumes = {{QStringLiteral("/"), QStringLiteral("/")}, {dir.path(), QStringLiteral("test volume")}};
+        panel->setVolumeSource([this] { return volumes; });
         panel->setFolder(folder());
         questions.setChangedHandler([this] { workArea.setEnabled(questions.workAreaEnabled()); });
         workArea.show();
@@ -69,10 +71,13 @@ public:
 
     QString folder() const { return dir.file(QStringLiteral("my media resource catalogues")); }
     QString filePath(const QString& name) const { return QDir(folder()).filePath(name + kCatalogueExtension); }
-    void writeCatalogue(const QString& name, const Catalogue& records)
+    // name is a catalogue name, or a file name when it ends in the extension in any letter case.
+    void writeCatalogue(const QString& name, const Catalogue& records) { writeCatalogueIn(folder(), name, records); }
+    void writeCatalogueIn(const QString& in, const QString& name, const Catalogue& records)
     {
-        QDir().mkpath(folder());
-        if (!saveCatalogueFile(records, folder(), name, fileStamp()))
+        QDir().mkpath(in);
+        const QString file = name.endsWith(kCatalogueExtension, Qt::CaseInsensitive) ? name : name + kCatalogueExtension;
+        if (!saveCatalogueFileNamed(records, in, file, fileStamp()))
             std::abort();
     }
     Catalogue readCatalogue(const QString& name) const { return openCatalogueFile(filePath(name)).records; }
@@ -130,6 +135,7 @@ public:
     void setExitAfterSave(bool on) override { commands->setExitAfterSave(on); }
 
     TempProgramDir dir;
+    QList<forms::Drive> volumes; // what the drive list is given
     QWidget workArea;
     forms::FlexGridView* grid = nullptr;
     FilePanel* panel = nullptr;

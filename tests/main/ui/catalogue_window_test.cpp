@@ -15,6 +15,7 @@
 #include "platform/forms/label.h"
 #include "platform/forms/textbox.h"
 #include "platform/grid/flexgrid_model.h"
+#include "velmora_version.h"
 
 #include <QMouseEvent>
 #include <QTest>
@@ -143,6 +144,40 @@ TEST_F(CatalogueWindow, ASaveAskedForOnTheWayOutEndsTheProgramFromTheFilePanel)
         catalogue::catalogueFilePath(dir.file(catalogue::kCatalogueFolderName), QStringLiteral("Final")));
     ASSERT_TRUE(saved.ok);
     EXPECT_EQ(saved.records.size(), 3u);
+}
+
+TEST_F(CatalogueWindow, TheFilePanelStartsOnTheCatalogueFolderAndItsVolume)
+{
+    const QString folder = dir.file(catalogue::kCatalogueFolderName);
+    ASSERT_TRUE(QDir().mkpath(QDir(folder).filePath(QStringLiteral("course"))));
+    FormMain& f = start();
+    catalogue::FilePanel& p = *f.filePanel;
+    EXPECT_EQ(p.DriveMEDIA->drive(), dir.path());
+    EXPECT_EQ(p.DirMEDIA->path(), folder);
+    EXPECT_EQ(p.DirMEDIA->list(0), dir.path());
+    EXPECT_EQ(p.DirMEDIA->list(p.DirMEDIA->currentFolderLine() + 1), QDir(folder).filePath(QStringLiteral("course")));
+    EXPECT_EQ(p.folder(), folder);
+    for (QWidget* w : {static_cast<QWidget*>(p.DriveMEDIA), static_cast<QWidget*>(p.DirMEDIA)})
+        EXPECT_EQ(w->cursor().shape(), Qt::PointingHandCursor);
+}
+
+TEST_F(CatalogueWindow, ASavedFileCarriesTheProgramsOwnVersion)
+{
+    setUpApplication(); // as main() does before the window
+    FormMain& f = startWithItems();
+    f.showFilePanelForName();
+    f.filePanel->setNameText(QStringLiteral("Versioned"));
+    QTest::keyClick(f.filePanel->TextFILEMEDIA, Qt::Key_Return);
+    QFile file(catalogue::catalogueFilePath(dir.file(catalogue::kCatalogueFolderName), QStringLiteral("Versioned")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray header = file.readLine();
+    const QByteArray digits = QStringLiteral("%1%2%3")
+                                  .arg(velmora::kVersionMajor, 4, 10, QLatin1Char('0'))
+                                  .arg(velmora::kVersionMinor, 4, 10, QLatin1Char('0'))
+                                  .arg(velmora::kVersionPatch, 4, 10, QLatin1Char('0'))
+                                  .toLatin1();
+    ASSERT_NE(digits, "000000000000");
+    EXPECT_TRUE(header.startsWith("\"99999990: " + digits + "00")) << header.toStdString();
 }
 
 } // namespace mainwin::test

@@ -57,6 +57,8 @@ protected:
     std::shared_ptr<RecordingPrinter> printer = std::make_shared<RecordingPrinter>();
     std::shared_ptr<RecordingClipboard> clipboard = std::make_shared<RecordingClipboard>();
     bool keysCanBeSent = false;
+    // The machine's volumes as the drive list sees them: the root and the program folder's.
+    QList<forms::Drive> volumes{{QStringLiteral("/"), QStringLiteral("/")}, {dir.path(), QStringLiteral("test volume")}};
     int endCalls = 0;
     std::unique_ptr<FormMain> form;
 
@@ -80,6 +82,7 @@ protected:
         env.printer = printer;
         env.clipboard = clipboard;
         env.canSendKeys = [this] { return keysCanBeSent; };
+        env.volumes = [this] { return volumes; };
         env.endProgram = [this] { ++endCalls; };
         return env;
     }
