@@ -293,6 +293,10 @@ private:
     bool ended_ = false;
     bool renderingNotice_ = false;
     bool startingUp_ = false;
+    // While "reference" walks the rows, the cell moves show nothing; the last
+    // one is handled once the walk ends.
+    bool walkingRows_ = false;
+    bool cellMovedInWalk_ = false;
 };
 
 } // namespace mainwin
