@@ -88,7 +88,8 @@ RichTextBox::RichTextBox(QWidget* parent)
     connect(this, &QTextEdit::cursorPositionChanged, this, &RichTextBox::onCursorMoved);
     connect(this, &QTextEdit::selectionChanged, this, &RichTextBox::onCursorMoved);
     connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this, [this] {
-        if (pinned_ && laidOutToEnd(*document())) releaseScrollBar();
+        // Not while the document is emptied and rebuilt: its one empty block is laid out at once.
+        if (pinned_ && !syncing_ && laidOutToEnd(*document())) releaseScrollBar();
     });
     syncNow();
 }
