@@ -336,7 +336,8 @@ void RichTextBox::syncSelection()
 
 bool RichTextBox::pinScrollBarFor(int viewportHeight)
 {
-    if (pinned_ || verticalScrollBarPolicy() != Qt::ScrollBarAsNeeded) return pinned_;
+    // A box not on screen has no height to measure against; it is laid out when shown.
+    if (pinned_ || !isVisible() || verticalScrollBarPolicy() != Qt::ScrollBarAsNeeded) return pinned_;
     if (!surelyTallerThan(rt_, viewportHeight - 2 * document()->documentMargin())) return false;
     pinned_ = true;
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
