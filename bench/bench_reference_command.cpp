@@ -1,7 +1,7 @@
 // The "reference" command on a full catalogue: sort, format every ticked item,
 // the hanging indent, the copy into the visible list's buffer and the switch to
-// the reference view. The second benchmark also shows the list, which lays out
-// the whole document in the text widget.
+// the reference view. The second benchmark also shows the list, which builds its
+// document and lays out the first screen; bench_reference_view waits for the rest.
 #include "main/reference_command.h"
 #include "main/toolbar_views.h"
 #include "platform/forms/richtextbox.h"
