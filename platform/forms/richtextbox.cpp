@@ -300,8 +300,9 @@ void RichTextBox::syncNow()
     const int scroll = fromTop_ ? 0 : bar->value();
     fromTop_ = false;
     QTextDocument& doc = *document();
-    // A text that needs the scroll bar gets it before anything is laid out: emptying the
-    // document would drop the bar, widen the page and lay everything out at the other width.
+    // A text that needs the scroll bar gets it before anything is laid out and keeps it until
+    // it is laid out to the end: emptying the document would drop the bar, widen the page and
+    // lay everything out again at the other width.
     pinScrollBarFor(viewport()->height());
     const QSizeF page = doc.pageSize();
     // From the top, the document is built and the caret placed with layout off (placing the
@@ -334,14 +335,13 @@ void RichTextBox::syncSelection()
     syncing_ = false;
 }
 
-bool RichTextBox::pinScrollBarFor(int viewportHeight)
+void RichTextBox::pinScrollBarFor(int viewportHeight)
 {
     // A box not on screen has no height to measure against; it is laid out when shown.
-    if (pinned_ || !isVisible() || verticalScrollBarPolicy() != Qt::ScrollBarAsNeeded) return pinned_;
-    if (!surelyTallerThan(rt_, viewportHeight - 2 * document()->documentMargin())) return false;
+    if (pinned_ || !isVisible() || verticalScrollBarPolicy() != Qt::ScrollBarAsNeeded) return;
+    if (!surelyTallerThan(rt_, viewportHeight - 2 * document()->documentMargin())) return;
     pinned_ = true;
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    return true;
 }
 
 void RichTextBox::releaseScrollBar()

@@ -115,7 +115,7 @@ private:
     void syncIfBehind();
     void syncNow();
     void syncSelection();
-    bool pinScrollBarFor(int viewportHeight);
+    void pinScrollBarFor(int viewportHeight);
     void releaseScrollBar();
     void onDocumentEdited();
     void onCursorMoved();
