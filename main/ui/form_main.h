@@ -309,6 +309,10 @@ private:
     bool notesSaveFailed_ = false; // the last save of the notes pad
     forms::Timer* endLinger_ = nullptr; // the pause before an end whose notes could not be saved
     std::unique_ptr<QObject> inputBlock_;
+    // While "reference" walks the rows, the cell moves show nothing; the last
+    // one is handled once the walk ends.
+    bool walkingRows_ = false;
+    bool cellMovedInWalk_ = false;
 };
 
 } // namespace mainwin

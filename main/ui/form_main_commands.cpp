@@ -229,6 +229,8 @@ void FormMain::commandReference()
     // The event loop does not run during the build: the fill is repainted by
     // hand, once per pixel it grows rather than once per row.
     int lastFillPx = -1;
+    walkingRows_ = true;
+    cellMovedInWalk_ = false;
     buildReferenceList(*gridModel, styleOptions, LIST, referenceState, [&](int row, int rows) {
         core_->notices().setProgressRow(row, rows);
         const int px = ShapePROGRESSBAR->width();
@@ -238,10 +240,13 @@ void FormMain::commandReference()
                 ShapePROGRESSBAR->repaint();
         }
     });
+    walkingRows_ = false;
+    if (cellMovedInWalk_)
+        FormMain_Grid_EnterCell(); // the handler depends only on where the cell ended
     if (gridShown)
         Grid->show();
 
-    LIST2->edit([this](text::RichText& list2) { list2 = LIST; });
+    LIST2->setRichText(LIST);
     ShapeSELECTION->hide();
     swapView();
     core_->notices().fillProgress();

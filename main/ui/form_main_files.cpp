@@ -38,6 +38,10 @@ void FormMain::setCatalogueRecords(const catalogue::Catalogue& records) { catalo
 
 void FormMain::FormMain_Grid_EnterCell()
 {
+    if (walkingRows_) {
+        cellMovedInWalk_ = true;
+        return;
+    }
     updateGridScroll();
     const CatalogueArrows a = catalogueArrows(gridModel->row(), gridModel->rows());
     if (forms::Label* up = entryPanel->LabelSCROLL.at(21))

@@ -3,7 +3,9 @@
 #include "platform/forms/positions.h"
 #include "platform/forms/textdocument.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFocusEvent>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -12,6 +14,9 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
+
+#include <vector>
 
 namespace forms {
 
@@ -37,6 +42,33 @@ int rtPosOf(const QString& raw, int docPos)
     return docPos + breaks;
 }
 
+bool laidOutToEnd(const QTextDocument& doc)
+{
+    const QTextBlock last = doc.lastBlock();
+    return last.isValid() && last.layout() && last.layout()->lineCount() > 0;
+}
+
+// Whether rt cannot fit into height pixels however its lines wrap: every
+// paragraph takes at least one line of the smallest font it holds.
+bool surelyTallerThan(const text::RichText& rt, double height)
+{
+    std::vector<std::pair<text::CharFormat, double>> spacing; // a text holds few formats
+    auto lineOf = [&](const text::CharFormat& f) {
+        for (const auto& [format, px] : spacing)
+            if (format == f) return px;
+        spacing.emplace_back(f, QFontMetricsF(toFont(f)).lineSpacing());
+        return spacing.back().second;
+    };
+    double sum = 0;
+    for (const text::Paragraph& p : rt.paragraphs()) {
+        double line = lineOf(p.mark);
+        for (const text::Run& r : p.runs) line = qMin(line, lineOf(r.format));
+        sum += line;
+        if (sum > height) return true;
+    }
+    return false;
+}
+
 } // namespace
 
 RichTextBox::RichTextBox(QWidget* parent)
@@ -53,6 +85,10 @@ RichTextBox::RichTextBox(QWidget* parent)
     connect(document(), &QTextDocument::contentsChanged, this, &RichTextBox::onDocumentEdited);
     connect(this, &QTextEdit::cursorPositionChanged, this, &RichTextBox::onCursorMoved);
     connect(this, &QTextEdit::selectionChanged, this, &RichTextBox::onCursorMoved);
+    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this, [this] {
+        // Not while the document is emptied and rebuilt: its one empty block is laid out at once.
+        if (pinned_ && !syncing_ && laidOutToEnd(*document())) releaseScrollBar();
+    });
     syncNow();
 }
 
@@ -67,25 +103,54 @@ void RichTextBox::afterEdit(bool textChanged)
 void RichTextBox::markDirty()
 {
     dirty_ = true;
+    selDirty_ = false;
+    queueSync();
+}
+
+// The text stands; only the caret or the selection moved.
+void RichTextBox::markSelectionDirty()
+{
+    if (!dirty_) selDirty_ = true;
+    queueSync();
+}
+
+void RichTextBox::queueSync()
+{
     // A hidden box (the formatter's buffer) is brought up to date only when shown.
     if (!queued_ && isVisible()) {
         queued_ = true;
         QMetaObject::invokeMethod(this, [this] {
             queued_ = false;
-            if (dirty_) syncNow();
+            syncIfBehind();
         }, Qt::QueuedConnection);
     }
+}
+
+void RichTextBox::syncIfBehind()
+{
+    if (dirty_)
+        syncNow();
+    else if (selDirty_)
+        syncSelection();
 }
 
 void RichTextBox::setText(const QString& t)
 {
     const bool changed = rt_.text() != t;
     rt_.setText(t);
+    fromTop_ = true; // before the change handlers, which may bring the document up to date
     afterEdit(changed);
+}
+
+void RichTextBox::setRichText(const text::RichText& rt)
+{
+    fromTop_ = true;
+    edit([&](text::RichText& r) { r = rt; });
 }
 
 void RichTextBox::setTextRtf(const QByteArray& rtf)
 {
+    fromTop_ = true;
     edit([&](text::RichText& r) { r.setRtf(rtf); });
 }
 
@@ -103,21 +168,21 @@ void RichTextBox::setDefaultFormat(const text::CharFormat& f)
 void RichTextBox::setSelStart(int pos)
 {
     rt_.setSelStart(pos);
-    markDirty();
+    markSelectionDirty();
     emit selChange();
 }
 
 void RichTextBox::setSelLength(int len)
 {
     rt_.setSelLength(len);
-    markDirty();
+    markSelectionDirty();
     emit selChange();
 }
 
 void RichTextBox::selectAll()
 {
     rt_.selectAll();
-    markDirty();
+    markSelectionDirty();
     emit selChange();
 }
 
@@ -213,7 +278,7 @@ void RichTextBox::setBackColor(quint32 bgr)
 
 QTextDocument* RichTextBox::syncedDocument()
 {
-    if (dirty_) syncNow();
+    syncIfBehind();
     return document();
 }
 
@@ -222,23 +287,58 @@ QTextDocument* RichTextBox::syncedDocument()
 void RichTextBox::syncNow()
 {
     syncing_ = true;
-    const int scroll = verticalScrollBar()->value();
+    QScrollBar* bar = verticalScrollBar();
+    const int scroll = fromTop_ ? 0 : bar->value();
+    fromTop_ = false;
     QTextDocument& doc = *document();
+    // A text that needs the scroll bar gets it before anything is laid out and keeps it until
+    // it is laid out to the end: emptying the document would drop the bar, widen the page and
+    // lay everything out again at the other width.
+    pinScrollBarFor(viewport()->height());
     const QSizeF page = doc.pageSize();
-    // At the top the document is built and the caret placed with layout off: placing the
-    // caret would lay out everything up to it, and the view is put back at the top anyway.
-    // Giving the page back lays out what is seen and the rest in the background.
-    // Scrolled, the layout must reach the old place before the view can go back to it.
+    // From the top, the document is built and the caret placed with layout off (placing the
+    // caret would lay out everything up to it); giving the page back lays out what is seen
+    // and the rest in the background. Scrolled, the layout must reach the old place before
+    // the view can go back to it, so the document is laid out as it is built.
     const bool lazy = scroll == 0 && !page.isNull();
     if (lazy) doc.setPageSize(QSizeF(0, 0)); // a null page: the layout waits
     toTextDocument(rt_, doc);
     shadow_ = doc.toRawText();
     selectionToDocument();
     if (lazy) doc.setPageSize(page);
-    verticalScrollBar()->setValue(scroll);
+    bar->setValue(scroll);
+    if (pinned_ && laidOutToEnd(doc)) releaseScrollBar();
     dirty_ = false;
+    selDirty_ = false;
     docChanged_ = false;
     syncing_ = false;
+}
+
+// The caret or selection alone: the document stands as it is laid out.
+void RichTextBox::syncSelection()
+{
+    syncing_ = true;
+    QScrollBar* bar = verticalScrollBar();
+    const int scroll = bar->value();
+    selectionToDocument();
+    bar->setValue(scroll); // code moving the caret leaves the view where it is
+    selDirty_ = false;
+    syncing_ = false;
+}
+
+void RichTextBox::pinScrollBarFor(int viewportHeight)
+{
+    // A box not on screen has no height to measure against; it is laid out when shown.
+    if (pinned_ || !isVisible() || verticalScrollBarPolicy() != Qt::ScrollBarAsNeeded) return;
+    if (!surelyTallerThan(rt_, viewportHeight - 2 * document()->documentMargin())) return;
+    pinned_ = true;
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+void RichTextBox::releaseScrollBar()
+{
+    pinned_ = false;
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 void RichTextBox::selectionToDocument()
@@ -314,7 +414,7 @@ void RichTextBox::onDocumentEdited()
 
 void RichTextBox::onCursorMoved()
 {
-    if (syncing_ || docChanged_ || dirty_) return;
+    if (syncing_ || docChanged_ || dirty_ || selDirty_) return;
     const QTextCursor c = textCursor();
     const int start = fromDocumentPos(*document(), c.selectionStart());
     const int end = fromDocumentPos(*document(), c.selectionEnd());
@@ -333,7 +433,7 @@ bool RichTextBox::event(QEvent* e)
     case QEvent::InputMethod:
     case QEvent::ShortcutOverride:
     case QEvent::FocusIn:
-        if (dirty_) syncNow();
+        syncIfBehind();
         break;
     default: break;
     }
@@ -348,7 +448,7 @@ bool RichTextBox::viewportEvent(QEvent* e)
     case QEvent::MouseButtonDblClick:
     case QEvent::DragEnter:
     case QEvent::Drop:
-        if (dirty_) syncNow();
+        syncIfBehind();
         break;
     default: break;
     }
@@ -357,7 +457,7 @@ bool RichTextBox::viewportEvent(QEvent* e)
 
 void RichTextBox::showEvent(QShowEvent* e)
 {
-    if (dirty_) syncNow();
+    syncIfBehind();
     ControlBase<QTextEdit>::showEvent(e);
 }
 

@@ -26,7 +26,9 @@ public:
     }
 
     QString text() const { return rt_.text(); }
+    // Replacing the whole text shows it from the top.
     void setText(const QString& t);
+    void setRichText(const text::RichText& rt);
     QByteArray textRtf() const { return rt_.toRtf(); }
     void setTextRtf(const QByteArray& rtf);
     // A file's bytes into the box: RTF, or plain text (text::RichText::setContent).
@@ -108,7 +110,13 @@ protected:
 private:
     void afterEdit(bool textChanged);
     void markDirty();
+    void markSelectionDirty();
+    void queueSync();
+    void syncIfBehind();
     void syncNow();
+    void syncSelection();
+    void pinScrollBarFor(int viewportHeight);
+    void releaseScrollBar();
     void onDocumentEdited();
     void onCursorMoved();
     void selectionToDocument();
@@ -116,6 +124,9 @@ private:
     text::RichText rt_;
     QString shadow_;     // the document's raw text as last synced
     bool dirty_ = true;  // the document lags behind the buffer
+    bool selDirty_ = false; // only the document's cursor lags behind
+    bool fromTop_ = false;  // the next rebuild shows the text from its top
+    bool pinned_ = false;   // the scroll bar is held shown while a long text is laid out
     bool queued_ = false;
     bool syncing_ = false;
     bool docChanged_ = false;

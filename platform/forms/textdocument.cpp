@@ -60,6 +60,7 @@ QTextCharFormat toCharFormat(const text::CharFormat& f)
 {
     QTextCharFormat c;
     c.setFontFamilies(QStringList{f.font});
+    c.setFontStyleStrategy(QFont::PreferNoShaping);
     if (f.size > 0) c.setFontPointSize(f.size);
     c.setFontWeight(f.bold ? QFont::Bold : QFont::Normal);
     c.setFontItalic(f.italic);

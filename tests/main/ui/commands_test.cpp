@@ -9,6 +9,7 @@
 #include "platform/forms/frame.h"
 #include "platform/forms/label.h"
 #include "platform/forms/richtextbox.h"
+#include "platform/forms/shape.h"
 #include "platform/forms/textbox.h"
 #include "platform/grid/flexgrid_model.h"
 #include "tests/formatter/formatter_fixture.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextDocument>
 
@@ -39,6 +41,16 @@ c::CatalogueRecord item(const QString& title, const QString& key, bool ticked = 
     r[c::place] = QStringLiteral("London");
     r[c::publisher] = QStringLiteral("Harbour Press");
     return r;
+}
+
+// Enough items that the list and the catalogue both need their scroll bars.
+std::vector<c::CatalogueRecord> manyItems(int n)
+{
+    std::vector<c::CatalogueRecord> items;
+    for (int i = 0; i < n; ++i)
+        items.push_back(item(QStringLiteral("Guide to citing sources, part %1").arg(i),
+                             QStringLiteral("Vendrel%1").arg(i, 3, 10, QLatin1Char('0'))));
+    return items;
 }
 
 // Keeps the text of what it was given to print.
@@ -354,6 +366,73 @@ TEST_F(CommandsTest, CopyThenPasteKeepsTheListsFormattingOnlyFromTheList)
     f.TextFORMAT->setFocus(Qt::OtherFocusReason);
     press(f, QStringLiteral("paste"));
     EXPECT_EQ(f.TextFORMAT->text(), "apa");
+}
+
+TEST_F(CommandsTest, SelectAllCoversTheWholeListAndCopyTakesAllOfIt)
+{
+    FormMain& f = startActive(manyItems(60));
+    press(f, QStringLiteral("reference"));
+    QApplication::processEvents();
+    QScrollBar* bar = f.LIST2->verticalScrollBar();
+    bar->setValue(bar->maximum() / 2);
+
+    press(f, QStringLiteral("select all"));
+    QApplication::processEvents();
+    const int length = f.LIST2->richText().length();
+    EXPECT_EQ(f.LIST2->selStart(), 0);
+    EXPECT_EQ(f.LIST2->selLength(), length);
+    EXPECT_EQ(f.LIST2->selText(), f.LIST2->text());
+    const QTextCursor shown = f.LIST2->textCursor(); // what the user sees selected
+    EXPECT_EQ(shown.selectionStart(), 0);
+    EXPECT_EQ(shown.selectionEnd(), f.LIST2->document()->characterCount() - 1);
+
+    press(f, QStringLiteral("copy "));
+    QApplication::processEvents();
+    // The whole list with its formats, as the view shows it (in 8 points).
+    text::RichText whole = f.LIST2->richText();
+    whole.selectAll();
+    EXPECT_EQ(clipboard->rich, whole.selectedRtf());
+    EXPECT_EQ(clipboard->plain, f.LIST2->text());
+    text::RichText back;
+    back.setRtf(clipboard->rich);
+    EXPECT_EQ(formatter_test::tagged(back), formatter_test::tagged(f.LIST2->richText()));
+    EXPECT_EQ(back.selFontSize(), std::optional<double>(8));
+    // The caret goes back to the start; the view stays where the user left it.
+    EXPECT_EQ(f.LIST2->selLength(), 0);
+    EXPECT_EQ(f.LIST2->textCursor().position(), 0);
+    EXPECT_FALSE(f.LIST2->textCursor().hasSelection());
+    EXPECT_EQ(bar->value(), bar->maximum() / 2);
+}
+
+TEST_F(CommandsTest, ReferenceOpensTheNewListAtItsTopWhereverTheOldOneWasScrolled)
+{
+    FormMain& f = startActive(manyItems(60));
+    press(f, QStringLiteral("reference"));
+    QApplication::processEvents();
+    QScrollBar* bar = f.LIST2->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    bar->setValue(bar->maximum() / 2);
+    swap(f);
+
+    f.gridModel->setRow(1);
+    press(f, QStringLiteral("reference"));
+    QApplication::processEvents();
+    EXPECT_EQ(bar->value(), 0);
+    const QTextCursor top = f.LIST2->cursorForPosition(QPoint(4, 4));
+    EXPECT_EQ(top.blockNumber(), 0);
+    EXPECT_EQ(f.LIST2->selStart(), 0);
+    EXPECT_EQ(f.LIST2->textCursor().position(), 0);
+
+    // The catalogue ends on its last row, columns 1 to 4, and its own scroll
+    // bar, thumb and arrows show that row.
+    const int last = f.gridModel->rows() - 1;
+    EXPECT_EQ(f.gridModel->row(), last);
+    EXPECT_EQ(f.gridModel->col(), 1);
+    EXPECT_EQ(f.gridModel->colSel(), 4);
+    EXPECT_FALSE(f.FrameSCROLL2->isHidden());
+    EXPECT_EQ(f.ShapeSCROLLBOX2->top(), f.core().layout().Grid.height - f.ShapeSCROLLBOX2->heightTw());
+    EXPECT_TRUE(f.entryPanel->LabelSCROLL(21)->isEnabled());
+    EXPECT_FALSE(f.entryPanel->LabelSCROLL(22)->isEnabled());
 }
 
 TEST_F(CommandsTest, PrintsTheSelectionOrTheWholeListAndSaysWhenItFailed)

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 using forms::RichTextBox;
@@ -199,4 +200,118 @@ TEST(TextDocument, ParagraphAndCharacterFormatsCarryOver)
     EXPECT_EQ(first.begin().fragment().charFormat().fontWeight(), QFont::Bold);
     EXPECT_EQ(second.blockFormat().leftMargin() + second.blockFormat().textIndent(), 0.0);
     EXPECT_EQ(second.blockFormat().leftMargin(), 720 / 15.0);
+}
+
+namespace {
+
+// n lines "word 0" to "word n-1", each followed by a paragraph of filler
+// that wraps over several lines.
+QString numberedLines(const QString& word, int n, int filler = 0)
+{
+    QString lines;
+    for (int i = 0; i < n; ++i) {
+        lines += QStringLiteral("%1 %2\r\n").arg(word).arg(i);
+        if (filler) lines += QStringLiteral("filler ").repeated(filler) + QStringLiteral("\r\n");
+    }
+    return lines;
+}
+
+bool laidOutToEnd(const QTextDocument& doc)
+{
+    const QTextBlock last = doc.lastBlock();
+    return last.layout() && last.layout()->lineCount() > 0;
+}
+
+// Counts the widths the viewport takes on: each change is a new page width,
+// so the whole text laid out again.
+struct WidthChanges : QObject {
+    QWidget* viewport;
+    QList<int> widths;
+    explicit WidthChanges(QWidget* v) : viewport(v) { v->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Resize && (widths.isEmpty() || widths.last() != viewport->width()))
+            widths << viewport->width();
+        return false;
+    }
+};
+
+} // namespace
+
+TEST_F(Shown, CaretAndSelectionMovesLeaveTheDocumentAsItIs)
+{
+    box->setText(numberedLines("line", 400));
+    QApplication::processEvents();
+    QTextDocument* doc = box->syncedDocument();
+    int rebuilt = 0;
+    QObject::connect(doc, &QTextDocument::contentsChange, [&] { ++rebuilt; });
+    QScrollBar* bar = box->verticalScrollBar();
+    doc->documentLayout()->documentSize();
+    QApplication::processEvents();
+    bar->setValue(bar->maximum() / 2);
+    const int scrolled = bar->value();
+
+    box->selectAll();
+    QApplication::processEvents();
+    EXPECT_EQ(docCursor().selectionStart(), 0);
+    EXPECT_EQ(docCursor().selectionEnd(), doc->characterCount() - 1);
+    EXPECT_EQ(box->selLength(), box->text().size());
+    box->setSelStart(9); // "line 0\r\nl": CR LF counts two
+    box->setSelLength(4);
+    QApplication::processEvents();
+    EXPECT_EQ(docCursor().selectionStart(), 8);
+    EXPECT_EQ(docCursor().selectionEnd(), 12);
+    EXPECT_EQ(box->selText(), "ine ");
+    EXPECT_EQ(rebuilt, 0);
+    EXPECT_EQ(bar->value(), scrolled);
+
+    // The user's selection still comes back to the buffer.
+    QTextCursor cur(doc);
+    cur.setPosition(7);
+    cur.setPosition(9, QTextCursor::KeepAnchor);
+    box->setTextCursor(cur);
+    EXPECT_EQ(box->selStart(), 8);
+    EXPECT_EQ(box->selLength(), 2);
+}
+
+TEST_F(Shown, ANewLongTextShowsFromTheTopLaidOutOnceAtItsWidth)
+{
+    text::RichText first, second;
+    // Long paragraphs: the first part laid out does not fill the view.
+    first.setText(numberedLines("old", 500, 60));
+    second.setText(numberedLines("new", 500, 60));
+    box->setRichText(first);
+    QApplication::processEvents();
+    QScrollBar* bar = box->verticalScrollBar();
+    box->syncedDocument()->documentLayout()->documentSize();
+    QApplication::processEvents();
+    bar->setValue(bar->maximum() / 2);
+    ASSERT_GT(bar->value(), 0);
+
+    WidthChanges widths(box->viewport());
+    box->setRichText(second);
+    QApplication::processEvents();
+    QTextDocument* doc = box->syncedDocument();
+    EXPECT_FALSE(laidOutToEnd(*doc)); // the rest is laid out in the background
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_EQ(box->cursorForPosition(QPoint(5, 5)).block().text(), "new 0");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return laidOutToEnd(*doc); }, 5000));
+    QApplication::processEvents();
+    EXPECT_TRUE(widths.widths.isEmpty()) << widths.widths.size();
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(box->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+
+    // An edit while scrolled keeps the place, still at the one width.
+    bar->setValue(bar->maximum() / 2);
+    const int scrolled = bar->value();
+    box->appendText("more");
+    QApplication::processEvents();
+    EXPECT_EQ(bar->value(), scrolled);
+    EXPECT_TRUE(widths.widths.isEmpty()) << widths.widths.size();
+
+    // A short text: the bar goes, once.
+    box->setText("short");
+    QApplication::processEvents();
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_EQ(widths.widths.size(), 1);
 }

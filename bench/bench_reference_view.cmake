@@ -1,0 +1,2 @@
+add_executable(bench_reference_view ${CMAKE_CURRENT_LIST_DIR}/bench_reference_view.cpp)
+target_link_libraries(bench_reference_view PRIVATE main_ui velmora_resources benchmark::benchmark velmora_warnings)
