@@ -235,6 +235,7 @@ public:
     // --- the mouse, through the widgets' own event handling ---
     void move(QWidget* w, QPoint at)
     {
+        leaveToolbarColumn(w);
         pointerAt(w, at);
         pressed_ = false;
         send(w, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
@@ -358,6 +359,15 @@ public:
 
 private:
     static QPoint spot(QWidget* w) { return QPoint(w->width() / 2, w->height() / 2); }
+    // On its way from a toolbar button to the work area the mouse crosses the
+    // column itself, which takes the buttons' highlight away.
+    void leaveToolbarColumn(QWidget* w)
+    {
+        QWidget* column = form_->FrameTOOLBAR;
+        if (w->window() != form_.get() || column->isAncestorOf(w) || w == column)
+            return;
+        send(column, QEvent::MouseMove, QPoint(column->width() / 2, column->height() - 4), Qt::NoButton, Qt::NoButton);
+    }
     void pointerAt(QWidget* w, QPoint at)
     {
         QWidget* top = w->window();
@@ -521,7 +531,7 @@ void referenceLists(Studio& s)
             s.shootMain(n);
         }
     };
-    s.click(e.TextLASTNAME(0), QPoint(12, e.TextLASTNAME(0)->height() - 6));
+    s.click(e.TextLASTNAME(0), QPoint(12, e.TextLASTNAME(0)->height() - 14));
     s.focus(e.TextLASTNAME(0));
     s.shootMain(2022);
     s.hidePointer();
@@ -556,7 +566,7 @@ void referenceLists(Studio& s)
     typeInto(e.TextFIRSTNAME(2), QStringLiteral("Mei"), {2042, 2043});
 
     // The other details, as plain text: no quotation marks, no italics.
-    s.click(e.TextARTICLETITLE);
+    s.click(e.TextARTICLETITLE, QPoint(12, e.TextARTICLETITLE->height() - 14));
     s.focus(e.TextARTICLETITLE);
     s.shootMain(2044);
     s.hidePointer();
@@ -573,6 +583,8 @@ void referenceLists(Studio& s)
     typeInto(e.TextFIRSTPAGE, QStringLiteral("33"), {2059, 2060});
     s.focus(e.TextLASTPAGE);
     typeInto(e.TextLASTPAGE, QStringLiteral("41"), {2061, 2063});
+    // The title as typed: plain, without quotation marks.
+    s.move(e.TextARTICLETITLE, QPoint(e.TextARTICLETITLE->width() / 3, e.TextARTICLETITLE->height() - 14));
     s.shootMain(2065);
     s.focus(f.Grid);
     s.shootMain(2067);
