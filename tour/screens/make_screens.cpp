@@ -790,9 +790,9 @@ void citations(Studio& s)
     s.shootDesk(4048);
 
     // Pasted by hand into the document, after a click at the end of its text.
-    s.pointAt(QPoint(128, 158), true);
+    s.pointAt(QPoint(136, 158), true);
     s.shootDesk(4050);
-    s.pointAt(QPoint(128, 158), false);
+    s.pointAt(QPoint(136, 158), false);
     s.showCtrl = true;
     s.shootDesk(4051);
     s.doc().text += s.clipboard().plain;
