@@ -802,7 +802,7 @@ void citations(Studio& s)
     s.hidePointer();
     s.shootDesk(4053);
 
-    // "back to quotana".
+    // Back to the main window.
     s.move(bar.LabelBUTTON(5));
     s.shootDesk(4054);
 }
