@@ -201,6 +201,8 @@ void FormHELP::buildControls()
     TextHELPTEXTb->move(3885, 495, 4365, 6300);
     TextHELPTEXTb->setBackColor(kBack);
     TextHELPTEXTb->setLocked(true);
+    // Selectable for copying, but a read-only view shows no caret.
+    TextHELPTEXTb->setCursorWidth(0);
     TextHELPTEXTb->setFrameShape(QFrame::NoFrame);
 
     const int tops[] = {0, 495, 1485, 990};

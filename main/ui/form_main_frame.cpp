@@ -269,7 +269,7 @@ void FormMain::FormMain_LabelHELP_Click()
         help_->raise();
         help_->activateWindow();
         forms::ActivationTracker::instance().activate(help_.get());
-        help_->TextTOPICINPUT->setFocus();
+        help_->TextTOPICINPUT->setFocusByCode();
         LabelHELP->setToolTipText(QStringLiteral("click to hide help information"));
     } else {
         hideHelpWindow(); // either shown or hidden by one click, never both in turn

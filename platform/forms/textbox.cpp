@@ -183,6 +183,14 @@ void TextBox::focusInEvent(QFocusEvent* e)
     emit gotFocus();
 }
 
+void TextBox::setFocusByCode()
+{
+    setFocus(Qt::OtherFocusReason);
+    if (hasFocus() || !isVisible() || !isEnabled() || window()->focusWidget() != this) return;
+    if (focusMarking_) setForeColor(0xFF6600);
+    emit gotFocus();
+}
+
 void TextBox::focusOutEvent(QFocusEvent* e)
 {
     ControlBase<QPlainTextEdit>::focusOutEvent(e);

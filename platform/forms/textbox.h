@@ -42,6 +42,10 @@ public:
     // Text colour &HFF6600 while focused and &H000000 otherwise, set just
     // before GotFocus and after LostFocus run.
     void setFocusMarking(bool on) { focusMarking_ = on; }
+    // Gives the box the focus by code. In a window that is not yet active the
+    // focus event comes only with the activation, which is not a got-focus:
+    // the box is then marked and raises GotFocus at once.
+    void setFocusByCode();
 
     void setFontName(const QString& name);
     void setFontSize(double points);

@@ -3,8 +3,10 @@
 #include "help/link_words.h"
 #include "main/help_topics.h"
 #include "platform/text/richtext.h"
+#include "tour/tour_files.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -67,4 +69,20 @@ TEST_F(Shipped, LinkWordsAreTheTourAMailAndAWebAddress)
             words.insert(link->word);
     EXPECT_EQ(words, (QSet<QString>{QStringLiteral("start"), QStringLiteral("feedback@example.org"),
                                     QStringLiteral("www.example.org")}));
+}
+
+// The tour's message, when its launch box is cleared, sends the user to a help
+// topic by name: that topic is there and says how to turn the start-up tour on and off.
+TEST_F(Shipped, TheTopicTheTourNamesTellsHowToSwitchItsStartUp)
+{
+    const QRegularExpressionMatch named =
+        QRegularExpression(QStringLiteral("\\|\\s*([^|]+?)\\s*\\|")).match(tour::launchOffMessage());
+    ASSERT_TRUE(named.hasMatch());
+    const QString title = named.captured(1);
+    const QString plain = doc->text();
+    ASSERT_TRUE(mainwin::scanHelpTopics(plain).contains(title)) << title.toStdString();
+    const help::TextRange r = help::topicBody(plain, title);
+    const QString body = plain.mid(r.start, r.length);
+    EXPECT_TRUE(body.contains(QStringLiteral("to turn this on, tick the launch box")));
+    EXPECT_TRUE(body.contains(QStringLiteral("to turn it off, clear that box")));
 }

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMessageBox>
+#include <QScreen>
 #include <QWindow>
 
 namespace tour {
@@ -172,6 +173,11 @@ FormTUTORIAL::FormTUTORIAL(forms::Clock* clock, const QString& imageFolder)
     LabelINFO.on(&forms::Label::mouseMove, [this](int i, auto&&...) { FormTUTORIAL_LabelINFO_MouseMove(i); });
     LabelCONTROL.on(&forms::Label::click, [this](int i) { FormTUTORIAL_LabelCONTROL_Click(i); });
     LabelCONTROL.on(&forms::Label::mouseMove, [this](int i, auto&&...) { FormTUTORIAL_LabelCONTROL_MouseMove(i); });
+
+    connect(&framingTimer_, &QTimer::timeout, this, [this] {
+        if (--framingChecks_ <= 0) framingTimer_.stop();
+        settleFirstFrame();
+    });
 
     // The design's inner area; the first layout brings it up to the minimum.
     resize(forms::twipsToPx(9450), forms::twipsToPx(6675));
@@ -377,6 +383,67 @@ void FormTUTORIAL::FormTUTORIAL_Form_Resize()
     place(LabelTEMPO, l.tempo);
     place(LabelCONTROL(kSoundButton), l.soundButton);
     place(LabelSOUND, l.soundLabel);
+}
+
+void FormTUTORIAL::showEvent(QShowEvent* e)
+{
+    forms::Form::showEvent(e);
+    keepOnScreen(frameGeometry().size());
+    settleFirstFrame();
+    // The frame may come without a move or a resize of the window: look again
+    // for a while.
+    if (framingTries_ > 0) {
+        framingChecks_ = 40;
+        framingTimer_.start(50);
+    }
+}
+
+void FormTUTORIAL::moveEvent(QMoveEvent* e)
+{
+    forms::Form::moveEvent(e);
+    settleFirstFrame(); // the window manager has framed the window
+}
+
+void FormTUTORIAL::resizeEvent(QResizeEvent* e)
+{
+    forms::Form::resizeEvent(e);
+    settleFirstFrame();
+}
+
+void FormTUTORIAL::settleFirstFrame()
+{
+    if (framingTries_ <= 0 || !isVisible()) {
+        framingTimer_.stop();
+        return;
+    }
+    const QSize frame = frameGeometry().size() - size();
+    if (frame.isEmpty()) return; // not framed yet, or never (then outer and inner agree)
+    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        framingTries_ = 0;
+        return;
+    }
+    const QSize minimum(forms::twipsToPx(int(kMinWindowWidth)), forms::twipsToPx(int(kMinWindowHeight)));
+    // Laid out at the minimum with no frame, the inner area took the outer size:
+    // it shrinks by the frame (again, should the window manager undo it).
+    if (size() == minimum) {
+        --framingTries_;
+        resize(minimum - frame);
+        keepOnScreen(minimum);
+        return;
+    }
+    framingTries_ = 0;
+    keepOnScreen(frameGeometry().size());
+}
+
+void FormTUTORIAL::keepOnScreen(const QSize& outer)
+{
+    const QScreen* s = screen();
+    if (!s) return;
+    const QRect avail = s->availableGeometry();
+    const QPoint at = frameGeometry().topLeft();
+    const int x = qMax(avail.left(), qMin(at.x(), avail.right() + 1 - outer.width()));
+    const int y = qMax(avail.top(), qMin(at.y(), avail.bottom() + 1 - outer.height()));
+    if (QPoint(x, y) != at) move(x, y);
 }
 
 void FormTUTORIAL::changeEvent(QEvent* e)

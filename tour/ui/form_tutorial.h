@@ -12,6 +12,7 @@
 #include "tour/playback.h"
 
 #include <QPushButton>
+#include <QTimer>
 #include <functional>
 
 namespace tour {
@@ -67,8 +68,15 @@ protected:
     void Form_Resize() override { FormTUTORIAL_Form_Resize(); }
     void Form_MouseMove(int button, int shift, double x, double y) override;
     void changeEvent(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
+    // The first layout runs before the window has its frame; once the frame is
+    // known the window takes the outer size that layout meant, wholly on screen.
+    void settleFirstFrame();
+    void keepOnScreen(const QSize& outer);
     // PlaybackHost
     void setCaptionText(const QString& text) override { LabelCAPTIONS->setCaption(text); }
     bool captionItalic() const override { return LabelCAPTIONS->font().italic(); }
@@ -88,6 +96,9 @@ private:
     QString imageFolder_;
     int launchNextTime_ = 0;
     bool inResize_ = false;
+    int framingTries_ = 3; // left to bring the first layout's size to the outer size
+    int framingChecks_ = 0;
+    QTimer framingTimer_;
     MessageBox messageBox_;
 };
 

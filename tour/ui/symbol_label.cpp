@@ -4,7 +4,9 @@
 #include "platform/forms/units.h"
 
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPolygonF>
 #include <QRawFont>
 
@@ -39,17 +41,48 @@ bool SymbolLabel::faceHasSymbol() const
     return !glyphs.isEmpty() && glyphs.front() != 0;
 }
 
+std::optional<QRectF> SymbolLabel::faceSymbolBox() const
+{
+    if (QFontInfo(font()).family().compare(QLatin1String(forms::kWebdings), Qt::CaseInsensitive) != 0) return std::nullopt;
+    const QRawFont raw = QRawFont::fromFont(font());
+    const QFontMetricsF fm(font());
+    // The transport symbols the free face has, as the label draws its caption:
+    // centred, on the baseline of a line at the top.
+    for (const QChar ch : QStringLiteral(";<87")) {
+        const QList<quint32> glyph = raw.glyphIndexesForString(QString(ch));
+        if (glyph.isEmpty() || glyph.front() == 0) continue;
+        QPainterPath outline;
+        outline.addText(QPointF(0, 0), font(), QString(ch));
+        const QRectF box = outline.boundingRect();
+        if (box.isEmpty()) continue;
+        return box.translated((width() - fm.horizontalAdvance(ch)) / 2, fm.ascent());
+    }
+    return std::nullopt;
+}
+
 void SymbolLabel::paintEvent(QPaintEvent* e)
 {
-    if (faceHasSymbol()) {
+    // The face's play glyph is smaller than its other transport symbols and
+    // sits above their baseline: play is always drawn, to their measure.
+    const bool play = caption() == QLatin1String("4");
+    if (faceHasSymbol() && !play) {
         forms::Label::paintEvent(e);
         return;
     }
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing, true);
     const QColor c = isEnabled() ? forms::fromBgr(foreColor()) : forms::fromBgr(0x808080);
-    const qreal side = qMin<qreal>(height(), width()) * 0.5;
-    const QRectF sq(width() / 2.0 - side / 2, height() / 2.0 - side / 2, side, side);
+    QRectF sq;
+    if (const std::optional<QRectF> beside = faceSymbolBox()) {
+        // Of the size of the face's own symbols and on their baseline, so a drawn
+        // button sits in the row like the others.
+        const qreal side = beside->height();
+        sq = QRectF(width() / 2.0 - side / 2, beside->bottom() - side, side, side);
+    } else {
+        const qreal side = qMin<qreal>(height(), width()) * 0.5;
+        sq = QRectF(width() / 2.0 - side / 2, height() / 2.0 - side / 2, side, side);
+    }
+    const qreal side = sq.width();
     p.setPen(Qt::NoPen);
     p.setBrush(c);
     switch (caption().at(0).unicode()) {

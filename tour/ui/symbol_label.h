@@ -5,6 +5,9 @@
 
 #include "platform/forms/label.h"
 
+#include <QRectF>
+#include <optional>
+
 namespace tour {
 
 class SymbolLabel : public forms::Label {
@@ -14,6 +17,10 @@ public:
 
     // Whether the label's face draws its caption itself.
     bool faceHasSymbol() const;
+
+    // Where the face draws its own transport symbols in this label; none
+    // without the face.
+    std::optional<QRectF> faceSymbolBox() const;
 
 protected:
     void paintEvent(QPaintEvent* e) override;

@@ -272,7 +272,7 @@ TEST_F(HelpWindowTest, LinkWordsStartTheTourOrOpenOnlyThroughTheOpener)
         return at;
     };
 
-    const int at = clickAt(QStringLiteral("how to watch a demonstration"), QStringLiteral("start"), 2);
+    const int at = clickAt(QStringLiteral(u"ormavel\u2122 product tour"), QStringLiteral("start"), 2);
     ASSERT_EQ(launcher->started.size(), 1u);
     EXPECT_EQ(launcher->started[0].first, dir.file(QStringLiteral("tour")));
     EXPECT_TRUE(QFileInfo(launcher->started[0].first).isAbsolute());
@@ -290,7 +290,7 @@ TEST_F(HelpWindowTest, LinkWordsStartTheTourOrOpenOnlyThroughTheOpener)
 
     // A real click in the view follows the link too.
     form->show();
-    showTopic(QStringLiteral("how to watch a demonstration"));
+    showTopic(QStringLiteral(u"ormavel\u2122 product tour"));
     auto* view = form->TextHELPTEXTb;
     QTextCursor c(view->syncedDocument());
     c.setPosition(forms::toDocumentPos(*view->syncedDocument(), at + 3));

@@ -94,6 +94,18 @@ TEST_F(Toolbar, CommandsAndTheSwitchCloseTheHelpWindowWithItsMarker)
     EXPECT_FALSE(f.ShapeSELECTED2->shown());
 }
 
+// The focus arrives with the help window's activation, after the click; the box
+// shows its focus colour all the same.
+TEST_F(Toolbar, TheHelpWindowOpensWithTheSearchBoxInItsFocusColour)
+{
+    FormMain& f = start();
+    f.FormMain_LabelHELP_Click();
+    ASSERT_TRUE(f.FormHELP()->isVisible());
+    EXPECT_EQ(f.FormHELP()->TextTOPICINPUT->foreColor(), 0xFF6600u);
+    QApplication::processEvents();
+    EXPECT_EQ(f.FormHELP()->TextTOPICINPUT->foreColor(), 0xFF6600u);
+}
+
 TEST_F(Toolbar, ALongCatalogueGetsTheScrollBar)
 {
     FormMain& f = start();

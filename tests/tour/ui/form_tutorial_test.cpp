@@ -2,6 +2,7 @@
 #include "tests/support/temp_program_dir.h"
 #include "tour/tour_files.h"
 #include "tour/ui/form_tutorial.h"
+#include "platform/forms/glyphs.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -13,7 +14,7 @@ using namespace tour;
 
 namespace {
 
-const QString kImages = QStringLiteral(VELMORA_FIXTURES "/../../tour/images");
+const QString kImages = QStringLiteral(VELMORA_TOUR_IMAGES);
 
 struct TourWindow : ::testing::Test {
     TempProgramDir program;
@@ -265,4 +266,30 @@ TEST_F(TourWindow, LayoutKeepsTheMinimumSize)
     w->resize(900, 700);
     EXPECT_EQ(w->size(), QSize(900, 700));
     EXPECT_EQ(w->ImageSCREEN->heightTw(), qRound(0.65 * w->frameGeometry().height() * 15));
+}
+
+// Play stands in the transport row like its neighbours: as tall, on their baseline.
+TEST_F(TourWindow, PlayHasTheSizeAndBaselineOfTheOtherTransportGlyphs)
+{
+    forms::loadGlyphFonts();
+    open();
+    toMenu();
+    QTest::mouseClick(w->LabelINFO(2), Qt::LeftButton);
+    ASSERT_TRUE(w->demoPlaying());
+    const auto ink = [&](int button) {
+        forms::Label* l = w->LabelCONTROL(button);
+        const QImage img = w->grab(l->geometry()).toImage();
+        QRect box;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (qGray(img.pixel(x, y)) < 200) box |= QRect(x, y, 1, 1);
+        return box;
+    };
+    const QRect play = ink(kPlayButton);
+    ASSERT_FALSE(play.isEmpty());
+    for (int other : {kPauseButton, kFastForwardButton, kRewindButton}) {
+        const QRect box = ink(other);
+        EXPECT_NEAR(play.bottom(), box.bottom(), 1) << other;
+        EXPECT_NEAR(play.height(), box.height(), 2) << other;
+    }
 }

@@ -1,0 +1,55 @@
+// The tour window under a real window manager: it opens at the outer size its
+// first layout sets, frame and title bar included, and wholly on the screen.
+#include "catalogue/program_folder.h"
+#include "platform/forms/timer.h"
+#include "tests/support/temp_program_dir.h"
+#include "tests/support/x11_wait.h"
+#include "tour/ui/form_tutorial.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TourWindowX11 : ::testing::Test {
+    TempProgramDir program;
+    TempProgramDir images; // no pictures: only the window matters here
+    forms::TestClock clock;
+    void SetUp() override { catalogue::setUserDataFolderOverride(program.path()); }
+    void TearDown() override { catalogue::setUserDataFolderOverride(QString()); }
+};
+
+TEST_F(TourWindowX11, OpensAtTheMinimumOuterSizeWhollyOnTheScreen)
+{
+    const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        const char* name;
+        QPoint at; // asked for before the window is shown
+    };
+    const Case cases[] = {
+        {"where the window manager puts it", QPoint(-1, -1)},
+        {"asked to stand over the lower right corner", avail.bottomRight() - QPoint(120, 90)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tour::FormTUTORIAL w(&clock, images.path());
+        if (c.at.x() >= 0)
+            w.move(c.at);
+        // Now and then the window manager leaves a fresh window unframed: show it again.
+        bool framed = false;
+        for (int attempt = 0; attempt < 3 && !framed; ++attempt) {
+            ASSERT_TRUE(x11test::showAndWait(w));
+            framed = x11test::waitFor([&] { return w.frameGeometry().size() != w.size(); }, 2000);
+            if (!framed)
+                w.hide();
+        }
+        ASSERT_TRUE(framed);
+        EXPECT_TRUE(x11test::waitFor([&] { return w.frameGeometry().size() == QSize(640, 480); }))
+            << w.frameGeometry().width() << "x" << w.frameGeometry().height();
+        EXPECT_TRUE(x11test::waitFor([&] { return avail.contains(w.frameGeometry()); }))
+            << w.frameGeometry().x() << "," << w.frameGeometry().y();
+    }
+}
+
+} // namespace
