@@ -1,7 +1,7 @@
 #pragma once
-// How the parts of the entry form draw their controls: the shared colours,
-// glyph letters and key codes, and the makers of the plain captions, boxes,
-// glyph arrows and frames they are built from.
+// What the parts of the entry form share: the scroll arrow arrays, and how
+// they draw their controls (colours, glyph letters, key codes, and the makers
+// of the plain captions, boxes, glyph arrows and frames they are built from).
 
 #include "entry/media_types.h"
 #include "platform/forms/control_array.h"
@@ -12,7 +12,19 @@
 
 #include <QString>
 
-namespace entry::widgets {
+namespace entry {
+
+// The scroll arrows of the entry form and its lists, one array for all:
+// 0 and 1 beside the author panel, 11 and 12 in FrameSCROLL, 21 and 22
+// beside the catalogue list. The style list's arrows 2 and 3 join the array
+// when the window inserts them (LabelSCROLL.insert), which connects them to
+// the same handler.
+struct ScrollArrowControls {
+    forms::ControlArray<forms::Label> LabelSCROLL;
+    forms::ControlArray<forms::Shape> ShapeSCROLL; // 0, 1, 11, 12
+};
+
+namespace widgets {
 
 inline constexpr Bgr kFocusColour = 0xFF6600;
 inline constexpr Bgr kTextColour = 0x000000;
@@ -40,18 +52,6 @@ void setShown(QWidget* w, bool on);
 void caretToEnd(forms::TextBox* b);
 void focusIfPossible(QWidget* w);
 
-} // namespace entry::widgets
-
-namespace entry {
-
-// The scroll arrows of the entry form and its lists, one array for all:
-// 0 and 1 beside the author panel, 11 and 12 in FrameSCROLL, 21 and 22
-// beside the catalogue list. The style list's arrows 2 and 3 join the array
-// when the window inserts them (LabelSCROLL.insert), which connects them to
-// the same handler.
-struct ScrollArrowControls {
-    forms::ControlArray<forms::Label> LabelSCROLL;
-    forms::ControlArray<forms::Shape> ShapeSCROLL; // 0, 1, 11, 12
-};
+} // namespace widgets
 
 } // namespace entry
