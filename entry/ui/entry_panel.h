@@ -3,94 +3,56 @@
 // with its role chooser, the ten item slots and the scroll arrows. The
 // controls lie directly in the work area FrameMAIN, placed in twips relative
 // to it; the handlers carry the form's names.
+//
+// Each part is a class of its own that builds and handles its controls; the
+// controls themselves are members of this panel (the bases below), so the
+// window reaches every one of them here under its own name. The panel wires
+// the parts together: a change of media type lays out all three, and the
+// records, the tab order and the scroll arrows span them.
 
 #include "catalogue/catalogue_record.h"
-#include "entry/author_panel.h"
-#include "entry/field_rules.h"
 #include "entry/slot_captions.h"
+#include "entry/ui/author_panel_view.h"
 #include "entry/ui/entry_host.h"
-#include "platform/forms/control_array.h"
-#include "platform/forms/flexgrid_view.h"
-#include "platform/forms/frame.h"
-#include "platform/forms/label.h"
-#include "platform/forms/shape.h"
-#include "platform/forms/textbox.h"
+#include "entry/ui/entry_widgets.h"
+#include "entry/ui/item_slots.h"
+#include "entry/ui/media_type_chooser.h"
 
 #include <QList>
 #include <QObject>
-#include <QStringList>
-#include <array>
 
 namespace entry {
 
-class EntryPanel : public QObject {
+class EntryPanel : public QObject,
+                   public MediaTypeChooserControls,
+                   public AuthorPanelControls,
+                   public ItemSlotControls,
+                   public ScrollArrowControls {
     Q_OBJECT
 public:
     EntryPanel(QWidget* workArea, EntryHost& host);
     ~EntryPanel() override;
 
-    // ---- controls -------------------------------------------------------
     QWidget* FrameMAIN;
-
-    // Media type chooser.
-    forms::TextBox* ComboMEDIA;        // the face; read-only, the list writes it
-    forms::Label* LabelMEDIADOWN;
-    forms::FlexGridView* GridMEDIATYPE;
-    forms::Frame* FrameSCROLL;
-    forms::Shape* ShapeSCROLLBOX;      // the list's thumb
-
-    forms::Label* LabelDETAILS;
-
-    // Author panel.
-    forms::Frame* FrameAUTHORLIST;     // the one-line window
-    forms::Frame* FrameAUTHORS;        // the ten lines, scrolled by its top
-    forms::Frame* FrameEDITOR;         // the role column
-    forms::ControlArray<forms::Label> LabelLASTNAME, LabelFIRSTNAME, LabelOTHERNAME, LabelEDITOR;
-    forms::ControlArray<forms::TextBox> TextLASTNAME, TextFIRSTNAME, TextOTHERNAME;
-    forms::ControlArray<forms::TextBox> LabelEDITORCHECK; // the role boxes
-    forms::ControlArray<forms::Shape> ShapeFUNCTION;
-    forms::ControlArray<forms::Label> LabelAUTHORDOWN;
-    forms::Shape* ShapeSCROLLAUTH;
-
-    // Role chooser.
-    forms::FlexGridView* GridAUTHORTYPE;
-
-    // Scroll arrows: 0 and 1 beside the author panel, 11 and 12 in
-    // FrameSCROLL, 21 and 22 beside the catalogue list. The style list's
-    // arrows 2 and 3 join the array when the window inserts them
-    // (LabelSCROLL.insert), which connects them to the same handler.
-    forms::ControlArray<forms::Label> LabelSCROLL;
-    forms::ControlArray<forms::Shape> ShapeSCROLL; // 0, 1, 11, 12
-
-    // The ten item slots.
-    forms::TextBox *TextARTICLETITLE, *TextJOURNALTITLE, *TextPUBDATE, *TextEDITION, *TextISSUE,
-        *TextPUBLISHER, *TextPUBPLACE, *TextFIRSTPAGE, *TextLASTPAGE, *TextURL;
-    forms::Label *LabelARTICLETITLE, *LabelJOURNALTITLE, *LabelPUBDATE, *LabelEDITION, *LabelISSUE,
-        *LabelPUBLISHER, *LabelPUBPLACE, *LabelFIRSTPAGE, *LabelLASTPAGE, *LabelURL;
-    forms::TextBox* slotBox(Slot s) const { return slotBoxes_[size_t(slotIndex(s))]; }
-    forms::Label* slotCaption(Slot s) const { return slotLabels_[size_t(slotIndex(s))]; }
 
     // ---- operations of the main window ------------------------------------
     void fillAuthorRoleList();
-    void fillMediaTypeList();
+    void fillMediaTypeList() { chooser_->fillMediaTypeList(); }
     // Start-up's step after the first layout: row 1 current, marked, both
     // cells selected.
-    void markStartupMediaType();
+    void markStartupMediaType() { chooser_->markStartupMediaType(); }
     // Writes the face; a changed name lays the form out.
-    void setMediaType(const QString& name);
-    QString mediaType() const { return ComboMEDIA->text(); }
+    void setMediaType(const QString& name) { chooser_->setMediaType(name); }
+    QString mediaType() const { return chooser_->mediaType(); }
 
-    void resetAuthorScroll();
-    void showAuthorLine(int line);
-    void updateAuthorArrows();
-    int currentAuthorLine() const { return panel_.shownLine; }
+    void resetAuthorScroll() { authors_->resetAuthorScroll(); }
+    int currentAuthorLine() const { return authors_->currentAuthorLine(); }
     // The author panel is shown exactly while FrameAUTHORLIST is.
-    bool authorsShown() const { return FrameAUTHORLIST->shown(); }
-    bool mediaListOpen() const { return !GridMEDIATYPE->isHidden(); }
-    QString mediaListTravel() const { return mediaListTravel_; }
-    bool roleListOpen() const { return !GridAUTHORTYPE->isHidden(); }
-    void openMediaList();
-    void closeMediaList();
+    bool authorsShown() const { return authors_->authorsShown(); }
+    bool mediaListOpen() const { return chooser_->mediaListOpen(); }
+    QString mediaListTravel() const { return chooser_->mediaListTravel(); }
+    bool roleListOpen() const { return authors_->roleListOpen(); }
+    void closeMediaList() { chooser_->closeMediaList(); }
 
     // The entry form's controls in tab order: ComboMEDIA, GridMEDIATYPE, then
     // tabOrderAfterStyleList(). The window puts its style box and list
@@ -121,87 +83,17 @@ public:
     void loadRecord(const catalogue::CatalogueRecord& record);
 
     // ---- handlers ----------------------------------------------------------
-    void FormMain_ComboMEDIA_Change();
-    void FormMain_ComboMEDIA_GotFocus();
-    void FormMain_ComboMEDIA_LostFocus();
-    void FormMain_ComboMEDIA_KeyDown(int& keyCode, int shift);
-    void FormMain_ComboMEDIA_MouseUp(int button, int shift, double x, double y);
-    void FormMain_LabelMEDIADOWN_MouseUp(int button, int shift, double x, double y);
-    void FormMain_GridMEDIATYPE_MouseMove(int button, int shift, double x, double y);
-    void FormMain_GridMEDIATYPE_LeaveCell();
-    void FormMain_GridMEDIATYPE_EnterCell();
-    void FormMain_GridMEDIATYPE_KeyDown(int keyCode, int shift);
-    void FormMain_GridMEDIATYPE_MouseUp(int button, int shift, double x, double y);
-    void FormMain_GridMEDIATYPE_LostFocus();
-    void FormMain_GridMEDIATYPE_Scroll();
-    void commitMediaTypeChoice();
-    void applyMediaTypeToEntryForm();
-
-    void FormMain_TextLASTNAME_Change(int index);
-    void FormMain_TextLASTNAME_GotFocus(int index);
-    void FormMain_TextLASTNAME_LostFocus(int index);
-    void FormMain_TextFIRSTNAME_GotFocus(int index);
-    void FormMain_TextFIRSTNAME_LostFocus(int index);
-    void FormMain_TextOTHERNAME_GotFocus(int index);
-    void FormMain_TextOTHERNAME_LostFocus(int index);
-    void FormMain_LabelLASTNAME_Click(int index);
-    void FormMain_LabelFIRSTNAME_Click(int index);
-    void FormMain_LabelOTHERNAME_Click(int index);
-
-    void FormMain_LabelEDITORCHECK_GotFocus(int index);
-    void FormMain_LabelEDITORCHECK_LostFocus(int index);
-    void FormMain_LabelEDITORCHECK_KeyDown(int index, int& keyCode, int shift);
-    void FormMain_LabelEDITORCHECK_MouseUp(int index, int button, int shift, double x, double y);
-    void FormMain_LabelAUTHORDOWN_MouseUp(int index, int button, int shift, double x, double y);
-    void FormMain_LabelEDITOR_Click(int index);
-    void FormMain_GridAUTHORTYPE_GotFocus();
-    void FormMain_GridAUTHORTYPE_KeyDown(int keyCode, int shift);
-    void FormMain_GridAUTHORTYPE_LeaveCell();
-    void FormMain_GridAUTHORTYPE_MouseMove(int button, int shift, double x, double y);
-    void FormMain_GridAUTHORTYPE_MouseUp(int button, int shift, double x, double y);
-    void FormMain_GridAUTHORTYPE_LostFocus();
-    void toggleAuthorRoleList();
-    void expandAuthorRoleList(int line);
-    void collapseAuthorRoleList();
-    void commitAuthorRoles();
-
-    void FormMain_TextEDITION_Change();
-    void FormMain_TextEDITION_Validate(bool& cancel);
-    void FormMain_TextISSUE_Change();
-    void FormMain_TextFIRSTPAGE_Change();
-    void FormMain_TextPUBDATE_Validate(bool& cancel);
-    void FormMain_TextFIRSTPAGE_Validate(bool& cancel);
-    void FormMain_TextPUBLISHER_Validate(bool& cancel);
-    // The twenty focus handlers of the item slots behave alike, as do their
-    // caption clicks.
-    void FormMain_SlotBox_GotFocus(Slot s);
-    void FormMain_SlotBox_LostFocus(Slot s);
-    void FormMain_SlotCaption_Click(Slot s);
-
+    void FormMain_SlotCaption_Click(Slot s) { itemSlots_->FormMain_SlotCaption_Click(s); }
     void FormMain_LabelSCROLL_MouseUp(int index, int button, int shift, double x, double y);
 
 private:
-    void build();
-    void buildChooser();
-    void buildAuthorPanel();
-    void buildSlots();
-    void buildArrows();
-    void connectHandlers();
-    LastNames lastNames() const;
-    // Writes the author panel state onto its widgets.
-    void applyAuthorPanel();
-    void closedRoleLayout(int line);
-    void shorthandChange(ShorthandBox box, forms::TextBox* text);
-    void rewriteOnLeave(forms::TextBox* box, const QString& text);
-    void focusIfPossible(QWidget* w);
+    void buildCatalogueArrows();
+    void applyMediaTypeToEntryForm();
 
     EntryHost& host_;
-    AuthorPanel panel_ = AuthorPanel::initial();
-    std::array<forms::TextBox*, kSlotCount> slotBoxes_{};
-    std::array<forms::Label*, kSlotCount> slotLabels_{};
-    QString mediaListTravel_;
-    int roleEditLine_ = 0;
-    QStringList roleWords_;
+    ItemSlots* itemSlots_ = nullptr;      // children of this panel
+    AuthorPanelView* authors_ = nullptr;
+    MediaTypeChooser* chooser_ = nullptr;
 };
 
 } // namespace entry
