@@ -434,7 +434,6 @@ void enterEarlier(Studio& s, const Item& item)
 {
     entry::EntryPanel& e = s.entry();
     e.setMediaType(item.type);
-    e.applyMediaTypeToEntryForm();
     for (size_t k = 0; k < item.authors.size(); ++k) {
         s.type(e.TextLASTNAME(int(k)), item.authors[k].last);
         s.type(e.TextFIRSTNAME(int(k)), item.authors[k].first);
