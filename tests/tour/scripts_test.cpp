@@ -29,7 +29,7 @@ Counts countsOf(const Script& s)
     return c;
 }
 
-const QString kImages = QStringLiteral(VELMORA_FIXTURES "/../../tour/images");
+const QString kImages = QStringLiteral(VELMORA_SOURCE_DIR "/tour/images");
 
 } // namespace
 

@@ -13,7 +13,7 @@ using namespace tour;
 
 namespace {
 
-const QString kImages = QStringLiteral(VELMORA_FIXTURES "/../../tour/images");
+const QString kImages = QStringLiteral(VELMORA_SOURCE_DIR "/tour/images");
 
 struct TourWindow : ::testing::Test {
     TempProgramDir program;
