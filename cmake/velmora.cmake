@@ -39,7 +39,7 @@ function(velmora_ui name dir)
 endfunction()
 
 # velmora_gtest(NAME DIR libs...): one test binary of DIR/*.cpp, registered with ctest.
-# Widget tests run offscreen; tests labelled x11 run under xvfb-run.
+# Each case is a ctest test of its own, labelled unit, with widgets offscreen.
 function(velmora_gtest name dir)
   file(GLOB _src CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
   file(GLOB _cpp CONFIGURE_DEPENDS ${dir}/*.cpp)
