@@ -45,7 +45,7 @@ WriteResult saveCatalogueFileNamed(const Catalogue& records, const QString& fold
 // records outside rows 1..9999 or fields 0..54 are passed over.
 Catalogue parseCatalogue(QByteArray bytes);
 
-struct OpenedCatalogue {
+struct [[nodiscard]] OpenedCatalogue {
     bool ok = false;
     Catalogue records;
     QString name;  // the file name less its extension

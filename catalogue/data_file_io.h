@@ -13,7 +13,7 @@ namespace catalogue {
 
 // Outcome of writing a file. On failure the old file is left whole and
 // error says why, in words the info panel can show.
-struct WriteResult {
+struct [[nodiscard]] WriteResult {
     bool ok = false;
     QString error;
     explicit operator bool() const { return ok; }

@@ -33,7 +33,7 @@ std::optional<ShorthandWrite> nextShorthandWrite(ShorthandBox box, const QString
                                                  const QString& startingText, const QString& currentText,
                                                  int fromRule);
 
-struct ShorthandResult {
+struct [[nodiscard]] ShorthandResult {
     QString text;             // the box's text once every nested run has returned
     int caret = -1;           // caret position afterwards; -1 when nothing was written
     std::vector<int> rules;   // the rule of every write, in the order made

@@ -94,7 +94,7 @@ public:
     // The enter rule after start-up, for a move in column 0 from row
     // `leftRow` to `enteredRow`: the row the list ends on (separators are
     // skipped in the direction of travel) and the final mediaListTravel.
-    struct EnterResult {
+    struct [[nodiscard]] EnterResult {
         int row;
         QString travel;
     };
@@ -103,7 +103,7 @@ public:
     // The commit: the row taken (a heading takes the first type under it)
     // and the type name written into the face. `row` is the list's current
     // row with the current cell in column 0; out-of-range rows are bounded.
-    struct CommitResult {
+    struct [[nodiscard]] CommitResult {
         int row;
         QString name;
     };

@@ -20,12 +20,6 @@ QStringList RoleChoiceTable::wordsFor(const QString& mediaType)
     return {QStringLiteral("Writer"), QStringLiteral("Director"), QStringLiteral("Producer")};
 }
 
-QStringList RoleChoiceTable::allWords()
-{
-    return {QStringLiteral("Editor"), QStringLiteral("Speaker"), QStringLiteral("Writer"),
-            QStringLiteral("Director"), QStringLiteral("Producer")};
-}
-
 std::vector<bool> roleTicks(const QStringList& words, const QString& roleText)
 {
     std::vector<bool> ticks;

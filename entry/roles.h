@@ -15,8 +15,6 @@ public:
     // Words offered for the exact text of ComboMEDIA, in list order. Any
     // other text, the empty one included, offers Writer, Director, Producer.
     static QStringList wordsFor(const QString& mediaType);
-    // Every role word the chooser can offer.
-    static QStringList allWords();
 };
 
 // Design of GridAUTHORTYPE and of the role column.

@@ -16,7 +16,7 @@ struct SearchNotice {
     friend bool operator==(const SearchNotice&, const SearchNotice&) = default;
 };
 
-struct SearchResult {
+struct [[nodiscard]] SearchResult {
     QList<mainwin::HelpListRow> rows; // sorted, headings marked
     SearchNotice notice;
 };

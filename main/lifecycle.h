@@ -13,7 +13,7 @@ constexpr Bgr kTitleInactive = 0x808080;
 // startupDone and the title colour (FormMain_Form_Activate / _Deactivate).
 class Activation {
 public:
-    struct Result {
+    struct [[nodiscard]] Result {
         Bgr titleColour;
         bool collapseCiteToolbar = false;  // on activation after start-up
         bool enableCiteShowButton = false; // on deactivation after start-up

@@ -13,7 +13,8 @@ NotesPad::NotesPad(QWidget* parent) : forms::RichTextBox(parent)
     setDefaultFormat(f);
     setTag(QStringLiteral("0"));
     setBackColor(kNotesStartColour);
-    connect(this, &forms::RichTextBox::lostFocus, this, [this] { save(); });
+    // A failed save is reported through saveFailed, so the result is not needed here.
+    connect(this, &forms::RichTextBox::lostFocus, this, [this] { (void)save(); });
     connect(this, &forms::RichTextBox::dblClick, this, &NotesPad::cycleColour);
 }
 

@@ -752,10 +752,6 @@ int FormMain::itemCount() const { return qMax(0, gridModel->rows() - 1); }
 
 void FormMain::FormMain_TextFORMAT_Change() { formatter::applyStyle(TextFORMAT->text(), styleOptions); }
 
-} // namespace mainwin
-
-namespace mainwin {
-
 forms::FlexGridView* FormMain::catalogueGrid() { return Grid; }
 
 void FormMain::setAddButton(const QString& caption, const QString& toolTip)

@@ -2,10 +2,8 @@
 // The main window: a borderless form with its own title bar, the toolbar column
 // with the info and question panels, and the work area. It owns the data the
 // other windows share. The display-free rules live in WindowCore; the window
-// renders what the core computes and forwards its events there.
-//
-// The header keeps one marked section per area; add members to the section of
-// your area so that parallel work merges cleanly.
+// renders what the core computes and forwards its events there. The members
+// are grouped by area, one marked section each.
 
 #include "catalogue/catalogue_record.h"
 #include "catalogue/ui/notes_pad.h"
@@ -243,7 +241,6 @@ public:
     // A file read at start-up or on open that was there but refused: an
     // "attention" notice with the reason.
     void noteRefusal(const QString& why);
-    catalogue::Catalogue catalogueRecords() const;
     void setCatalogueRecords(const catalogue::Catalogue& records);
 
     // ===== Panels of the work area =======================================

@@ -32,8 +32,6 @@ namespace mainwin {
 
 // ---------------------------------------------------------------- catalogue list
 
-catalogue::Catalogue FormMain::catalogueRecords() const { return catalogueList_->takeCatalogue(); }
-
 void FormMain::setCatalogueRecords(const catalogue::Catalogue& records) { catalogueList_->loadCatalogue(records); }
 
 void FormMain::FormMain_Grid_EnterCell()

@@ -9,7 +9,7 @@ class QTextDocument;
 
 namespace desktop {
 
-struct PrintResult {
+struct [[nodiscard]] PrintResult {
     bool ok = false;
     QString reason; // why it failed; empty on success
 };

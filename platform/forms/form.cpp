@@ -90,8 +90,6 @@ bool Form::unload(int unloadMode)
     return true;
 }
 
-bool Form::isActiveForm() const { return ActivationTracker::instance().current() == this; }
-
 int Form::left() const { return twSet_ && QRect(pos(), size()) == px_ ? tw_.x() : pxToTwips(x()); }
 int Form::top() const { return twSet_ && QRect(pos(), size()) == px_ ? tw_.y() : pxToTwips(y()); }
 int Form::widthTw() const { return twSet_ && QRect(pos(), size()) == px_ ? tw_.width() : pxToTwips(width()); }

@@ -49,8 +49,6 @@ public:
     quint32 backColor() const { return back_; }
     void setBackColor(quint32 bgr);
     bool shown() const { return !isHidden(); }
-    // Whether this is the active form among the program's own.
-    bool isActiveForm() const;
 
     // Used by the tracker and the key preview.
     void raiseActivate();

@@ -231,16 +231,6 @@ bool FlexGridModel::removeRow(int index)
     return true;
 }
 
-bool FlexGridModel::setRowCells(int row, std::vector<QString> cells)
-{
-    if (row < 0 || row >= rows())
-        return false;
-    cells.resize(std::size_t(cols_));
-    rows_[std::size_t(row)].cells = std::move(cells);
-    notifyContents();
-    return true;
-}
-
 const std::vector<QString>& FlexGridModel::rowCells(int row) const
 {
     if (row < 0 || row >= rows())
@@ -521,12 +511,6 @@ bool FlexGridModel::setColWidth(int col, int twips)
     return true;
 }
 
-void FlexGridModel::setDefaultColWidth(int twips)
-{
-    defaultColWidth_ = std::max(0, twips);
-    notifyLayout();
-}
-
 int FlexGridModel::colPos(int col) const
 {
     if (col < 0 || col >= cols_)
@@ -588,15 +572,6 @@ bool FlexGridModel::setColAlignment(int col, Alignment a)
 Alignment FlexGridModel::fixedAlignment(int col) const
 {
     return (col >= 0 && col < cols_) ? columns_[std::size_t(col)].fixedAlign : Alignment::General;
-}
-
-bool FlexGridModel::setFixedAlignment(int col, Alignment a)
-{
-    if (col < 0 || col >= cols_)
-        return false;
-    columns_[std::size_t(col)].fixedAlign = a;
-    notifyContents();
-    return true;
 }
 
 // --- cell formats ---
@@ -688,12 +663,6 @@ bool FlexGridModel::setCellFontItalic(int row, int col, bool on)
     return true;
 }
 
-bool FlexGridModel::hasCellForeColor(int row, int col) const
-{
-    const CellFormat* f = format(row, col);
-    return f && f->fore >= 0;
-}
-
 bool FlexGridModel::hasCellBackColor(int row, int col) const
 {
     const CellFormat* f = format(row, col);
@@ -781,7 +750,6 @@ GRID_COLOR_SETTER(setForeColorFixed, foreColorFixed_)
 GRID_COLOR_SETTER(setBackColorSel, backColorSel_)
 GRID_COLOR_SETTER(setForeColorSel, foreColorSel_)
 GRID_COLOR_SETTER(setGridColor, gridColor_)
-GRID_COLOR_SETTER(setGridColorFixed, gridColorFixed_)
 #undef GRID_COLOR_SETTER
 
 void FlexGridModel::setGridLines(bool on)

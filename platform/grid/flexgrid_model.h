@@ -49,9 +49,8 @@ public:
     bool appendRow(std::vector<QString> cells = {});            // extra cells are dropped
     bool insertRow(int index, std::vector<QString> cells = {}); // index 0..rows()
     bool removeRow(int index);                                  // not below fixedRows() rows
-    // Bulk paths for loading a whole catalogue without a notification per cell.
+    // Bulk path for loading a whole catalogue without a notification per cell.
     bool appendRows(std::vector<std::vector<QString>> rows);
-    bool setRowCells(int row, std::vector<QString> cells);
     const std::vector<QString>& rowCells(int row) const; // empty vector when out of range
 
     // Header from a format string such as "<|<media|<title": "|" separates
@@ -107,7 +106,6 @@ public:
     int colWidth(int col) const;
     bool setColWidth(int col, int twips); // col -1: every column; twips -1: back to the default
     int defaultColWidth() const { return defaultColWidth_; }
-    void setDefaultColWidth(int twips);
     // Left / top of a column / row inside the grid, as displayed (fixed part first, then from leftCol / topRow).
     int colPos(int col) const;
     int rowPos(int row) const;
@@ -115,7 +113,6 @@ public:
     Alignment colAlignment(int col) const;
     bool setColAlignment(int col, Alignment a);
     Alignment fixedAlignment(int col) const;
-    bool setFixedAlignment(int col, Alignment a);
 
     // --- cell format: (row, col) and current-cell forms ---
     QString cellFontName(int row, int col) const;
@@ -131,7 +128,6 @@ public:
     Bgr cellBackColor(int row, int col) const;
     bool setCellBackColor(int row, int col, Bgr color);
     bool hasCellBackColor(int row, int col) const;
-    bool hasCellForeColor(int row, int col) const;
     // A bitmap shown in the cell beside its text, by resource name ("" for none).
     QString cellPicture(int row, int col) const;
     bool setCellPicture(int row, int col, const QString& name);
@@ -171,7 +167,6 @@ public:
     Bgr gridColor() const { return gridColor_; }
     void setGridColor(Bgr c);
     Bgr gridColorFixed() const { return gridColorFixed_; }
-    void setGridColorFixed(Bgr c);
     bool gridLines() const { return gridLines_; }
     void setGridLines(bool on);
 

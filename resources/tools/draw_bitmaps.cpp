@@ -1,7 +1,6 @@
 // Draws the program's bitmaps into the folder given as the only argument.
-// Build once by hand:
-//   g++ -std=c++20 -fPIC draw_bitmaps.cpp $(pkg-config --cflags --libs Qt6Gui) -o draw_bitmaps
-//   QT_QPA_PLATFORM=offscreen ./draw_bitmaps ..
+// The build makes it as the target draw_bitmaps:
+//   QT_QPA_PLATFORM=offscreen build/tools/draw_bitmaps resources
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>

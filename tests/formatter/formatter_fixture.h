@@ -4,6 +4,7 @@
 
 #include "formatter/reference_formatter.h"
 #include "formatter/style_table.h"
+#include "tests/support/qt_printers.h"
 
 #include <QString>
 #include <initializer_list>
@@ -96,6 +97,3 @@ inline QString formatted(const c::CatalogueRecord& r, const QString& style)
 
 } // namespace formatter_test
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-QT_END_NAMESPACE

@@ -15,7 +15,7 @@ namespace {
 struct Shipped : ::testing::Test {
     static void SetUpTestSuite()
     {
-        QFile f(QStringLiteral(VELMORA_FIXTURES "/../../help/doc/help.rtf"));
+        QFile f(QStringLiteral(VELMORA_SOURCE_DIR "/help/doc/help.rtf"));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         doc = new text::RichText;
         doc->setRtf(f.readAll());

@@ -1,12 +1,11 @@
 #include "platform/grid/flexgrid_model.h"
+#include "tests/support/qt_printers.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 using grid::Alignment;
 using grid::FlexGridModel;

@@ -1,14 +1,10 @@
 #pragma once
-// Readable failure messages for Qt strings.
-
-#include <QByteArray>
-#include <QString>
-#include <ostream>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QByteArray& b, std::ostream* os) { *os << '"' << b.toStdString() << '"'; }
+// Readable failure messages for rich text.
 
 #include "platform/text/richtext.h"
+#include "tests/support/qt_printers.h"
+
+#include <ostream>
 
 namespace text {
 inline void PrintTo(const CharFormat& f, std::ostream* os)

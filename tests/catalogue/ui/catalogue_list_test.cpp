@@ -233,10 +233,6 @@ TEST_F(CatalogueListTest, FocusResetsTheAuthorsAndSwitchesCopyAndPaste)
     EXPECT_FALSE(w.list->frameSort()->shown());
 }
 
-} // namespace
-
-namespace {
-
 long peakMemoryKb()
 {
     rusage u{};

@@ -11,6 +11,7 @@
 #include "main/main_actions.h"
 #include "main/question_panel.h"
 #include "platform/desktop/system.h"
+#include "tests/support/qt_printers.h"
 #include "tests/support/temp_program_dir.h"
 
 #include <QApplication>
@@ -20,8 +21,6 @@
 #include <memory>
 #include <ostream>
 #include <vector>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace testing_catalogue {
 

@@ -11,6 +11,7 @@
 #include "platform/forms/label.h"
 #include "platform/forms/timer.h"
 #include "platform/grid/flexgrid_model.h"
+#include "tests/support/qt_printers.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -21,8 +22,6 @@
 #include <memory>
 #include <utility>
 #include <vector>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace citebar_test {
 

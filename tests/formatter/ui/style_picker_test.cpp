@@ -37,7 +37,7 @@ public:
     void saveStyleChoice(const QString& style, int row) override
     {
         ++saves;
-        catalogue::saveSettingsFile(settingsPath(), style, row, QDateTime::currentDateTime());
+        EXPECT_TRUE(catalogue::saveSettingsFile(settingsPath(), style, row, QDateTime::currentDateTime()));
     }
     QString settingsPath() const { return folder_ + QStringLiteral("/sett.dll"); }
 

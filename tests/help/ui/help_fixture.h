@@ -3,8 +3,8 @@
 #include "catalogue/program_folder.h"
 #include "help/ui/form_help.h"
 #include "help/ui/help_host.h"
-#include "platform/desktop/launcher.h"
 #include "platform/forms/activation.h"
+#include "tests/support/desktop_fakes.h"
 #include "tests/support/temp_program_dir.h"
 
 #include <QFile>
@@ -32,24 +32,6 @@ struct FakeHost : help::HelpHost {
     help::ProgramVersion programVersion() const override { return {2, 1, 7}; }
 };
 
-struct FakeLauncher : desktop::ProcessLauncher {
-    std::vector<std::pair<QString, QStringList>> started;
-    bool start(const QString& p, const QStringList& a) override
-    {
-        started.emplace_back(p, a);
-        return true;
-    }
-};
-
-struct FakeOpener : desktop::LinkOpener {
-    std::vector<QUrl> opened;
-    bool open(const QUrl& u) override
-    {
-        opened.push_back(u);
-        return true;
-    }
-};
-
 class HelpWindowTest : public ::testing::Test {
 protected:
     // The installation is a temporary folder for each test.
@@ -63,7 +45,7 @@ protected:
     void makeWindow(bool shipped = true)
     {
         if (shipped) {
-            ASSERT_TRUE(QFile::copy(QStringLiteral(VELMORA_FIXTURES "/../../help/doc/help.rtf"), dir.file("help.dll")));
+            ASSERT_TRUE(QFile::copy(QStringLiteral(VELMORA_SOURCE_DIR "/help/doc/help.rtf"), dir.file("help.dll")));
         }
         form = std::make_unique<help::FormHELP>(host, launcher, opener);
         form->loadHelpDocument();
@@ -80,7 +62,7 @@ protected:
 
     TempProgramDir dir;
     FakeHost host;
-    std::shared_ptr<FakeLauncher> launcher = std::make_shared<FakeLauncher>();
-    std::shared_ptr<FakeOpener> opener = std::make_shared<FakeOpener>();
+    std::shared_ptr<fakes::Launcher> launcher = std::make_shared<fakes::Launcher>();
+    std::shared_ptr<fakes::LinkOpener> opener = std::make_shared<fakes::LinkOpener>();
     std::unique_ptr<help::FormHELP> form;
 };

@@ -273,10 +273,10 @@ TEST_F(HelpWindowTest, LinkWordsStartTheTourOrOpenOnlyThroughTheOpener)
     };
 
     const int at = clickAt(QStringLiteral(u"ormavel\u2122 product tour"), QStringLiteral("start"), 2);
-    ASSERT_EQ(launcher->started.size(), 1u);
-    EXPECT_EQ(launcher->started[0].first, dir.file(QStringLiteral("tour")));
-    EXPECT_TRUE(QFileInfo(launcher->started[0].first).isAbsolute());
-    EXPECT_TRUE(launcher->started[0].second.isEmpty());
+    ASSERT_EQ(launcher->starts.size(), 1u);
+    EXPECT_EQ(launcher->starts[0].program, dir.file(QStringLiteral("tour")));
+    EXPECT_TRUE(QFileInfo(launcher->starts[0].program).isAbsolute());
+    EXPECT_TRUE(launcher->starts[0].arguments.isEmpty());
     EXPECT_TRUE(opener->opened.empty());
     EXPECT_EQ(form->TextHELPTEXTb->selStart(), at + 6);
     EXPECT_EQ(form->TextHELPTEXTb->selLength(), 0);
@@ -286,7 +286,7 @@ TEST_F(HelpWindowTest, LinkWordsStartTheTourOrOpenOnlyThroughTheOpener)
     ASSERT_EQ(opener->opened.size(), 2u);
     EXPECT_EQ(opener->opened[0], QUrl(QStringLiteral("mailto:feedback@example.org")));
     EXPECT_EQ(opener->opened[1], QUrl(QStringLiteral("http://www.example.org")));
-    EXPECT_EQ(launcher->started.size(), 1u);
+    EXPECT_EQ(launcher->starts.size(), 1u);
 
     // A real click in the view follows the link too.
     form->show();
@@ -297,7 +297,7 @@ TEST_F(HelpWindowTest, LinkWordsStartTheTourOrOpenOnlyThroughTheOpener)
     view->setTextCursor(c);
     const QPoint p = view->cursorRect().center();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, p);
-    EXPECT_EQ(launcher->started.size(), 2u);
+    EXPECT_EQ(launcher->starts.size(), 2u);
 
     // Plain text is no link: nothing starts and the caret stays.
     clickAt(QStringLiteral("velmora on the web"), QStringLiteral("news"), 2);

@@ -2,30 +2,17 @@
 #include "catalogue/program_folder.h"
 #include "help/ui/form_help.h"
 #include "main/ui/form_main.h"
-#include "platform/desktop/launcher.h"
 #include "platform/forms/label.h"
 #include "platform/forms/richtextbox.h"
 #include "platform/forms/shape.h"
 #include "platform/forms/textbox.h"
 #include "platform/forms/timer.h"
+#include "tests/support/desktop_fakes.h"
 #include "tests/support/temp_program_dir.h"
 
 #include <QFile>
 #include <QTest>
 #include <gtest/gtest.h>
-
-namespace {
-
-struct Launcher : desktop::ProcessLauncher {
-    QStringList started;
-    bool start(const QString& p, const QStringList& a) override
-    {
-        started << p + QStringLiteral(" [") + a.join(QLatin1Char(',')) + QStringLiteral("]");
-        return false;
-    }
-};
-
-} // namespace
 
 TEST(MainWindowHost, TheHelpWindowReportsAndHidesThroughTheMainWindow)
 {
@@ -34,9 +21,9 @@ TEST(MainWindowHost, TheHelpWindowReportsAndHidesThroughTheMainWindow)
     catalogue::setUserDataFolderOverride(dir.path());
     catalogue::setInstallationOverride(installed.path());
     ASSERT_TRUE(
-        QFile::copy(QStringLiteral(VELMORA_FIXTURES "/../../help/doc/help.rtf"), installed.file("help.dll")));
+        QFile::copy(QStringLiteral(VELMORA_SOURCE_DIR "/help/doc/help.rtf"), installed.file("help.dll")));
     forms::TestClock clock;
-    auto launcher = std::make_shared<Launcher>();
+    auto launcher = std::make_shared<fakes::Launcher>(fakes::Launcher::Answer::NotStarted);
     mainwin::Environment env;
     env.clock = &clock;
     env.launcher = launcher;
@@ -60,7 +47,7 @@ TEST(MainWindowHost, TheHelpWindowReportsAndHidesThroughTheMainWindow)
         const int at = int(h->TextHELPTEXTb->text().indexOf(QStringLiteral("start")));
         h->TextHELPTEXTb->setSelStart(at + 1);
         h->FormHELP_TextHELPTEXTb_Click();
-        EXPECT_EQ(launcher->started, QStringList{installed.file(QStringLiteral("tour")) + QStringLiteral(" []")});
+        EXPECT_EQ(launcher->started(), QStringList{installed.file(QStringLiteral("tour")) + QStringLiteral(" []")});
 
         QTest::keyClick(h->TextTOPICINPUT, Qt::Key_Escape);
         EXPECT_FALSE(h->isVisible());

@@ -53,18 +53,6 @@ std::vector<c::CatalogueRecord> manyItems(int n)
     return items;
 }
 
-// Keeps the text of what it was given to print.
-class CapturingPrinter : public desktop::Printer {
-public:
-    QStringList printed;
-    desktop::PrintResult result{true, {}};
-    desktop::PrintResult print(const QTextDocument& doc) override
-    {
-        printed << doc.toPlainText();
-        return result;
-    }
-};
-
 } // namespace
 
 class CommandsTest : public MainWindowTest {
@@ -437,11 +425,7 @@ TEST_F(CommandsTest, ReferenceOpensTheNewListAtItsTopWhereverTheOldOneWasScrolle
 
 TEST_F(CommandsTest, PrintsTheSelectionOrTheWholeListAndSaysWhenItFailed)
 {
-    auto capture = std::make_shared<CapturingPrinter>();
-    Environment env = environment();
-    env.printer = capture;
-    form = std::make_unique<FormMain>(env);
-    FormMain& f = *form;
+    FormMain& f = start();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     f.setCatalogueRecords({item("Guide", "Vendrel")});
     f.updateCatalogueStatus();
@@ -452,18 +436,18 @@ TEST_F(CommandsTest, PrintsTheSelectionOrTheWholeListAndSaysWhenItFailed)
 
     press(f, QStringLiteral("print"));
     EXPECT_EQ(f.pendingAction(), "PRINT");
-    EXPECT_TRUE(capture->printed.isEmpty());
+    EXPECT_TRUE(printer->printed.isEmpty());
     f.FormMain_LabelBUTTONINFO_Click(1);
-    ASSERT_EQ(capture->printed.size(), 1);
-    EXPECT_TRUE(capture->printed[0].startsWith("References"));
+    ASSERT_EQ(printer->printed.size(), 1);
+    EXPECT_TRUE(printer->printed[0].startsWith("References"));
     EXPECT_EQ(noticeTitle(f), "printing...");
 
     f.LIST2->setSelStart(0);
     f.LIST2->setSelLength(10);
     f.printReferenceList();
-    EXPECT_EQ(capture->printed.last(), "References");
+    EXPECT_EQ(printer->printed.last(), "References");
 
-    capture->result = {false, QStringLiteral("no printer is installed")};
+    printer->result = {false, QStringLiteral("no printer is installed")};
     f.printReferenceList();
     EXPECT_EQ(noticeTitle(f), "not printed");
     EXPECT_EQ(noticeText(f), "the selected reference list could not be printed: no printer is installed.");

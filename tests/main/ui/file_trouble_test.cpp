@@ -47,7 +47,7 @@ TEST_F(FileTrouble, PipesAndHugeFilesAreRefusedAtStartUpWhichSaysSo)
     EXPECT_EQ(f.TextFORMAT->text(), QStringLiteral("apa"));
     EXPECT_TRUE(f.TextNOTES->text().isEmpty());
     EXPECT_EQ(f.FormHELP()->HELPLIST->model().rows(), 0);
-    EXPECT_TRUE(launcher->started.isEmpty());
+    EXPECT_TRUE(launcher->started().isEmpty());
     EXPECT_EQ(f.ImageINFO->pictureName(), QStringLiteral("ATTE"));
     EXPECT_EQ(f.LabelPOSINFOTITLE->caption(), QStringLiteral("attention"));
     EXPECT_EQ(f.LabelPOSINFO->caption(),

@@ -1,42 +1,19 @@
 #pragma once
 // A main window over a temporary user data folder and installation, a
-// hand-driven clock and recording fakes for the launcher, printer and the
-// program's end.
+// hand-driven clock and recording fakes for the launcher, printer, clipboard
+// and the program's end.
 
 #include "catalogue/program_folder.h"
 #include "main/ui/form_main.h"
-#include "platform/desktop/launcher.h"
-#include "platform/desktop/printer.h"
 #include "platform/forms/timer.h"
+#include "tests/support/desktop_fakes.h"
 #include "tests/support/temp_program_dir.h"
 
 #include <QFile>
-#include <QStringList>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace mainwin::test {
-
-class RecordingLauncher : public desktop::ProcessLauncher {
-public:
-    QStringList started;
-    bool start(const QString& program, const QStringList& arguments) override
-    {
-        started << program + QStringLiteral(" [") + arguments.join(QLatin1Char(',')) + QStringLiteral("]");
-        return QFile::exists(program);
-    }
-};
-
-class RecordingPrinter : public desktop::Printer {
-public:
-    int printed = 0;
-    bool ok = true;
-    desktop::PrintResult print(const QTextDocument&) override
-    {
-        ++printed;
-        return {ok, ok ? QString() : QStringLiteral("no printer")};
-    }
-};
 
 class RecordingClipboard : public ClipboardPort {
 public:
@@ -53,8 +30,10 @@ protected:
     TempProgramDir dir;       // user data
     TempProgramDir installed; // what ships with the program
     forms::TestClock clock;
-    std::shared_ptr<RecordingLauncher> launcher = std::make_shared<RecordingLauncher>();
-    std::shared_ptr<RecordingPrinter> printer = std::make_shared<RecordingPrinter>();
+    // A start fails where the program file is missing, as it would for real.
+    std::shared_ptr<fakes::Launcher> launcher =
+        std::make_shared<fakes::Launcher>(fakes::Launcher::Answer::StartedIfTheFileExists);
+    std::shared_ptr<fakes::Printer> printer = std::make_shared<fakes::Printer>();
     std::shared_ptr<RecordingClipboard> clipboard = std::make_shared<RecordingClipboard>();
     bool keysCanBeSent = false;
     // The machine's volumes as the drive list sees them: the root and the program folder's.

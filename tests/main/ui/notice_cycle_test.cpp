@@ -55,7 +55,7 @@ TEST_F(MainWindowTest, AQuestionLeftUnansweredClosesWhenItsNoticeFades)
     clock.advance(1100);
     EXPECT_FALSE(f.FrameTOOLBARINFO->shown());
     EXPECT_TRUE(f.FrameMAIN->isEnabled());
-    EXPECT_EQ(printer->printed, 0);
+    EXPECT_EQ(printer->printed.size(), 0);
     EXPECT_EQ(f.pendingAction(), QStringLiteral("PRINT"));
 }
 

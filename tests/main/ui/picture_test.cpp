@@ -21,10 +21,6 @@ TEST_F(MainWindowTest, GrabsAPictureOfTheStartedWindow)
     EXPECT_TRUE(shot.save(QDir(out).filePath(QStringLiteral("velmora-main-window.png"))));
 }
 
-} // namespace mainwin::test
-
-namespace mainwin::test {
-
 TEST_F(MainWindowTest, GrabsAPictureOfALargerWindowWithItems)
 {
     forms::loadGlyphFonts();

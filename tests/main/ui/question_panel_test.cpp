@@ -98,7 +98,7 @@ TEST_P(Answers, CarryOutTheirRowAndCloseThePanel)
     EXPECT_EQ(endCalls, c.ended);
     EXPECT_EQ(catalogueFileExists(QStringLiteral("Thesis")), c.thesisSaved);
     EXPECT_EQ(QFile::exists(dir.file(catalogue::kNotesFileName)), c.notesSaved);
-    EXPECT_EQ(printer->printed, c.printed);
+    EXPECT_EQ(printer->printed.size(), c.printed);
     EXPECT_EQ(f.itemCount(), c.itemsLeft);
     EXPECT_EQ(f.catalogueName, QString::fromLatin1(c.nameAfter));
     EXPECT_EQ(catalogueFileExists(QStringLiteral("Other")), c.otherFileLeft);

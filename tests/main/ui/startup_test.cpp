@@ -61,9 +61,9 @@ TEST_P(TourAtStartup, StartsExactlyWhenTheSwitchSaysOne)
         writeFile(catalogue::kTourSwitchFileName, GetParam().switchFile);
     start();
     if (GetParam().starts)
-        EXPECT_EQ(launcher->started, QStringList{installed.file(QStringLiteral("tour")) + " []"});
+        EXPECT_EQ(launcher->started(), QStringList{installed.file(QStringLiteral("tour")) + " []"});
     else
-        EXPECT_TRUE(launcher->started.isEmpty());
+        EXPECT_TRUE(launcher->started().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -78,7 +78,7 @@ TEST_F(MainWindowTest, AMissingTourProgramIsNoError)
 {
     writeFile(catalogue::kTourSwitchFileName, "\"TOUR0001: 1\"\r\n");
     FormMain& f = start();
-    ASSERT_EQ(launcher->started.size(), 1);
+    ASSERT_EQ(launcher->started().size(), 1);
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(f.LabelPOSINFOTITLE->caption(), QStringLiteral("hello"));
 }
@@ -127,7 +127,7 @@ TEST_F(MainWindowTest, DamagedDataFilesAndHelpDocumentLeaveTheDefaults)
     FormMain& f = start();
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(f.TextFORMAT->text(), QStringLiteral("apa"));
-    EXPECT_TRUE(launcher->started.isEmpty());
+    EXPECT_TRUE(launcher->started().isEmpty());
 }
 
 TEST_F(MainWindowTest, ListsTheHelpTopicsOfTheHelpDocument)

@@ -1,10 +1,9 @@
 #include "platform/desktop/volumes.h"
+#include "tests/support/qt_printers.h"
 
 #include <QFileInfo>
 #include <QStringList>
 #include <gtest/gtest.h>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

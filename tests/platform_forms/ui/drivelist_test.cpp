@@ -1,9 +1,8 @@
 #include "platform/forms/drivelist.h"
+#include "tests/support/qt_printers.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "platform/forms/flexgrid_view.h"
 #include "platform/forms/units.h"
+#include "tests/support/qt_printers.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -13,8 +14,6 @@
 #include <gtest/gtest.h>
 
 using forms::FlexGridView;
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
