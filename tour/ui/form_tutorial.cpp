@@ -412,11 +412,18 @@ void FormTUTORIAL::resizeEvent(QResizeEvent* e)
 
 void FormTUTORIAL::settleFirstFrame()
 {
-    if (framingTries_ <= 0 || !isVisible()) {
+    if (!isVisible()) {
         framingTimer_.stop();
         return;
     }
     const QSize frame = frameGeometry().size() - size();
+    if (framingTries_ <= 0) {
+        // The window manager may answer the last move or resize late: while the
+        // first checks run, the frame is brought back onto the screen.
+        if (framingTimer_.isActive() && !frame.isEmpty())
+            keepOnScreen(frameGeometry().size());
+        return;
+    }
     if (frame.isEmpty()) return; // not framed yet, or never (then outer and inner agree)
     if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) {
         framingTries_ = 0;
