@@ -15,6 +15,20 @@
 
 namespace x11test {
 
+// Asks the window manager to activate `w`, as a pager or a click would.
+inline void requestActivation(Display* dpy, Window w)
+{
+    XEvent ev{};
+    ev.xclient.type = ClientMessage;
+    ev.xclient.window = w;
+    ev.xclient.message_type = XInternAtom(dpy, "_NET_ACTIVE_WINDOW", False);
+    ev.xclient.format = 32;
+    ev.xclient.data.l[0] = 2;
+    ev.xclient.data.l[1] = CurrentTime;
+    XSendEvent(dpy, DefaultRootWindow(dpy), False, SubstructureRedirectMask | SubstructureNotifyMask, &ev);
+    XSync(dpy, False);
+}
+
 // Starts tests/support/x11_target writing to `out` and returns its document
 // window once it is mapped; 0 when it did not come up.
 inline Window startTarget(QProcess& target, const QString& program, const QStringList& args)
@@ -60,16 +74,8 @@ struct Desktop {
     {
         int polls = 0;
         return waitFor([&] {
-            if (polls++ % 10 == 0) {
-                XEvent ev{};
-                ev.xclient.type = ClientMessage;
-                ev.xclient.window = w;
-                ev.xclient.message_type = XInternAtom(dpy, "_NET_ACTIVE_WINDOW", False);
-                ev.xclient.format = 32;
-                ev.xclient.data.l[0] = 2;
-                XSendEvent(dpy, DefaultRootWindow(dpy), False, SubstructureRedirectMask | SubstructureNotifyMask, &ev);
-                XSync(dpy, False);
-            }
+            if (polls++ % 10 == 0) // ask again now and then: a just-mapped window may miss the first
+                requestActivation(dpy, w);
             return active() == w;
         });
     }
