@@ -333,11 +333,54 @@ struct X11KeySender::Impl {
         return true;
     }
 
-    // Writes the bindings of `codes` as they stand in `ours`, one request a run of
-    // neighbouring keycodes, and one round trip for all.
+    // Writes the bindings of `codes` (sorted) as they stand in `ours` in one XKB
+    // request, so that every client (the window manager too) reloads its keymap once
+    // a stretch, not once a keycode. The keys in between go back as the server has them.
+    bool writeBindingsXkb(const std::vector<KeyCode>& codes)
+    {
+        XkbDescPtr xkb = XkbGetMap(dpy, XkbKeyTypesMask | XkbKeySymsMask, XkbUseCoreKbd);
+        if (!xkb)
+            return false;
+        bool ok = true;
+        for (KeyCode code : codes) {
+            auto it = ours.find(code);
+            if (it == ours.end()) {
+                ok = ok && XkbChangeTypesOfKey(xkb, code, 0, XkbGroup1Mask, nullptr, nullptr) == Success;
+                continue;
+            }
+            const auto& syms = it->second;
+            const int width = syms[0] == syms[1] ? 1 : 2;
+            int type = width == 1 ? XkbOneLevelIndex : XkbTwoLevelIndex;
+            KeySym* out = nullptr;
+            if (XkbChangeTypesOfKey(xkb, code, 1, XkbGroup1Mask, &type, nullptr) == Success)
+                out = XkbResizeKeySyms(xkb, code, width);
+            if (!out) {
+                ok = false;
+                continue;
+            }
+            out[0] = syms[0];
+            if (width == 2)
+                out[1] = syms[1];
+        }
+        XkbMapChangesRec changes{};
+        changes.changed = XkbKeySymsMask;
+        changes.first_key_sym = codes.front();
+        changes.num_key_syms = codes.back() - codes.front() + 1;
+        ok = ok && XkbChangeMap(dpy, xkb, &changes);
+        XkbFreeKeyboard(xkb, 0, True);
+        XSync(dpy, False);
+        return ok;
+    }
+
+    // Writes the bindings of `codes` as they stand in `ours`; without XKB, one core
+    // request a run of neighbouring keycodes. One round trip for all.
     void writeBindings(std::vector<KeyCode> codes)
     {
+        if (codes.empty())
+            return;
         std::sort(codes.begin(), codes.end());
+        if (writeBindingsXkb(codes))
+            return;
         for (size_t i = 0; i < codes.size();) {
             size_t j = i + 1;
             while (j < codes.size() && codes[j] == codes[j - 1] + 1)

@@ -45,7 +45,7 @@ inline Window startTarget(QProcess& target, const QString& program, const QStrin
         if (words.size() == 2 && words[0] == "ready")
             w = words[1].toULong();
         return true;
-    });
+    }, 15000);
     return w;
 }
 

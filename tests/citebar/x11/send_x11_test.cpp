@@ -70,11 +70,11 @@ protected:
                                                          [] { return false; });
         toolbar->load();
         targetWindow = x11test::startTarget(target, QStringLiteral(VELMORA_X11_TARGET), QStringList{outPath} + targetArgs);
-        ASSERT_NE(targetWindow, 0u);
+        ASSERT_NE(targetWindow, 0u) << target.readAllStandardError().toStdString();
         ASSERT_TRUE(x.activate(targetWindow));
 
         ASSERT_TRUE(showAndWait(*toolbar));
-        comeToToolbar();
+        ASSERT_NO_FATAL_FAILURE(comeToToolbar());
         if (toolbar->citeListOpen() != QLatin1String("1"))
             press(4);
     }
@@ -133,7 +133,7 @@ TEST_F(CiteSendX11, LatinCitationsArriveExactlyWithCapsLockOnOrOff)
                       QStringLiteral("a"), QStringLiteral("2006")));
     host.addItem(book({QString::fromUtf8("\xf0\x9d\x94\x84lpha"), QString::fromUtf8("Zo\xc3\xab")}, QStringLiteral("b"),
                       QStringLiteral("2002")));
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     const QString second = QString::fromUtf8("\xf0\x9d\x94\x84lpha & Zo\xc3\xab (2002)");
     QString expected;
     for (bool caps : {false, true}) {
@@ -169,7 +169,7 @@ TEST_F(CiteSendX11, TitleOfManyForeignLettersArrivesWholeEveryTimeAndTwiceInQuic
         const QString title = foreignLetters(letters);
         ASSERT_EQ(title.size(), letters);
         host.addItem(untitledAuthor(title, QStringLiteral("2001")));
-        start(ping ? QStringList{QStringLiteral("--ping")} : QStringList{});
+        ASSERT_NO_FATAL_FAILURE(start(ping ? QStringList{QStringLiteral("--ping")} : QStringList{}));
         const QString citation = QStringLiteral("(\"") + title + QStringLiteral("\", 2001)");
 
         QString expected;
@@ -204,7 +204,7 @@ TEST_F(CiteSendX11, ATargetThatLosesTheFocusOrVanishesMidTypingIsReportedAndTheC
         QStringList args{QString::fromLatin1(how), QStringLiteral("5")};
         if (ping)
             args << QStringLiteral("--ping");
-        start(args);
+        ASSERT_NO_FATAL_FAILURE(start(args));
         cite(1, 1);
         EXPECT_EQ(notice(), citebar::citationNotSentMessage());
         EXPECT_EQ(host.clipboardText, citation);
@@ -219,7 +219,7 @@ TEST_F(CiteSendX11, ControlCharactersInValuesArriveAsBlanksNeverAsKeys)
                       QStringLiteral("2004")));
     host.addItem(book({}, QStringLiteral("Part\r\none\x01two\x7f") + QChar(0x85) + QStringLiteral("end\x1b[2J"),
                       QStringLiteral("1999")));
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     cite(1, 2);
     QString expected = QStringLiteral("Smith rm -rf ~/x  & Le Jeune  (2004)");
     ASSERT_TRUE(arrives(expected));
