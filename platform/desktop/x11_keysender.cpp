@@ -247,9 +247,11 @@ struct X11KeySender::Impl {
             bool empty = true;
             for (int i = 0; i < perCode; ++i)
                 empty = empty && row[i] == NoSymbol;
-            if (ours.count(KeyCode(code)) || empty) {
-                if (empty)
-                    ours.erase(KeyCode(code)); // someone else cleared it
+            // A binding of ours that another program changed is no longer ours.
+            auto mine = ours.find(KeyCode(code));
+            if (mine != ours.end() && (empty || row[0] != mine->second[0]))
+                ours.erase(mine), mine = ours.end();
+            if (mine != ours.end() || empty) {
                 pool.push_back(KeyCode(code));
                 continue;
             }
@@ -497,11 +499,15 @@ struct X11KeySender::Impl {
     // The keyboard focus is on `target` or inside it, and the window manager agrees.
     bool hasFocus(Window target)
     {
-        if (lost || readActive() != target)
-            return false;
         Window focus = 0;
         int revert = 0;
+        const bool active = readActive() == target;
         XGetInputFocus(dpy, &focus, &revert);
+        // The focus may have left and come back: the events queued before the
+        // replies tell.
+        drain();
+        if (lost || !active)
+            return false;
         for (int depth = 0; focus > PointerRoot && depth < 32; ++depth) {
             if (focus == target)
                 return true;

@@ -63,17 +63,17 @@ protected:
         }
     }
 
-    // The user's document, then our toolbar shown in front, then a click on the toolbar.
+    // Our toolbar on screen, the user working in the document, then a click on the toolbar.
     void start(const QStringList& targetArgs = {})
     {
         toolbar = std::make_unique<citebar::FormTOOLBAR>(host, std::make_shared<desktop::X11KeySender>(),
                                                          [] { return false; });
         toolbar->load();
+        ASSERT_TRUE(showAndWait(*toolbar)); // the window manager is up
         targetWindow = x11test::startTarget(target, QStringLiteral(VELMORA_X11_TARGET), QStringList{outPath} + targetArgs);
-        ASSERT_NE(targetWindow, 0u) << target.readAllStandardError().toStdString();
+        ASSERT_NE(targetWindow, 0u) << "target " << (target.state() == QProcess::Running ? "running" : "gone") << ": "
+                                    << target.readAllStandardError().toStdString();
         ASSERT_TRUE(x.activate(targetWindow));
-
-        ASSERT_TRUE(showAndWait(*toolbar));
         ASSERT_NO_FATAL_FAILURE(comeToToolbar());
         if (toolbar->citeListOpen() != QLatin1String("1"))
             press(4);
