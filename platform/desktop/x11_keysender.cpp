@@ -117,6 +117,8 @@ bool capsLockOn()
     return (state.locked_mods & LockMask) != 0;
 }
 
+namespace {
+
 // While typing, errors about the target (it may vanish at any moment) must not end
 // the program: Xlib's default handler exits.
 struct ErrorTrap {
@@ -133,6 +135,8 @@ struct ErrorTrap {
 
 constexpr int kSettleMs = 100;   // a client without ping has read its keys by then
 constexpr int kPongTimeoutMs = 1000;
+
+} // namespace
 
 struct X11KeySender::Impl {
     Display* dpy = nullptr;
@@ -440,10 +444,8 @@ struct X11KeySender::Impl {
         if ((missing.size() + 1) / 2 > free.size())
             return false;
         std::vector<KeyCode> changed;
-        for (size_t i = 0; i < missing.size(); i += 2) {
-            const KeyCode code = free[i / 2];
-            changed.push_back(code);
-        }
+        for (size_t i = 0; i < missing.size(); i += 2)
+            changed.push_back(free[i / 2]);
         if (!changed.empty()) {
             if (!settle(target))
                 return false;

@@ -66,14 +66,16 @@ protected:
     // Our toolbar on screen, the user working in the document, then a click on the toolbar.
     void start(const QStringList& targetArgs = {})
     {
-        toolbar = std::make_unique<citebar::FormTOOLBAR>(host, std::make_shared<desktop::X11KeySender>(),
-                                                         [] { return false; });
+        sender = std::make_shared<desktop::X11KeySender>();
+        toolbar = std::make_unique<citebar::FormTOOLBAR>(host, sender, [] { return false; });
         toolbar->load();
         ASSERT_TRUE(showAndWait(*toolbar)); // the window manager is up
         targetWindow = x11test::startTarget(target, QStringLiteral(VELMORA_X11_TARGET), QStringList{outPath} + targetArgs);
         ASSERT_NE(targetWindow, 0u) << "target " << (target.state() == QProcess::Running ? "running" : "gone") << ": "
                                     << target.readAllStandardError().toStdString();
         ASSERT_TRUE(x.activate(targetWindow));
+        // The user works there long enough for the toolbar to see it.
+        ASSERT_TRUE(waitFor([&] { return sender->previousWindow() == targetWindow; }));
         ASSERT_NO_FATAL_FAILURE(comeToToolbar());
         if (toolbar->citeListOpen() != QLatin1String("1"))
             press(4);
@@ -122,6 +124,7 @@ protected:
     QProcess target;
     Window targetWindow = 0;
     FakeHost host;
+    std::shared_ptr<desktop::X11KeySender> sender;
     std::unique_ptr<citebar::FormTOOLBAR> toolbar;
 };
 
