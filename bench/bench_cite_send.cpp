@@ -65,6 +65,19 @@ void BM_CiteForeignTitleIntoAnotherWindow(benchmark::State& state)
         state.SkipWithError("needs an X11 session with XTest");
         return;
     }
+    BenchHost host;
+    catalogue::CatalogueRecord r;
+    r[catalogue::mediaType] = QStringLiteral("book - author");
+    r[catalogue::shortTitle] = r[catalogue::mainTitle] = greekTitle();
+    r[catalogue::itemDate] = r[catalogue::listDate] = QStringLiteral("2001");
+    host.grid.appendRow(std::vector<QString>(r.fields.begin(), r.fields.end()));
+    auto sender = std::make_shared<desktop::X11KeySender>();
+    citebar::FormTOOLBAR toolbar(host, sender, [] { return false; });
+    toolbar.load();
+    if (!x11test::showAndWait(toolbar)) { // the window manager is up
+        state.SkipWithError("the toolbar did not come up");
+        return;
+    }
     QTemporaryDir dir;
     const QString out = dir.filePath(QStringLiteral("typed.txt"));
     QProcess target;
@@ -72,24 +85,12 @@ void BM_CiteForeignTitleIntoAnotherWindow(benchmark::State& state)
     if (state.range(0))
         args << QStringLiteral("--ping");
     const Window doc = x11test::startTarget(target, QStringLiteral(VELMORA_X11_TARGET), args);
-    if (!doc || !x.activate(doc)) {
+    if (!doc || !x.activate(doc) || !x11test::waitFor([&] { return sender->previousWindow() == doc; })
+        || !x.activate(toolbar.winId())) {
         state.SkipWithError("the target window did not come up");
         return;
     }
 
-    BenchHost host;
-    catalogue::CatalogueRecord r;
-    r[catalogue::mediaType] = QStringLiteral("book - author");
-    r[catalogue::shortTitle] = r[catalogue::mainTitle] = greekTitle();
-    r[catalogue::itemDate] = r[catalogue::listDate] = QStringLiteral("2001");
-    host.grid.appendRow(std::vector<QString>(r.fields.begin(), r.fields.end()));
-    citebar::FormTOOLBAR toolbar(host, std::make_shared<desktop::X11KeySender>(), [] { return false; });
-    toolbar.load();
-    toolbar.show();
-    if (!QTest::qWaitForWindowExposed(&toolbar) || !x.activate(toolbar.winId())) {
-        state.SkipWithError("the toolbar did not come up");
-        return;
-    }
     forms::ActivationTracker::instance().activate(&toolbar);
     QTest::mouseClick(toolbar.LabelBUTTON(4), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     QWidget* vp = toolbar.Grid->viewport();
