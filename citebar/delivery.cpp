@@ -56,6 +56,15 @@ QString capsLockStatus(const QString& copyToMemory, bool capsLockOn)
     return {};
 }
 
+QString typedText(const QString& text)
+{
+    QString out = text;
+    for (QChar& c : out)
+        if (c.category() == QChar::Other_Control)
+            c = u' ';
+    return out;
+}
+
 DeliveryPlan planCitation(DeliveryMode mode, const QString& citation)
 {
     DeliveryPlan p;
@@ -66,7 +75,7 @@ DeliveryPlan planCitation(DeliveryMode mode, const QString& citation)
         return p;
     }
     // Send mode leaves the clipboard alone unless the keys cannot be typed.
-    p.keys = {{KeyStep::Kind::SwitchToPrevious, {}}, {KeyStep::Kind::TypeText, citation}};
+    p.keys = {{KeyStep::Kind::SwitchToPrevious, {}}, {KeyStep::Kind::TypeText, typedText(citation)}};
     p.clipboardText = citation;
     p.clipboardOnFailure = true;
     p.failureMessage = citationNotSentMessage();

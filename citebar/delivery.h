@@ -45,6 +45,11 @@ struct DeliveryPlan {
     bool clipboardOnFailure = false; // a failed send puts the text on the clipboard then
 };
 
+// What typing `text` into another program types: text only. A control character
+// (a CR, LF or TAB kept in a catalogue value) would arrive as a key such as Enter,
+// so each becomes a blank.
+QString typedText(const QString& text);
+
 DeliveryPlan planCitation(DeliveryMode mode, const QString& citation);
 // An empty reference (a media type the formatter does not know) goes nowhere.
 DeliveryPlan planReference(DeliveryMode mode, const QString& text, const QByteArray& rtf);

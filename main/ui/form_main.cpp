@@ -225,7 +225,6 @@ void FormMain::CiteSide::showHelpDocked(const QString& topic)
     f_.dockHelpWindow();
     h->helpTopic = topic;
     h->help_additem();
-    f_.LabelHELP->setToolTipText(QStringLiteral("click to hide help information"));
     h->show();
     h->raise();
     h->repaint();

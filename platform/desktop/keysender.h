@@ -18,6 +18,8 @@ public:
     // Types `keys` (key notation) into that window once it is active. With `wait`,
     // returns after the X server has taken every key. Types nothing and returns false
     // when the notation is malformed or the window is not (or no longer) active.
+    // Stops and returns false when the window loses the focus or vanishes while it
+    // types, or a character has no key: some of the keys may have arrived then.
     // A notation that is exactly "%{TAB}" means switchToPreviousWindow().
     virtual bool send(const QString& keys, bool wait) = 0;
 };

@@ -2,13 +2,17 @@
 #include "platform/desktop/keysender.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
+#include <array>
 #include <map>
+#include <set>
 #include <vector>
 
 #include <X11/XKBlib.h>
@@ -113,10 +117,33 @@ bool capsLockOn()
     return (state.locked_mods & LockMask) != 0;
 }
 
+namespace {
+
+// While typing, errors about the target (it may vanish at any moment) must not end
+// the program: Xlib's default handler exits.
+struct ErrorTrap {
+    static int ignore(Display*, XErrorEvent*) { return 0; }
+    Display* dpy;
+    int (*before)(Display*, XErrorEvent*);
+    explicit ErrorTrap(Display* d) : dpy(d) { XSync(dpy, False); before = XSetErrorHandler(ignore); }
+    ~ErrorTrap()
+    {
+        XSync(dpy, False);
+        XSetErrorHandler(before);
+    }
+};
+
+constexpr int kSettleMs = 100;   // a client without ping has read its keys by then
+constexpr int kPongTimeoutMs = 1000;
+
+} // namespace
+
 struct X11KeySender::Impl {
     Display* dpy = nullptr;
     Window root = 0;
     Atom netActive = 0;
+    Atom wmProtocols = 0;
+    Atom netWmPing = 0;
     OwnWindowTest isOwn;
     unsigned long previous = 0;
     QSocketNotifier* notifier = nullptr;
@@ -126,9 +153,18 @@ struct X11KeySender::Impl {
     // The keymap as typed: keysym -> (keycode, needs Shift).
     struct Place { KeyCode code; bool shift; };
     std::map<KeySym, Place> places;
-    std::vector<KeyCode> spares;        // keycodes with no symbol at all
-    std::vector<KeyCode> bound;         // spares we bound, oldest first
-    std::map<KeyCode, KeySym> boundSym;
+    // Keycodes without a symbol of the keymap's own, ours to bind: two symbols each,
+    // the second typed with Shift.
+    std::vector<KeyCode> pool;
+    std::map<KeyCode, std::array<KeySym, 2>> ours;
+    // Keys typed on our bindings that the target may not have read yet: rebinding
+    // their keycodes now would change what those keys mean to it.
+    bool unread = false;
+    QElapsedTimer typedAt;
+    // The window being typed into, and whether it lost the focus meanwhile.
+    Window watched = 0;
+    bool lost = false;
+    long pingSerial = 0x5e170000;
 
     ~Impl()
     {
@@ -136,7 +172,10 @@ struct X11KeySender::Impl {
         delete drainTimer;
         delete restoreTimer;
         if (dpy) {
-            restoreSpares();
+            {
+                ErrorTrap trap(dpy);
+                unbindAll();
+            }
             XCloseDisplay(dpy);
         }
     }
@@ -164,6 +203,25 @@ struct X11KeySender::Impl {
             previous = win;
     }
 
+    void noteEvent(const XEvent& ev)
+    {
+        if (!watched || ev.xany.window != watched)
+            return;
+        switch (ev.type) {
+        case FocusOut:
+            // Focus moving to a child of the target stays inside it.
+            if (ev.xfocus.detail != NotifyInferior && ev.xfocus.detail != NotifyPointer)
+                lost = true;
+            break;
+        case UnmapNotify:
+        case DestroyNotify:
+            lost = true;
+            break;
+        default:
+            break;
+        }
+    }
+
     void drain()
     {
         bool changed = false;
@@ -172,6 +230,7 @@ struct X11KeySender::Impl {
             XNextEvent(dpy, &ev);
             if (ev.type == PropertyNotify && ev.xproperty.atom == netActive)
                 changed = true;
+            noteEvent(ev);
         }
         if (changed)
             noteActive(readActive());
@@ -180,7 +239,7 @@ struct X11KeySender::Impl {
     void loadKeymap()
     {
         places.clear();
-        spares.clear();
+        pool.clear();
         int minCode = 0, maxCode = 0;
         XDisplayKeycodes(dpy, &minCode, &maxCode);
         int perCode = 0;
@@ -192,8 +251,12 @@ struct X11KeySender::Impl {
             bool empty = true;
             for (int i = 0; i < perCode; ++i)
                 empty = empty && row[i] == NoSymbol;
-            if (empty && !boundSym.count(KeyCode(code))) {
-                spares.push_back(KeyCode(code));
+            // A binding of ours that another program changed is no longer ours.
+            auto mine = ours.find(KeyCode(code));
+            if (mine != ours.end() && (empty || row[0] != mine->second[0]))
+                ours.erase(mine), mine = ours.end();
+            if (mine != ours.end() || empty) {
+                pool.push_back(KeyCode(code));
                 continue;
             }
             // Only the first group's two levels: plain and with Shift.
@@ -218,50 +281,187 @@ struct X11KeySender::Impl {
         XFree(syms);
     }
 
-    KeyCode codeFor(KeySym s)
+    bool supportsPing(Window w)
     {
-        auto it = places.find(s);
-        return it == places.end() ? 0 : it->second.code;
-    }
-
-    // A keycode that types `sym`, binding a spare one when the keymap has none.
-    std::optional<Place> placeFor(KeySym sym)
-    {
-        if (auto it = places.find(sym); it != places.end())
-            return it->second;
-        KeyCode code = 0;
-        if (!spares.empty()) {
-            code = spares.back();
-            spares.pop_back();
-        } else if (!bound.empty()) {
-            // Every spare is taken: let clients read the keys typed so far before rebinding.
-            XSync(dpy, False);
-            QThread::msleep(100);
-            code = bound.front();
-            bound.erase(bound.begin());
-            places.erase(boundSym[code]);
-        } else {
-            return std::nullopt;
+        Atom* protocols = nullptr;
+        int n = 0;
+        bool found = false;
+        if (XGetWMProtocols(dpy, w, &protocols, &n)) {
+            for (int i = 0; i < n; ++i)
+                found = found || protocols[i] == netWmPing;
+            XFree(protocols);
         }
-        KeySym pair[2] = {sym, sym};
-        XChangeKeyboardMapping(dpy, code, 2, pair, 1);
-        XSync(dpy, False);
-        bound.push_back(code);
-        boundSym[code] = sym;
-        places[sym] = Place{code, false};
-        return places[sym];
+        return found;
     }
 
-    void restoreSpares()
+    // Returns once `target` has read every key sent so far; false when that cannot be
+    // known. A client that answers pings tells us; any other gets the time one needs.
+    bool settle(Window target)
     {
-        if (bound.empty())
-            return;
-        KeySym none[2] = {NoSymbol, NoSymbol};
-        for (KeyCode code : bound)
-            XChangeKeyboardMapping(dpy, code, 2, none, 1);
-        bound.clear();
-        boundSym.clear();
+        if (!unread)
+            return true;
+        if (target && supportsPing(target)) {
+            const long serial = ++pingSerial;
+            XEvent ev{};
+            ev.xclient.type = ClientMessage;
+            ev.xclient.window = target;
+            ev.xclient.message_type = wmProtocols;
+            ev.xclient.format = 32;
+            ev.xclient.data.l[0] = long(netWmPing);
+            ev.xclient.data.l[1] = serial;
+            ev.xclient.data.l[2] = long(target);
+            XSendEvent(dpy, target, False, NoEventMask, &ev);
+            XFlush(dpy);
+            QDeadlineTimer deadline(kPongTimeoutMs);
+            while (!deadline.hasExpired()) {
+                while (XPending(dpy) > 0) {
+                    XEvent in;
+                    XNextEvent(dpy, &in);
+                    noteEvent(in);
+                    if (in.type == PropertyNotify && in.xproperty.atom == netActive)
+                        noteActive(readActive());
+                    if (in.type == ClientMessage && in.xclient.message_type == wmProtocols
+                        && Atom(in.xclient.data.l[0]) == netWmPing && in.xclient.data.l[1] == serial) {
+                        unread = false;
+                        return true;
+                    }
+                }
+                if (lost)
+                    return false;
+                QThread::msleep(2);
+            }
+            return false;
+        }
+        const qint64 left = kSettleMs - (typedAt.isValid() ? typedAt.elapsed() : kSettleMs);
+        if (left > 0)
+            QThread::msleep(static_cast<unsigned long>(left));
+        unread = false;
+        return true;
+    }
+
+    // Writes the bindings of `codes` (sorted) as they stand in `ours` in one XKB
+    // request, so that every client (the window manager too) reloads its keymap once
+    // a stretch, not once a keycode. The keys in between go back as the server has them.
+    bool writeBindingsXkb(const std::vector<KeyCode>& codes)
+    {
+        XkbDescPtr xkb = XkbGetMap(dpy, XkbKeyTypesMask | XkbKeySymsMask, XkbUseCoreKbd);
+        if (!xkb)
+            return false;
+        bool ok = true;
+        for (KeyCode code : codes) {
+            auto it = ours.find(code);
+            if (it == ours.end()) {
+                ok = ok && XkbChangeTypesOfKey(xkb, code, 0, XkbGroup1Mask, nullptr, nullptr) == Success;
+                continue;
+            }
+            const auto& syms = it->second;
+            const int width = syms[0] == syms[1] ? 1 : 2;
+            int type = width == 1 ? XkbOneLevelIndex : XkbTwoLevelIndex;
+            KeySym* out = nullptr;
+            if (XkbChangeTypesOfKey(xkb, code, 1, XkbGroup1Mask, &type, nullptr) == Success)
+                out = XkbResizeKeySyms(xkb, code, width);
+            if (!out) {
+                ok = false;
+                continue;
+            }
+            out[0] = syms[0];
+            if (width == 2)
+                out[1] = syms[1];
+        }
+        XkbMapChangesRec changes{};
+        changes.changed = XkbKeySymsMask;
+        changes.first_key_sym = codes.front();
+        changes.num_key_syms = codes.back() - codes.front() + 1;
+        ok = ok && XkbChangeMap(dpy, xkb, &changes);
+        XkbFreeKeyboard(xkb, 0, True);
         XSync(dpy, False);
+        return ok;
+    }
+
+    // Writes the bindings of `codes` as they stand in `ours`; without XKB, one core
+    // request a run of neighbouring keycodes. One round trip for all.
+    void writeBindings(std::vector<KeyCode> codes)
+    {
+        if (codes.empty())
+            return;
+        std::sort(codes.begin(), codes.end());
+        if (writeBindingsXkb(codes))
+            return;
+        for (size_t i = 0; i < codes.size();) {
+            size_t j = i + 1;
+            while (j < codes.size() && codes[j] == codes[j - 1] + 1)
+                ++j;
+            std::vector<KeySym> syms;
+            for (size_t k = i; k < j; ++k) {
+                auto it = ours.find(codes[k]);
+                syms.push_back(it == ours.end() ? NoSymbol : it->second[0]);
+                syms.push_back(it == ours.end() ? NoSymbol : it->second[1]);
+            }
+            XChangeKeyboardMapping(dpy, codes[i], 2, syms.data(), int(j - i));
+            i = j;
+        }
+        XSync(dpy, False);
+    }
+
+    void unbindAll()
+    {
+        if (ours.empty())
+            return;
+        std::vector<KeyCode> codes;
+        for (const auto& [code, syms] : ours)
+            codes.push_back(code);
+        ours.clear();
+        writeBindings(codes);
+    }
+
+    // Binds the symbols of `needed` to pool keycodes, keeping bindings that already
+    // hold one of them. False when the target may not have read keys on a keycode
+    // that must change.
+    bool bindStretch(const std::vector<KeySym>& needed, Window target, std::map<KeySym, Place>& bound)
+    {
+        bound.clear();
+        std::set<KeySym> want(needed.begin(), needed.end());
+        std::vector<KeyCode> free;
+        for (KeyCode code : pool) {
+            auto it = ours.find(code);
+            if (it != ours.end() && (want.count(it->second[0]) || want.count(it->second[1])))
+                continue;
+            free.push_back(code);
+        }
+        std::vector<KeySym> missing;
+        for (KeySym s : needed) {
+            bool have = false;
+            for (const auto& [code, syms] : ours)
+                have = have || syms[0] == s || syms[1] == s;
+            if (!have)
+                missing.push_back(s);
+        }
+        // Bindings kept for reuse may leave too little room: start afresh then.
+        if ((missing.size() + 1) / 2 > free.size()) {
+            free = pool;
+            missing = needed;
+        }
+        if ((missing.size() + 1) / 2 > free.size())
+            return false;
+        std::vector<KeyCode> changed;
+        for (size_t i = 0; i < missing.size(); i += 2)
+            changed.push_back(free[i / 2]);
+        if (!changed.empty()) {
+            if (!settle(target))
+                return false;
+            for (size_t i = 0; i < missing.size(); i += 2) {
+                const KeySym second = i + 1 < missing.size() ? missing[i + 1] : missing[i];
+                ours[free[i / 2]] = {missing[i], second};
+            }
+            writeBindings(changed);
+        }
+        for (const auto& [code, syms] : ours) {
+            if (want.count(syms[0]))
+                bound[syms[0]] = Place{code, false};
+            if (syms[1] != syms[0] && want.count(syms[1]))
+                bound[syms[1]] = Place{code, true};
+        }
+        return bound.size() == want.size();
     }
 
     void fake(KeyCode code, bool down)
@@ -298,14 +498,94 @@ struct X11KeySender::Impl {
         fake(code, false);
     }
 
-    bool type(const std::vector<KeyStroke>& strokes)
+    // The keyboard focus is on `target` or inside it, and the window manager agrees.
+    bool hasFocus(Window target)
+    {
+        Window focus = 0;
+        int revert = 0;
+        const bool active = readActive() == target;
+        XGetInputFocus(dpy, &focus, &revert);
+        // The focus may have left and come back: the events queued before the
+        // replies tell.
+        drain();
+        if (lost || !active)
+            return false;
+        for (int depth = 0; focus > PointerRoot && depth < 32; ++depth) {
+            if (focus == target)
+                return true;
+            Window rootReturn = 0, parent = 0;
+            Window* children = nullptr;
+            unsigned int n = 0;
+            if (!XQueryTree(dpy, focus, &rootReturn, &parent, &children, &n))
+                return false;
+            if (children)
+                XFree(children);
+            focus = parent;
+        }
+        return false;
+    }
+
+    void watch(Window target)
+    {
+        watched = target;
+        lost = false;
+        XSelectInput(dpy, target, FocusChangeMask | StructureNotifyMask);
+        XSelectInput(dpy, root, PropertyChangeMask | SubstructureNotifyMask); // pongs come to the root
+    }
+
+    void unwatch()
+    {
+        XSelectInput(dpy, watched, NoEventMask);
+        XSelectInput(dpy, root, PropertyChangeMask);
+        XSync(dpy, False);
+        drain();
+        watched = 0;
+    }
+
+    // Splits the strokes into stretches whose symbols off the keymap fit the pool at
+    // once; a stretch is typed whole, and the target is checked between stretches.
+    bool type(const std::vector<KeyStroke>& strokes, Window target)
     {
         loadKeymap();
-        releaseHeldModifiers();
-        // Caps Lock would turn "Ab" into "aB": switch it off while typing.
-        const bool capsWasOn = lockOn();
-        if (capsWasOn)
-            tapKeysym(XK_Caps_Lock);
+        struct Stroke { KeySym sym; KeyCode code; bool shift; const KeyStroke* s; };
+        std::vector<Stroke> plan;
+        for (const KeyStroke& s : strokes) {
+            if (s.key == Key::Character) {
+                const KeySym sym = charKeysym(s.ch);
+                auto it = places.find(sym);
+                plan.push_back(it == places.end() ? Stroke{sym, 0, false, &s}
+                                                  : Stroke{sym, it->second.code, it->second.shift, &s});
+            } else {
+                const KeyCode code = XKeysymToKeycode(dpy, namedKeysym(s.key));
+                if (!code)
+                    return false;
+                plan.push_back(Stroke{NoSymbol, code, false, &s});
+            }
+        }
+        const size_t capacity = pool.size() * 2;
+        std::vector<std::pair<size_t, size_t>> stretches; // [begin, end)
+        std::vector<std::vector<KeySym>> needs;
+        {
+            size_t begin = 0;
+            std::vector<KeySym> need;
+            for (size_t i = 0; i < plan.size(); ++i) {
+                if (plan[i].code)
+                    continue;
+                if (std::find(need.begin(), need.end(), plan[i].sym) != need.end())
+                    continue;
+                if (need.size() == capacity) {
+                    if (capacity == 0)
+                        return false; // nowhere to bind a character off the keymap
+                    stretches.emplace_back(begin, i);
+                    needs.push_back(std::move(need));
+                    need.clear();
+                    begin = i;
+                }
+                need.push_back(plan[i].sym);
+            }
+            stretches.emplace_back(begin, plan.size());
+            needs.push_back(std::move(need));
+        }
 
         const KeyCode shiftCode = XKeysymToKeycode(dpy, XK_Shift_L);
         const KeyCode ctrlCode = XKeysymToKeycode(dpy, XK_Control_L);
@@ -313,31 +593,52 @@ struct X11KeySender::Impl {
         if (!altCode)
             altCode = XKeysymToKeycode(dpy, XK_Meta_L);
 
+        releaseHeldModifiers();
+        // Caps Lock would turn "Ab" into "aB": switch it off while typing.
+        const bool capsWasOn = lockOn();
+        if (capsWasOn)
+            tapKeysym(XK_Caps_Lock);
+
         bool all = true;
-        for (const KeyStroke& s : strokes) {
-            std::optional<Place> place;
-            if (s.key == Key::Character) {
-                place = placeFor(charKeysym(s.ch));
-            } else if (KeyCode code = XKeysymToKeycode(dpy, namedKeysym(s.key))) {
-                place = Place{code, false};
-            }
-            if (!place) {
+        std::map<KeySym, Place> bound;
+        for (size_t k = 0; k < stretches.size() && all; ++k) {
+            if (!bindStretch(needs[k], target, bound) || !hasFocus(target)) {
                 all = false;
-                continue;
+                break;
             }
-            const bool shift = s.shift || place->shift;
-            if (s.ctrl) fake(ctrlCode, true);
-            if (s.alt) fake(altCode, true);
-            if (shift) fake(shiftCode, true);
-            fake(place->code, true);
-            fake(place->code, false);
-            if (shift) fake(shiftCode, false);
-            if (s.alt) fake(altCode, false);
-            if (s.ctrl) fake(ctrlCode, false);
+            bool usesOurs = false;
+            for (size_t i = stretches[k].first; i < stretches[k].second; ++i) {
+                Stroke st = plan[i];
+                if (!st.code) {
+                    const Place p = bound.at(st.sym);
+                    st.code = p.code;
+                    st.shift = p.shift;
+                    usesOurs = true;
+                }
+                const KeyStroke& s = *st.s;
+                const bool shift = s.shift || st.shift;
+                if (s.ctrl) fake(ctrlCode, true);
+                if (s.alt) fake(altCode, true);
+                if (shift) fake(shiftCode, true);
+                fake(st.code, true);
+                fake(st.code, false);
+                if (shift) fake(shiftCode, false);
+                if (s.alt) fake(altCode, false);
+                if (s.ctrl) fake(ctrlCode, false);
+            }
+            XSync(dpy, False);
+            if (usesOurs) {
+                unread = true;
+                typedAt.start();
+            }
+            drain();
         }
         if (capsWasOn)
             tapKeysym(XK_Caps_Lock);
-        return all;
+        XSync(dpy, False);
+        drain();
+        // Keys typed after the focus left went elsewhere: that is no success.
+        return all && !lost;
     }
 };
 
@@ -354,6 +655,8 @@ X11KeySender::X11KeySender(OwnWindowTest isOwnWindow) : d(std::make_unique<Impl>
     }
     d->root = DefaultRootWindow(d->dpy);
     d->netActive = XInternAtom(d->dpy, "_NET_ACTIVE_WINDOW", False);
+    d->wmProtocols = XInternAtom(d->dpy, "WM_PROTOCOLS", False);
+    d->netWmPing = XInternAtom(d->dpy, "_NET_WM_PING", False);
     XSelectInput(d->dpy, d->root, PropertyChangeMask);
     d->noteActive(d->readActive());
     XFlush(d->dpy);
@@ -368,7 +671,14 @@ X11KeySender::X11KeySender(OwnWindowTest isOwnWindow) : d(std::make_unique<Impl>
     d->restoreTimer = new QTimer;
     d->restoreTimer->setSingleShot(true);
     d->restoreTimer->setInterval(1000);
-    QObject::connect(d->restoreTimer, &QTimer::timeout, [this] { d->restoreSpares(); });
+    QObject::connect(d->restoreTimer, &QTimer::timeout, [this] {
+        ErrorTrap trap(d->dpy);
+        if (!d->settle(d->previous)) {
+            d->restoreTimer->start();
+            return;
+        }
+        d->unbindAll();
+    });
 }
 
 X11KeySender::~X11KeySender() = default;
@@ -426,23 +736,29 @@ bool X11KeySender::send(const QString& keys, bool wait)
         if (s.key == Key::Tab && s.alt && !s.ctrl && !s.shift)
             return switchToPreviousWindow();
     }
+    d->restoreTimer->stop();
     d->drain();
-    const unsigned long target = d->previous;
+    const Window target = d->previous;
     if (!target)
         return false;
+    ErrorTrap trap(d->dpy);
+    d->watch(target);
     // Typing into whatever happens to be in front could do harm: only into the target.
     QDeadlineTimer deadline(activationTimeoutMs_);
-    while (activeWindow() != target) {
-        if (deadline.hasExpired())
-            return false;
+    bool ready = false;
+    while (!(ready = d->hasFocus(target)) && !deadline.hasExpired()) {
+        d->lost = false; // focus arriving, not leaving
         QThread::msleep(10);
+        d->drain();
     }
-    const bool all = d->type(*strokes);
+    d->lost = false;
+    const bool all = ready && d->type(*strokes, target);
     if (wait)
         XSync(d->dpy, False);
     else
         XFlush(d->dpy);
-    if (!d->bound.empty())
+    d->unwatch();
+    if (!d->ours.empty())
         d->restoreTimer->start(); // late, so clients can still read the keys they got
     return all;
 }

@@ -37,6 +37,19 @@ TEST(Delivery, CitationInSendModeSwitchesThenTypesAndKeepsTheClipboard)
     EXPECT_FALSE(p.failureMessage.isEmpty());
 }
 
+TEST(Delivery, ControlCharactersAreTypedAsBlanksAndKeptOnTheClipboard)
+{
+    // A lone CR in a value must not press Enter in the user's terminal.
+    const QString composed = QStringLiteral("(Smith\rrm -rf ~/x\r, 2004; a\r\nb\tc\x01" "d\x7f") + QChar(0x85) +
+                             QStringLiteral("e \U0001D504 Zo\u00EB, 2006)");
+    const QString typed = QStringLiteral("(Smith rm -rf ~/x , 2004; a  b c d  e \U0001D504 Zo\u00EB, 2006)");
+    EXPECT_EQ(typedText(composed), typed);
+    const DeliveryPlan p = planCitation(DeliveryMode::Send, composed);
+    EXPECT_EQ(p.keys, (std::vector<KeyStep>{{Kind::SwitchToPrevious, {}}, {Kind::TypeText, typed}}));
+    EXPECT_EQ(p.clipboardText, composed); // the fallback copies the citation as composed
+    EXPECT_EQ(planCitation(DeliveryMode::Copy, composed).clipboardText, composed);
+}
+
 TEST(Delivery, ReferenceGoesOnTheClipboardInBothFormats)
 {
     const QByteArray rtf("{\\rtf1 x}");

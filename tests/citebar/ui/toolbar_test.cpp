@@ -212,6 +212,19 @@ TEST_F(ToolbarTest, ListClicksMarkRowsSortAndSetTheButtons)
     EXPECT_EQ(listText(1, 5), QStringLiteral("O'Brien (ed.)")); // case-sensitive: upper case first
     for (int b = 1; b <= 3; ++b)
         EXPECT_FALSE(toolbar.LabelBUTTON(b)->isEnabled());
+    // The sorted column shows selected from the first item down, as in the catalogue list.
+    const grid::FlexGridModel& m = toolbar.listModel();
+    EXPECT_EQ(m.row(), 1);
+    EXPECT_EQ(m.col(), 3);
+    const QImage shown = toolbar.Grid->viewport()->grab().toImage();
+    for (int r = 1; r < m.rows(); ++r)
+        for (int c = 1; c <= 4; ++c) {
+            EXPECT_EQ(m.isSelected(r, c), c == 3) << r << "," << c;
+            const QRect cell = toolbar.Grid->cellRect(r, c).translated(-toolbar.Grid->viewport()->pos());
+            const QRgb painted = shown.pixel(cell.right() - 3, cell.top() + 3);
+            // The current cell (row 1) keeps its own colour; the rest of the column shows the selection.
+            EXPECT_EQ(painted, QColor(r > 1 && c == 3 ? 0xC0C0C0 : 0xE0E0E0).rgb()) << r << "," << c;
+        }
     clickCell(0, 2); // one direction flag for every column
     EXPECT_EQ(toolbar.LabelSORT->caption(), QStringLiteral("6"));
     EXPECT_EQ(listText(1, catalogue::shortTitle), QStringLiteral("second book"));

@@ -94,6 +94,7 @@ TEST_F(CiteWindow, HelpDocksTheHelpWindowAndTheButtonsBringTheMainWindowBack)
 {
     citebar::FormTOOLBAR& bar = cite();
     FormMain& f = *form;
+    const QString helpTip = f.LabelHELP->toolTipText();
     press(bar, 6); // help
     EXPECT_TRUE(f.isVisible());
     ASSERT_TRUE(f.FormHELP()->isVisible());
@@ -101,6 +102,7 @@ TEST_F(CiteWindow, HelpDocksTheHelpWindowAndTheButtonsBringTheMainWindowBack)
     EXPECT_TRUE(f.ShapeSELECTED2->shown());
     EXPECT_EQ(f.ShapeSELECTED2->top(), f.LabelHELP->top() - 30);
     EXPECT_TRUE(f.filePanel->FrameFILE->isHidden());
+    EXPECT_EQ(f.LabelHELP->toolTipText(), helpTip); // unlike the help label's own click
 
     f.hide();
     press(bar, 5); // back to the main window

@@ -9,7 +9,7 @@
 #include <QDeadlineTimer>
 #include <QTest>
 #include <QWindow>
-#include <X11/Xlib.h>
+#include "tests/support/x11_desktop.h" // Xlib after Qt: its macros clash with Qt names
 
 namespace mainwin::test {
 
@@ -21,15 +21,7 @@ void askToActivate(QWidget& w)
     static Display* dpy = XOpenDisplay(nullptr);
     if (!dpy || !w.windowHandle())
         return;
-    XEvent ev{};
-    ev.xclient.type = ClientMessage;
-    ev.xclient.window = w.windowHandle()->winId();
-    ev.xclient.message_type = XInternAtom(dpy, "_NET_ACTIVE_WINDOW", False);
-    ev.xclient.format = 32;
-    ev.xclient.data.l[0] = 2;
-    ev.xclient.data.l[1] = CurrentTime;
-    XSendEvent(dpy, DefaultRootWindow(dpy), False, SubstructureRedirectMask | SubstructureNotifyMask, &ev);
-    XSync(dpy, False);
+    x11test::requestActivation(dpy, w.windowHandle()->winId());
 }
 
 // Now and then the window manager leaves a fresh window unmapped: map it again.

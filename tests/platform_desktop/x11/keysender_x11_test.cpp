@@ -11,6 +11,8 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include "tests/support/x11_desktop.h" // Xlib after Qt: its macros clash with Qt names
+
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -33,18 +35,7 @@ struct TestDisplay {
     }
     void tap(KeySym sym) { key(sym, true); key(sym, false); }
     // As a pager or a click would: the window manager honours it.
-    void activate(Window w)
-    {
-        XEvent ev{};
-        ev.xclient.type = ClientMessage;
-        ev.xclient.window = w;
-        ev.xclient.message_type = XInternAtom(dpy, "_NET_ACTIVE_WINDOW", False);
-        ev.xclient.format = 32;
-        ev.xclient.data.l[0] = 2;
-        ev.xclient.data.l[1] = CurrentTime;
-        XSendEvent(dpy, DefaultRootWindow(dpy), False, SubstructureRedirectMask | SubstructureNotifyMask, &ev);
-        XSync(dpy, False);
-    }
+    void activate(Window w) { x11test::requestActivation(dpy, w); }
 };
 
 // Two top-level windows: `ours` plays the cite toolbar, `target` the word processor.

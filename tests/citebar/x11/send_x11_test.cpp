@@ -1,0 +1,234 @@
+// Send mode through the cite toolbar's own window into a separate X client, on a
+// real X server with a window manager: what arrives is compared byte for byte.
+#include "tests/support/x11_wait.h"
+#include "../ui/toolbar_fixture.h"
+
+#include "citebar/delivery.h"
+#include "platform/forms/activation.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QWindow>
+
+#include "tests/support/x11_desktop.h" // Xlib last: its macros clash with Qt names
+
+
+using namespace citebar_test;
+
+namespace {
+
+using x11test::showAndWait;
+using x11test::waitFor;
+
+// `count` distinct letters, none on a Latin keymap: Greek, then Cyrillic.
+QString foreignLetters(int count)
+{
+    QString s;
+    for (char16_t c = 0x03B1; c <= 0x03C9 && s.size() < count; ++c)
+        if (c != 0x03C2) // final sigma
+            s += QChar(c);
+    for (char16_t c = 0x0391; c <= 0x03A9 && s.size() < count; ++c)
+        if (c != 0x03A2)
+            s += QChar(c);
+    for (char16_t c = 0x0430; c <= 0x044F && s.size() < count; ++c)
+        s += QChar(c);
+    for (char16_t c = 0x0410; c <= 0x042F && s.size() < count; ++c)
+        s += QChar(c);
+    return s;
+}
+
+catalogue::CatalogueRecord untitledAuthor(const QString& title, const QString& date)
+{
+    return book({}, title, date);
+}
+
+class CiteSendX11 : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        ASSERT_TRUE(x.dpy);
+        ASSERT_TRUE(dir.isValid());
+        outPath = dir.filePath(QStringLiteral("typed.txt"));
+    }
+    void TearDown() override
+    {
+        if (x.capsLock())
+            x.tapCapsLock();
+        if (target.state() != QProcess::NotRunning) {
+            target.kill();
+            target.waitForFinished(2000);
+        }
+    }
+
+    // Our toolbar on screen, the user working in the document, then a click on the toolbar.
+    void start(const QStringList& targetArgs = {})
+    {
+        sender = std::make_shared<desktop::X11KeySender>();
+        toolbar = std::make_unique<citebar::FormTOOLBAR>(host, sender, [] { return false; });
+        toolbar->load();
+        ASSERT_TRUE(showAndWait(*toolbar)); // the window manager is up
+        targetWindow = x11test::startTarget(target, QStringLiteral(VELMORA_X11_TARGET), QStringList{outPath} + targetArgs);
+        ASSERT_NE(targetWindow, 0u) << "target " << (target.state() == QProcess::Running ? "running" : "gone") << ": "
+                                    << target.readAllStandardError().toStdString();
+        ASSERT_TRUE(x.activate(targetWindow));
+        // The user works there long enough for the toolbar to see it.
+        ASSERT_TRUE(waitFor([&] { return sender->previousWindow() == targetWindow; }));
+        ASSERT_NO_FATAL_FAILURE(comeToToolbar());
+        if (toolbar->citeListOpen() != QLatin1String("1"))
+            press(4);
+    }
+    void comeToToolbar()
+    {
+        ASSERT_TRUE(x.activate(toolbar->winId()));
+        forms::ActivationTracker::instance().activate(toolbar.get());
+        QApplication::processEvents();
+    }
+    void press(int button) { QTest::mouseClick(toolbar->LabelBUTTON(button), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10)); }
+    void clickCell(int row, int col)
+    {
+        QWidget* vp = toolbar->Grid->viewport();
+        const QPoint p = toolbar->Grid->cellRect(row, col).center() - vp->pos();
+        QTest::mouseClick(vp, Qt::LeftButton, Qt::NoModifier, p);
+    }
+    // Chooses item `row` and presses cite button `button`.
+    void cite(int row, int button)
+    {
+        clickCell(row, 2);
+        ASSERT_TRUE(toolbar->LabelBUTTON(button)->isEnabled());
+        press(button);
+    }
+    QByteArray arrived() const
+    {
+        QFile f(outPath);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // Waits until `expected` has arrived, and a little longer for anything after it.
+    ::testing::AssertionResult arrives(const QString& expected)
+    {
+        const QByteArray want = expected.toUtf8();
+        waitFor([&] { return arrived().size() >= want.size(); }, 5000);
+        QTest::qWait(150);
+        const QByteArray got = arrived();
+        if (got == want)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "arrived:  " << got.toStdString() << "\nexpected: " << want.toStdString();
+    }
+    QString notice() const { return toolbar->LabelCITEINFO->shown() ? toolbar->LabelCITEINFO->caption() : QString(); }
+
+    x11test::Desktop x;
+    QTemporaryDir dir;
+    QString outPath;
+    QProcess target;
+    Window targetWindow = 0;
+    FakeHost host;
+    std::shared_ptr<desktop::X11KeySender> sender;
+    std::unique_ptr<citebar::FormTOOLBAR> toolbar;
+};
+
+} // namespace
+
+TEST_F(CiteSendX11, LatinCitationsArriveExactlyWithCapsLockOnOrOff)
+{
+    host.addItem(book({"O'Brien", QString::fromUtf8("Wei\xc3\x9f\xe2\x80\x93" "Brown"), QString::fromUtf8("Dupr\xc3\xa9")},
+                      QStringLiteral("a"), QStringLiteral("2006")));
+    host.addItem(book({QString::fromUtf8("\xf0\x9d\x94\x84lpha"), QString::fromUtf8("Zo\xc3\xab")}, QStringLiteral("b"),
+                      QStringLiteral("2002")));
+    ASSERT_NO_FATAL_FAILURE(start());
+    const QString second = QString::fromUtf8("\xf0\x9d\x94\x84lpha & Zo\xc3\xab (2002)");
+    QString expected;
+    for (bool caps : {false, true}) {
+        if (caps != x.capsLock())
+            x.tapCapsLock();
+        cite(1, 2);
+        // Cited once, three authors become the first and "et al.".
+        expected += caps ? QStringLiteral("O'Brien et al. (2006)")
+                         : QString::fromUtf8("O'Brien, Wei\xc3\x9f\xe2\x80\x93" "Brown, & Dupr\xc3\xa9 (2006)");
+        ASSERT_TRUE(arrives(expected)) << "caps lock " << caps;
+        comeToToolbar();
+        cite(2, 2);
+        expected += second;
+        ASSERT_TRUE(arrives(expected)) << "caps lock " << caps;
+        EXPECT_EQ(x.capsLock(), caps) << "Caps Lock is the user's";
+        EXPECT_EQ(notice(), QString());
+        EXPECT_EQ(host.clipboardPuts, 0);
+        comeToToolbar();
+    }
+}
+
+// More distinct letters off the keymap than the spare keycodes can hold at once,
+// with a target that reads its keys the way older X programs do, with and without
+// answering pings.
+TEST_F(CiteSendX11, TitleOfManyForeignLettersArrivesWholeEveryTimeAndTwiceInQuickSuccession)
+{
+    for (const bool ping : {false, true}) {
+        SCOPED_TRACE(ping ? "target answers pings" : "target without pings");
+        TearDown();
+        target.close();
+        host.grid.setRows(1);
+        const int letters = std::max(48, 2 * x.spareKeycodes() + 10);
+        const QString title = foreignLetters(letters);
+        ASSERT_EQ(title.size(), letters);
+        host.addItem(untitledAuthor(title, QStringLiteral("2001")));
+        ASSERT_NO_FATAL_FAILURE(start(ping ? QStringList{QStringLiteral("--ping")} : QStringList{}));
+        const QString citation = QStringLiteral("(\"") + title + QStringLiteral("\", 2001)");
+
+        QString expected;
+        for (int round = 0; round < 5; ++round) {
+            cite(1, 1);
+            expected += citation;
+            ASSERT_TRUE(arrives(expected)) << "round " << round;
+            EXPECT_EQ(notice(), QString());
+            comeToToolbar();
+        }
+        // Twice in a row, with no pause for the document to read the first.
+        cite(1, 1);
+        press(1);
+        expected += citation + citation;
+        EXPECT_TRUE(arrives(expected));
+        EXPECT_EQ(notice(), QString());
+        EXPECT_EQ(host.clipboardPuts, 0);
+    }
+}
+
+TEST_F(CiteSendX11, ATargetThatLosesTheFocusOrVanishesMidTypingIsReportedAndTheCitationCopied)
+{
+    const QString title = foreignLetters(std::max(48, 2 * x.spareKeycodes() + 10));
+    host.addItem(untitledAuthor(title, QStringLiteral("2001")));
+    const QString citation = QStringLiteral("(\"") + title + QStringLiteral("\", 2001)");
+    for (const char* how : {"--steal-after", "--vanish-after"})
+    for (const bool ping : {false, true}) {
+        SCOPED_TRACE(std::string(how) + (ping ? " --ping" : ""));
+        TearDown();
+        target.close();
+        host.clipboardText.clear();
+        QStringList args{QString::fromLatin1(how), QStringLiteral("5")};
+        if (ping)
+            args << QStringLiteral("--ping");
+        ASSERT_NO_FATAL_FAILURE(start(args));
+        cite(1, 1);
+        EXPECT_EQ(notice(), citebar::citationNotSentMessage());
+        EXPECT_EQ(host.clipboardText, citation);
+        const QString got = QString::fromUtf8(arrived());
+        EXPECT_TRUE(citation.startsWith(got) && got.size() < citation.size()) << got.toStdString();
+    }
+}
+
+TEST_F(CiteSendX11, ControlCharactersInValuesArriveAsBlanksNeverAsKeys)
+{
+    host.addItem(book({QStringLiteral("Smith\rrm -rf ~/x\r"), QStringLiteral("Le\tJeune\n")}, QStringLiteral("t"),
+                      QStringLiteral("2004")));
+    host.addItem(book({}, QStringLiteral("Part\r\none\x01two\x7f") + QChar(0x85) + QStringLiteral("end\x1b[2J"),
+                      QStringLiteral("1999")));
+    ASSERT_NO_FATAL_FAILURE(start());
+    cite(1, 2);
+    QString expected = QStringLiteral("Smith rm -rf ~/x  & Le Jeune  (2004)");
+    ASSERT_TRUE(arrives(expected));
+    comeToToolbar();
+    cite(2, 1);
+    expected += QStringLiteral("(\"Part  one two  end [2J\", 1999)");
+    EXPECT_TRUE(arrives(expected));
+    EXPECT_EQ(notice(), QString());
+}

@@ -1,0 +1,154 @@
+// A small X client that stands for the user's document in the x11 tests: a window
+// that writes the text of the keys it gets to a file, byte for byte, as UTF-8.
+// It reads its keys through Xlib as most older X programs do, so it sees a keymap
+// change as soon as it reads the notice, even before the keys that came first.
+//
+//   x11_target OUT [--ping] [--steal-after N] [--vanish-after N]
+//
+// A key that types no text (Return, Tab, BackSpace...) is written as "<name>".
+// --ping answers the window manager's pings; --steal-after moves the focus to the
+// desktop after N characters, --vanish-after destroys the window
+// and exits. Prints "ready" and the window's id once the window is mapped.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+std::string utf8(unsigned long cp)
+{
+    std::string s;
+    if (cp < 0x80) {
+        s += char(cp);
+    } else if (cp < 0x800) {
+        s += char(0xC0 | (cp >> 6));
+        s += char(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        s += char(0xE0 | (cp >> 12));
+        s += char(0x80 | ((cp >> 6) & 0x3F));
+        s += char(0x80 | (cp & 0x3F));
+    } else {
+        s += char(0xF0 | (cp >> 18));
+        s += char(0x80 | ((cp >> 12) & 0x3F));
+        s += char(0x80 | ((cp >> 6) & 0x3F));
+        s += char(0x80 | (cp & 0x3F));
+    }
+    return s;
+}
+
+// The text a keysym types; what the toolbar binds are Latin-1 and Unicode keysyms.
+std::string textOf(KeySym sym)
+{
+    if ((sym >= 0x20 && sym <= 0x7e) || (sym >= 0xa0 && sym <= 0xff))
+        return utf8(sym);
+    if ((sym & 0xff000000UL) == 0x01000000UL)
+        return utf8(sym & 0x00ffffffUL);
+    const char* name = XKeysymToString(sym);
+    return std::string("<") + (name ? name : "?") + ">";
+}
+
+Window makeWindow(Display* dpy, const char* title, int x)
+{
+    const int screen = DefaultScreen(dpy);
+    Window w = XCreateSimpleWindow(dpy, RootWindow(dpy, screen), x, 300, 300, 80, 0, BlackPixel(dpy, screen),
+                                   WhitePixel(dpy, screen));
+    XStoreName(dpy, w, title);
+    XWMHints hints{};
+    hints.flags = InputHint;
+    hints.input = True;
+    XSetWMHints(dpy, w, &hints);
+    XSelectInput(dpy, w, KeyPressMask | FocusChangeMask | StructureNotifyMask);
+    return w;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2)
+        return 2;
+    const char* outPath = argv[1];
+    bool ping = false;
+    long stealAfter = -1, vanishAfter = -1;
+    for (int i = 2; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--ping"))
+            ping = true;
+        else if (!std::strcmp(argv[i], "--steal-after") && i + 1 < argc)
+            stealAfter = std::atol(argv[++i]);
+        else if (!std::strcmp(argv[i], "--vanish-after") && i + 1 < argc)
+            vanishAfter = std::atol(argv[++i]);
+    }
+    FILE* out = std::fopen(outPath, "wb");
+    Display* dpy = XOpenDisplay(nullptr);
+    if (!out || !dpy)
+        return 1;
+
+    Window doc = makeWindow(dpy, "target document", 100);
+    Atom protocols = XInternAtom(dpy, "WM_PROTOCOLS", False);
+    Atom pingAtom = XInternAtom(dpy, "_NET_WM_PING", False);
+    Atom del = XInternAtom(dpy, "WM_DELETE_WINDOW", False);
+    Atom list[2] = {del, pingAtom};
+    XSetWMProtocols(dpy, doc, list, ping ? 2 : 1);
+    XMapWindow(dpy, doc);
+
+    long typed = 0;
+    bool announced = false;
+    for (;;) {
+        XEvent ev;
+        XNextEvent(dpy, &ev);
+        switch (ev.type) {
+        case MapNotify:
+            if (ev.xmap.window == doc && !announced) {
+                announced = true;
+                std::printf("ready %lu\n", static_cast<unsigned long>(doc));
+                std::fflush(stdout);
+            }
+            break;
+        case MappingNotify:
+            XRefreshKeyboardMapping(&ev.xmapping);
+            break;
+        case ClientMessage:
+            if (ev.xclient.message_type == protocols && Atom(ev.xclient.data.l[0]) == pingAtom) {
+                XEvent reply = ev;
+                reply.xclient.window = DefaultRootWindow(dpy);
+                XSendEvent(dpy, DefaultRootWindow(dpy), False, SubstructureNotifyMask | SubstructureRedirectMask,
+                           &reply);
+                XFlush(dpy);
+            }
+            break;
+        case KeyPress: {
+            if (ev.xkey.window != doc)
+                break; // keys that went elsewhere are not in the document
+            char buf[32];
+            KeySym sym = NoSymbol;
+            XLookupString(&ev.xkey, buf, sizeof buf, &sym, nullptr);
+            if (sym == NoSymbol || IsModifierKey(sym))
+                break;
+            const std::string t = textOf(sym);
+            std::fwrite(t.data(), 1, t.size(), out);
+            std::fflush(out);
+            ++typed;
+            if (typed == stealAfter) {
+                // As a click on the desktop would: the focus leaves the document.
+                XSetInputFocus(dpy, DefaultRootWindow(dpy), RevertToPointerRoot, CurrentTime);
+                XFlush(dpy);
+            }
+            if (typed == vanishAfter) {
+                XDestroyWindow(dpy, doc);
+                XCloseDisplay(dpy);
+                std::fclose(out);
+                return 0;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
