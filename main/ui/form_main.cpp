@@ -11,8 +11,9 @@
 #include "citebar/ui/form_toolbar.h"
 #include "entry/ui/entry_panel.h"
 #include "formatter/ui/style_picker.h"
+#include "help/help_topics.h"
 #include "help/ui/form_help.h"
-#include "main/help_topics.h"
+#include "main/ui/main_window_host.h"
 #include "platform/desktop/clipboard.h"
 #include "platform/desktop/keysender.h"
 #include "platform/desktop/launcher.h"
@@ -558,7 +559,8 @@ void FormMain::FormMain_Form_Load()
     entryPanel->markStartupMediaType();
     swapView();
     renderInfoPanel(); // the progress fill's start width
-    help_ = std::make_unique<help::FormHELP>(*this);
+    helpHost_ = std::make_unique<MainWindowHost>(*this);
+    help_ = std::make_unique<help::FormHELP>(*helpHost_, env_.launcher);
     help_->load();
     loadHelpDocument();
     LineDIVIDE2->show();
@@ -646,10 +648,10 @@ void FormMain::loadHelpDocument()
     if (!bytes)
         return;
     h.TextHELPTEXT2b->setContent(*bytes);
-    h.ListHELPTOPICS = scanHelpTopics(h.TextHELPTEXT2b->text());
-    const QList<HelpListRow> rows = helpListRows(h.ListHELPTOPICS, productName());
+    h.ListHELPTOPICS = help::scanHelpTopics(h.TextHELPTEXT2b->text());
+    const QList<help::HelpListRow> rows = help::helpListRows(h.ListHELPTOPICS, productName());
     grid::UpdateGuard hold(list);
-    for (const HelpListRow& r : rows) {
+    for (const help::HelpListRow& r : rows) {
         list.appendRow({r.text});
         list.setCellFontBold(list.rows() - 1, 0, r.bold);
     }

@@ -58,6 +58,8 @@ class FormHELP;
 
 namespace mainwin {
 
+class MainWindowHost;
+
 // How long the window stays with its notice when it ends without having saved
 // the notes: long enough to read it.
 constexpr int kEndLingerMs = 6000;
@@ -273,6 +275,7 @@ private:
     class ClockAdapter;
     class CatalogueSide; // the catalogue's host
     class CiteSide;      // the cite toolbar's host
+    friend class MainWindowHost; // the help window's host
 
     void buildTitleBar();
     void buildToolbarColumn();
@@ -295,6 +298,7 @@ private:
     std::unique_ptr<WindowCore> core_;
     std::unique_ptr<CiteSide> citeSide_; // outlives the toolbar
     std::unique_ptr<citebar::FormTOOLBAR> toolbar_;
+    std::unique_ptr<MainWindowHost> helpHost_; // outlives the help window
     std::unique_ptr<help::FormHELP> help_;
     // Catalogue area: the host goes last, after the objects that hold it.
     std::unique_ptr<CatalogueSide> catalogueSide_;
