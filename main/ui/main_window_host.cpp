@@ -1,6 +1,7 @@
 #include "main/ui/main_window_host.h"
 
 #include "main/ui/form_main.h"
+#include "main/ui/title_bar.h"
 #include "platform/forms/label.h"
 #include "platform/forms/shape.h"
 #include "velmora_version.h"
@@ -14,8 +15,7 @@ void MainWindowHost::showNotice(const QString& icon, const QString& title, const
 
 void MainWindowHost::setTitleColor(quint32 bgr)
 {
-    if (main_.LabelTITLE)
-        main_.LabelTITLE->setForeColor(bgr);
+    main_.titleBar().setTitleColour(bgr);
 }
 
 void MainWindowHost::hideModeMarker()
