@@ -267,7 +267,6 @@ private:
     class ClockAdapter;
     class CatalogueSide; // the catalogue's host
     class CiteSide;      // the cite toolbar's host
-    friend class MainWindowHost; // the help window's host
 
     void buildToolbarColumn();
     void buildWorkArea();
