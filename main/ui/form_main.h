@@ -159,7 +159,8 @@ public:
     QString pendingAction() const { return core_->questions().pendingAction(); }
 
     // ===== Parts with controls of their own ==============================
-    // Tests and the tour's image generator reach the parts' controls here.
+    // The window's own adapters, tests and the tour's image generator reach the
+    // parts' controls here.
     TitleBar& titleBar() const { return *titleBar_; }
     InfoPanel& infoPanel() const { return *infoPanel_; }
     QuestionBox& questionBox() const { return *questionBox_; }
