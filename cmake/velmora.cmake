@@ -1,4 +1,4 @@
-# Shared build rules: warnings, sanitizers, and the two library layers.
+# Shared build rules: warnings, sanitizers, the two library kinds and the layers.
 
 add_library(velmora_warnings INTERFACE)
 target_compile_options(velmora_warnings INTERFACE -Wall -Wextra)
@@ -15,8 +15,50 @@ if(VELMORA_FUZZ)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The layers, bottom to top: platform, then catalogue/formatter/entry, then
+# citebar/help/tour, then main. A library links its own layer and those below;
+# what belongs to no layer (Qt, version, resources) links anywhere.
+function(velmora_layer out name)
+  if(name MATCHES "^platform_")
+    set(_layer 0)
+  elseif(name MATCHES "^(catalogue|formatter|entry)_")
+    set(_layer 1)
+  elseif(name MATCHES "^(citebar|help|tour)_")
+    set(_layer 2)
+  elseif(name MATCHES "^main_")
+    set(_layer 3)
+  else()
+    set(_layer "")
+  endif()
+  set(${out} "${_layer}" PARENT_SCOPE)
+endfunction()
+
+# Run once the whole tree is read, so that links added after a library's
+# definition count too.
+function(velmora_check_layers)
+  get_property(_names GLOBAL PROPERTY VELMORA_LIBRARIES)
+  foreach(_name IN LISTS _names)
+    velmora_layer(_own ${_name})
+    set(_libs "")
+    get_target_property(_type ${_name} TYPE)
+    if(NOT _type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(_libs ${_name} LINK_LIBRARIES)
+    endif()
+    get_target_property(_iface ${_name} INTERFACE_LINK_LIBRARIES)
+    foreach(_l IN LISTS _libs _iface)
+      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" _l "${_l}")
+      velmora_layer(_theirs "${_l}")
+      if(NOT _theirs STREQUAL "" AND _theirs GREATER _own)
+        message(FATAL_ERROR "${_name} may not link ${_l}: it lies in a layer above its own")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL velmora_check_layers)
+
 # velmora_core(NAME DIR deps...): a static library of DIR/*.cpp that may link Qt Core only.
 function(velmora_core name dir)
+  set_property(GLOBAL APPEND PROPERTY VELMORA_LIBRARIES ${name})
   file(GLOB _src CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
   add_library(${name} STATIC ${_src})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
@@ -32,6 +74,7 @@ endfunction()
 
 # velmora_ui(NAME DIR deps...): a static library of DIR/*.cpp with widgets.
 function(velmora_ui name dir)
+  set_property(GLOBAL APPEND PROPERTY VELMORA_LIBRARIES ${name})
   file(GLOB _src CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
   add_library(${name} STATIC ${_src})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})

@@ -1,4 +1,4 @@
 add_executable(fuzz_help_document ${CMAKE_CURRENT_LIST_DIR}/fuzz_help_document.cpp)
-target_link_libraries(fuzz_help_document PRIVATE main_core platform_text)
+target_link_libraries(fuzz_help_document PRIVATE help_core platform_text)
 target_link_options(fuzz_help_document PRIVATE -fsanitize=fuzzer)
 list(APPEND VELMORA_FUZZ_TARGETS fuzz_help_document)

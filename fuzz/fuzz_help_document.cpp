@@ -1,7 +1,7 @@
 // Any bytes as the help document: read as the start-up reads "help.dll" (RTF
 // or plain text), then its topics listed. No crash, every marker's title ends
 // before its "}", and the topic list holds one row per title, headings bold.
-#include "main/help_topics.h"
+#include "help/help_topics.h"
 #include "platform/text/richtext.h"
 
 #include <cstdint>
@@ -14,14 +14,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString plain = doc.text();
     if (plain.size() != doc.length())
         abort();
-    const QStringList titles = mainwin::scanHelpTopics(plain);
+    const QStringList titles = help::scanHelpTopics(plain);
     qsizetype headings = 0;
     for (const QString& t : titles) {
         if (t.contains(QLatin1Char('}')) || t.size() > plain.size())
             abort();
         headings += t.endsWith(QLatin1String("####&")) || t.endsWith(QLatin1String("####*"));
     }
-    const QList<mainwin::HelpListRow> rows = mainwin::helpListRows(titles, QStringLiteral("velmora"));
+    const QList<help::HelpListRow> rows = help::helpListRows(titles, QStringLiteral("velmora"));
     if (rows.size() != titles.size())
         abort();
     qsizetype bold = 0;

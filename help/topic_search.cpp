@@ -9,7 +9,7 @@ SearchResult searchTopics(const QStringList& titles, const QString& typed, const
         if (t.contains(typed, Qt::CaseInsensitive))
             found << t;
     SearchResult r;
-    r.rows = mainwin::helpListRows(found, productName);
+    r.rows = helpListRows(found, productName);
     r.notice = searchNotice(int(r.rows.size()), int(titles.size()), typed);
     return r;
 }

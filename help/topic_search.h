@@ -1,7 +1,7 @@
 #pragma once
 // The type-ahead search over the topic titles and the notice that reports its result.
 
-#include "main/help_topics.h"
+#include "help/help_topics.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,7 +17,7 @@ struct SearchNotice {
 };
 
 struct [[nodiscard]] SearchResult {
-    QList<mainwin::HelpListRow> rows; // sorted, headings marked
+    QList<HelpListRow> rows; // sorted, headings marked
     SearchNotice notice;
 };
 

@@ -3,6 +3,8 @@
 // eight steps and vanishes. No display here: the panel widget renders view() and
 // runs its two timers as countTimerOn() and fadeTimerOn() say.
 
+#include "catalogue/catalogue_questions.h"
+
 #include <QElapsedTimer>
 #include <QString>
 #include <QtGlobal>
@@ -12,12 +14,7 @@ namespace mainwin {
 
 using Bgr = quint32; // &HBBGGRR
 
-namespace icon {
-inline const QString none;
-inline const QString info = QStringLiteral("INFO");
-inline const QString stop = QStringLiteral("STOP");
-inline const QString attention = QStringLiteral("ATTE");
-} // namespace icon
+namespace icon = catalogue::icon;
 
 constexpr int kCountIntervalMs = 1000;
 constexpr int kFadeIntervalMs = 80;

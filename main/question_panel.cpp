@@ -6,9 +6,6 @@ namespace mainwin {
 
 namespace {
 
-const QString kSaveChangeTitle = QStringLiteral("save change?");
-const QString kSaveChangeText =
-    QStringLiteral("the current catalogue has changed. do you want to save the changes?");
 const QString kSaveFailedTitle = QStringLiteral("save failed");
 
 } // namespace
@@ -25,15 +22,6 @@ bool isUnsavedName(const QString& catalogueName)
     return catalogueName.toLower() == QStringLiteral("unsaved");
 }
 
-Question saveChangeQuestion(const QString& code) { return {code, kSaveChangeTitle, kSaveChangeText}; }
-
-Question replaceFileQuestion(const QString& nameBoxText)
-{
-    return {pending::save, QStringLiteral("replace file?"),
-            QStringLiteral("the file ") + nameBoxText.toLower() +
-                QStringLiteral(" already exists. do you want to replace the existing file?")};
-}
-
 Question printQuestion()
 {
     return {pending::print, QStringLiteral("print?"),
@@ -44,13 +32,6 @@ Question deleteAllQuestion()
 {
     return {pending::delDel, QStringLiteral("delete all?"),
             QStringLiteral("are you sure you want to delete all media resources from the current catalogue?")};
-}
-
-Question deleteFileQuestion(const QString& nameBoxText)
-{
-    return {pending::del, QStringLiteral("delete?"),
-            QStringLiteral("are you sure you want to delete the '") + nameBoxText +
-                QStringLiteral("' media resource catalogue?")};
 }
 
 void QuestionPanel::askConfirmation(const QString& code, const QString& title, const QString& text)

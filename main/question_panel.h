@@ -2,6 +2,7 @@
 // The in-window yes/no question: the panel over the toolbar buttons, the pending
 // action code, the work area's enabled state, and what each answer carries out.
 
+#include "catalogue/catalogue_questions.h"
 #include "main/main_actions.h"
 #include "main/notice_cycle.h"
 
@@ -11,29 +12,26 @@
 namespace mainwin {
 
 namespace pending {
+using catalogue::pending::del;
+using catalogue::pending::open;
+using catalogue::pending::save;
 inline const QString exit = QStringLiteral("EXIT");
-inline const QString save = QStringLiteral("SAVE");
-inline const QString open = QStringLiteral("OPEN");
 inline const QString print = QStringLiteral("PRINT");
 inline const QString newNew = QStringLiteral("NEWNEW");
 inline const QString delDel = QStringLiteral("DELDEL");
-inline const QString del = QStringLiteral("DELETE");
 } // namespace pending
 
 constexpr int kAnswerYes = 1; // LabelBUTTONINFO(1)
 constexpr int kAnswerNo = 2;  // LabelBUTTONINFO(2)
 
-// The questions' texts, for the commands that ask them.
-struct Question {
-    QString code;
-    QString title;
-    QString text;
-};
-Question saveChangeQuestion(const QString& code); // "EXIT", "OPEN", "NEWNEW"
-Question replaceFileQuestion(const QString& nameBoxText);
+// The questions' texts, for the commands that ask them; the catalogue's own
+// come from below.
+using catalogue::deleteFileQuestion;
+using catalogue::Question;
+using catalogue::replaceFileQuestion;
+using catalogue::saveChangeQuestion;
 Question printQuestion();
 Question deleteAllQuestion();
-Question deleteFileQuestion(const QString& nameBoxText);
 
 class QuestionPanel {
 public:

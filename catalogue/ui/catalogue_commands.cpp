@@ -1,8 +1,7 @@
 #include "catalogue/ui/catalogue_commands.h"
 
 #include "catalogue/catalogue_file.h"
-#include "main/notice_cycle.h"
-#include "main/question_panel.h"
+#include "catalogue/catalogue_questions.h"
 
 #include <QDir>
 #include <QFile>
@@ -75,7 +74,7 @@ bool CatalogueCommands::refuseName(const QString& name)
     }
     if (problem.isEmpty())
         return false;
-    host_.showNotice(mainwin::icon::attention, QStringLiteral("attention"),
+    host_.showNotice(icon::attention, QStringLiteral("attention"),
                      problem + QStringLiteral(" nothing has been saved."));
     host_.setWorkAreaEnabled(true);
     // Disabling the work area took the focus from the name box: give it back
@@ -99,7 +98,7 @@ void CatalogueCommands::requestSaveCatalogue()
     const QString lower = (typed + kCatalogueExtension).toLower();
     for (const QString& f : panel_.FileMEDIA) {
         if (f.toLower() == lower) {
-            const mainwin::Question q = mainwin::replaceFileQuestion(typed);
+            const Question q = replaceFileQuestion(typed);
             host_.askConfirmation(q.code, q.title, q.text);
             return;
         }
@@ -117,7 +116,7 @@ bool CatalogueCommands::saveCatalogue(const QString& name)
     const bool usable =
         !folder.isEmpty() && (QDir(folder).exists() || (folder == panel_.startFolder() && QDir().mkpath(folder)));
     if (!usable) {
-        host_.showNotice(mainwin::icon::stop, QStringLiteral("save failed"),
+        host_.showNotice(icon::stop, QStringLiteral("save failed"),
                          folder.isEmpty() ? QStringLiteral("the folder for media resource catalogues cannot be used.")
                                           : QStringLiteral("your media resource catalogue could not be saved. the folder ") +
                                                 QDir::toNativeSeparators(folder) + QStringLiteral(" cannot be found."));
@@ -135,7 +134,7 @@ bool CatalogueCommands::saveCatalogue(const QString& name)
         list_.grid().show();
     }
     if (!written) {
-        host_.showNotice(mainwin::icon::stop, QStringLiteral("save failed"),
+        host_.showNotice(icon::stop, QStringLiteral("save failed"),
                          QStringLiteral("your media resource catalogue could not be saved: ") + written.error);
         host_.setWorkAreaEnabled(true);
         host_.catalogueSaveFinished(false, doc_.exitAfterSave);
@@ -145,7 +144,7 @@ bool CatalogueCommands::saveCatalogue(const QString& name)
     doc_.changed = false;
     doc_.name = name;
     host_.updateCatalogueStatus();
-    host_.showNotice(mainwin::icon::info, QStringLiteral("save done"),
+    host_.showNotice(icon::info, QStringLiteral("save done"),
                      QStringLiteral("your media resource catalogue has been saved."));
     closeFilePanel();
     host_.catalogueSaveFinished(true, doc_.exitAfterSave);
@@ -156,7 +155,7 @@ void CatalogueCommands::requestOpenCatalogue()
 {
     host_.setWorkAreaEnabled(false);
     if (doc_.changed) {
-        const mainwin::Question q = mainwin::saveChangeQuestion(mainwin::pending::open);
+        const Question q = saveChangeQuestion(pending::open);
         host_.askConfirmation(q.code, q.title, q.text);
         return;
     }
@@ -172,7 +171,7 @@ bool CatalogueCommands::openCatalogue()
     }
     OpenedCatalogue opened = openCatalogueFile(path);
     if (!opened) {
-        host_.showNotice(mainwin::icon::stop, QStringLiteral("open failed"),
+        host_.showNotice(icon::stop, QStringLiteral("open failed"),
                          QStringLiteral("the '") + catalogueNameOf(path) +
                              QStringLiteral("' media resource catalogue could not be opened. ") + opened.error);
         host_.setWorkAreaEnabled(true);
@@ -185,7 +184,7 @@ bool CatalogueCommands::openCatalogue()
     panel_.setNameText(opened.name);
     doc_.changed = false;
     host_.updateCatalogueStatus();
-    host_.showNotice(mainwin::icon::info, QStringLiteral("media open"),
+    host_.showNotice(icon::info, QStringLiteral("media open"),
                      QStringLiteral("'") + opened.name + QStringLiteral("' media resource catalogue has been opened."));
     closeFilePanel();
     doc_.exitAfterSave = false;
@@ -199,7 +198,7 @@ void CatalogueCommands::newCatalogue()
     doc_.exitAfterSave = false;
     doc_.changed = false;
     deleteAllMediaResources();
-    host_.showNotice(mainwin::icon::info, QStringLiteral("information "),
+    host_.showNotice(icon::info, QStringLiteral("information "),
                      QStringLiteral("a new media resource catalogue has been created."));
 }
 
@@ -209,7 +208,7 @@ void CatalogueCommands::deleteAllMediaResources()
     list_.grid().hide();
     host_.updateCatalogueStatus();
     host_.clearEntryForm();
-    host_.showNotice(mainwin::icon::info, QStringLiteral("deleted"),
+    host_.showNotice(icon::info, QStringLiteral("deleted"),
                      QStringLiteral("all media resources have been deleted from your media resource catalogue."));
 }
 
@@ -223,7 +222,7 @@ void CatalogueCommands::requestDeleteCatalogueFile()
     if (panel_.nameText() != name)
         panel_.setNameText(name);
     pendingDeletePath_ = panel_.selectedFilePath();
-    const mainwin::Question q = mainwin::deleteFileQuestion(name);
+    const Question q = deleteFileQuestion(name);
     host_.askConfirmation(q.code, q.title, q.text);
 }
 

@@ -1,7 +1,7 @@
 #include "catalogue/ui/file_panel.h"
 
 #include "catalogue/catalogue_file.h"
-#include "main/notice_cycle.h"
+#include "catalogue/catalogue_questions.h"
 #include "platform/desktop/volumes.h"
 #include "platform/forms/control.h"
 
@@ -200,7 +200,7 @@ bool FilePanel::setFolder(const QString& path)
 void FilePanel::refuseFolder(const char* title, const QString& what, const QString& path)
 {
     if (notice_)
-        notice_(mainwin::icon::stop, QString::fromLatin1(title),
+        notice_(icon::stop, QString::fromLatin1(title),
                 QStringLiteral("the ") + what + QStringLiteral(" ") + QDir::toNativeSeparators(path) +
                     QStringLiteral(" cannot be read. the folder shown stays as it was."));
 }

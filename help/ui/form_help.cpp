@@ -8,8 +8,6 @@
 #include "help/topic_history.h"
 #include "help/topic_search.h"
 #include "help/ui/help_host.h"
-#include "help/ui/main_window_host.h"
-#include "main/ui/form_main.h"
 #include "platform/desktop/clipboard.h"
 #include "platform/desktop/launcher.h"
 #include "platform/desktop/system.h"
@@ -93,20 +91,7 @@ void place(QWidget* w, int l, int t, int width, int height) { w->setGeometry(for
 
 FormHELP::FormHELP(HelpHost& host, std::shared_ptr<desktop::ProcessLauncher> launcher,
                    std::shared_ptr<desktop::LinkOpener> opener, QWidget* parent)
-    : FormHELP(&host, nullptr, std::move(launcher), std::move(opener), parent)
-{
-}
-
-FormHELP::FormHELP(mainwin::FormMain& main)
-    : FormHELP(nullptr, std::make_unique<MainWindowHost>(main), main.environment().launcher, nullptr, nullptr)
-{
-}
-
-FormHELP::FormHELP(HelpHost* host, std::unique_ptr<HelpHost> owned,
-                   std::shared_ptr<desktop::ProcessLauncher> launcher, std::shared_ptr<desktop::LinkOpener> opener,
-                   QWidget* parent)
-    : forms::Form(parent), ownedHost_(std::move(owned)), host_(host ? *host : *ownedHost_),
-      launcher_(std::move(launcher)), opener_(std::move(opener))
+    : forms::Form(parent), host_(host), launcher_(std::move(launcher)), opener_(std::move(opener))
 {
     if (!launcher_)
         launcher_ = std::make_shared<desktop::SystemLauncher>();
@@ -280,12 +265,12 @@ void FormHELP::loadHelpDocument()
     const QString path = catalogue::shippedFilePath(catalogue::kHelpFileName);
     if (const std::optional<QByteArray> bytes = catalogue::readDataFile(path, catalogue::kMaxHelpFileBytes))
         TextHELPTEXT2b->setContent(*bytes);
-    ListHELPTOPICS = mainwin::scanHelpTopics(TextHELPTEXT2b->text());
-    fillTopicList(mainwin::helpListRows(ListHELPTOPICS, host_.productName()));
+    ListHELPTOPICS = scanHelpTopics(TextHELPTEXT2b->text());
+    fillTopicList(helpListRows(ListHELPTOPICS, host_.productName()));
     markTopicHeadings();
 }
 
-void FormHELP::fillTopicList(const QList<mainwin::HelpListRow>& rows)
+void FormHELP::fillTopicList(const QList<HelpListRow>& rows)
 {
     auto& m = HELPLIST->model();
     m.beginUpdate();

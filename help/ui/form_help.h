@@ -3,7 +3,7 @@
 // the chosen topic, cut from the hidden help document, with its font size, copy
 // button and link words. Constructed hidden; the main window shows and hides it.
 
-#include "main/help_topics.h"
+#include "help/help_topics.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/form.h"
 
@@ -24,10 +24,6 @@ class Shape;
 class TextBox;
 } // namespace forms
 
-namespace mainwin {
-class FormMain;
-}
-
 namespace help {
 
 class HelpHost;
@@ -39,8 +35,6 @@ public:
     // either left empty takes the desktop's own.
     explicit FormHELP(HelpHost& host, std::shared_ptr<desktop::ProcessLauncher> launcher = {},
                       std::shared_ptr<desktop::LinkOpener> opener = {}, QWidget* parent = nullptr);
-    // Over the main window itself, with its process launcher.
-    explicit FormHELP(mainwin::FormMain& main);
     ~FormHELP() override;
 
     // ===== Operations for other windows =================================
@@ -111,18 +105,15 @@ protected:
     }
 
 private:
-    FormHELP(HelpHost* host, std::unique_ptr<HelpHost> owned, std::shared_ptr<desktop::ProcessLauncher> launcher,
-             std::shared_ptr<desktop::LinkOpener> opener, QWidget* parent);
     void buildControls();
     void connectHandlers();
-    void fillTopicList(const QList<mainwin::HelpListRow>& rows);
+    void fillTopicList(const QList<HelpListRow>& rows);
     void applyViewFontSize(double points);
     void nextFontSize();
     void copySelection();
     void toggleTopicList();
     void followLink(const QString& word);
 
-    std::unique_ptr<HelpHost> ownedHost_;
     HelpHost& host_;
     std::shared_ptr<desktop::ProcessLauncher> launcher_;
     std::shared_ptr<desktop::LinkOpener> opener_;

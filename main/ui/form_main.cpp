@@ -11,8 +11,13 @@
 #include "citebar/ui/form_toolbar.h"
 #include "entry/ui/entry_panel.h"
 #include "formatter/ui/style_picker.h"
+#include "help/help_topics.h"
 #include "help/ui/form_help.h"
-#include "main/help_topics.h"
+#include "main/ui/info_panel.h"
+#include "main/ui/main_window_host.h"
+#include "main/ui/question_box.h"
+#include "main/ui/title_bar.h"
+#include "main/ui/window_controls.h"
 #include "platform/desktop/clipboard.h"
 #include "platform/desktop/keysender.h"
 #include "platform/desktop/launcher.h"
@@ -242,37 +247,6 @@ bool FormMain::CiteSide::putOnClipboard(const QString& text, const QByteArray& r
 
 // ---------------------------------------------------------------- construction
 
-namespace {
-
-forms::Label* glyphLabel(QWidget* parent, const QString& caption)
-{
-    auto* l = new forms::Label(parent);
-    l->setBackStyle(0);
-    l->setForeColor(0xFFFFFF);
-    l->setFontName(QString::fromLatin1(forms::kMarlett));
-    l->setFontSize(9.75);
-    l->setCaption(caption);
-    l->setAlignment(forms::Label::Center);
-    return l;
-}
-
-forms::Shape* block(QWidget* parent, quint32 colour)
-{
-    auto* s = new forms::Shape(parent);
-    s->setBackStyle(1);
-    s->setBackColor(colour);
-    s->setBorderColor(colour);
-    return s;
-}
-
-forms::Line* divider(QWidget* parent, quint32 colour)
-{
-    auto* l = new forms::Line(parent);
-    l->setBorderColor(colour);
-    return l;
-}
-
-} // namespace
 
 FormMain::FormMain(Environment env) : env_(completeEnvironment(std::move(env)))
 {
@@ -288,9 +262,12 @@ FormMain::FormMain(Environment env) : env_(completeEnvironment(std::move(env)))
 
     buildWorkArea();
     buildToolbarColumn();
-    buildInfoPanel();
-    buildQuestionPanel();
-    buildTitleBar();
+    infoPanel_ = std::make_unique<InfoPanel>(FrameTOOLBAR, this, env_.clock);
+    endLinger_ = new forms::Timer(this, env_.clock);
+    endLinger_->setEnabled(false);
+    endLinger_->setInterval(kEndLingerMs);
+    questionBox_ = std::make_unique<QuestionBox>(FrameTOOLBAR);
+    titleBar_ = std::make_unique<TitleBar>(this);
     ShapeBORDER = new forms::Shape(this);
     ShapeBORDER->setBorderColor(0x404040);
     ShapeBORDER->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -333,20 +310,6 @@ void setUpApplication()
     forms::loadGlyphFonts();
 }
 
-void FormMain::buildTitleBar()
-{
-    FrameTITLEBAR = forms::Frame::plain(this, 0x000000);
-    LabelTITLE = forms::Label::plain(FrameTITLEBAR, kTitleInactive);
-    LabelTITLE->setCaption(QStringLiteral("v e l m o r a"));
-    LabelTITLE->setAlignment(forms::Label::Center);
-    MINIMISE = glyphLabel(FrameTITLEBAR, glyph::minimise);
-    MAXIMISE = glyphLabel(FrameTITLEBAR, glyph::maximise);
-    LabelCLOSE = glyphLabel(FrameTITLEBAR, glyph::close);
-    MINIMISE->setToolTipText(QStringLiteral("minimise"));
-    MAXIMISE->setToolTipText(QStringLiteral("maximise"));
-    LabelCLOSE->setToolTipText(QStringLiteral("close"));
-}
-
 void FormMain::buildToolbarColumn()
 {
     FrameTOOLBAR = forms::Frame::plain(this, 0x000000);
@@ -376,52 +339,6 @@ void FormMain::buildToolbarColumn()
     LineDIVIDE3 = divider(FrameTOOLBAR, 0x404040);
     LineDIVIDE3->hide();
     LineDIVIDE5 = divider(this, 0xFFFFFF);
-}
-
-void FormMain::buildInfoPanel()
-{
-    ImageINFO = new forms::Image(FrameTOOLBAR);
-    ImageINFO->setObjectName(QStringLiteral("ImageINFO"));
-    LabelPOSINFOTITLE = forms::Label::plain(FrameTOOLBAR, kNoticeRestColour);
-    LabelPOSINFOTITLE->setFontBold(true);
-    LabelPOSINFO = forms::Label::plain(FrameTOOLBAR, kNoticeRestColour);
-    ShapePROGRESS = new forms::Shape(FrameTOOLBAR);
-    ShapePROGRESS->setBorderColor(0x404040);
-    ShapePROGRESS->hide();
-    ShapePROGRESSBAR = new forms::Shape(FrameTOOLBAR);
-    ShapePROGRESSBAR->setBorderColor(0x404040);
-    ShapePROGRESSBAR->setFillColor(0x404040);
-    ShapePROGRESSBAR->setFillStyle(0);
-    ShapePROGRESSBAR->hide();
-
-    TimerCOUNT = new forms::Timer(this, env_.clock);
-    TimerCOUNT->setEnabled(false);
-    TimerCOUNT->setInterval(kCountIntervalMs);
-    TimerFADE = new forms::Timer(this, env_.clock);
-    TimerFADE->setEnabled(false);
-    TimerFADE->setInterval(kFadeIntervalMs);
-    endLinger_ = new forms::Timer(this, env_.clock);
-    endLinger_->setEnabled(false);
-    endLinger_->setInterval(kEndLingerMs);
-}
-
-void FormMain::buildQuestionPanel()
-{
-    FrameTOOLBARINFO = forms::Frame::plain(FrameTOOLBAR, 0x000000);
-    FrameTOOLBARINFO->setObjectName(QStringLiteral("FrameTOOLBARINFO"));
-    FrameTOOLBARINFO->setMouseTracking(true);
-    FrameTOOLBARINFO->hide();
-    ShapeSELECTIONINFO = block(FrameTOOLBARINFO, kHighlightResting);
-    ShapeSELECTIONINFO->hide();
-    const QString captions[] = {QStringLiteral("yes"), QStringLiteral("no")};
-    for (int i = 1; i <= 2; ++i) {
-        auto* l = LabelBUTTONINFO.add(i, FrameTOOLBARINFO);
-        l->setBackStyle(0);
-        l->setForeColor(0xFFFFFF);
-        l->setAlignment(forms::Label::Center);
-        l->setCaption(captions[i - 1]);
-        l->setMouseTracking(true);
-    }
 }
 
 void FormMain::buildWorkArea()
@@ -478,14 +395,15 @@ void FormMain::buildWorkArea()
 
 void FormMain::connectHandlers()
 {
-    connect(LabelCLOSE, &forms::Label::click, this, [this] { FormMain_LabelCLOSE_Click(); });
-    connect(MAXIMISE, &forms::Label::click, this, [this] { FormMain_MAXIMISE_Click(); });
-    connect(MINIMISE, &forms::Label::click, this, [this] { FormMain_MINIMISE_Click(); });
-    connect(LabelTITLE, &forms::Label::mouseDown, this,
+    const TitleBar& t = *titleBar_;
+    connect(t.LabelCLOSE, &forms::Label::click, this, [this] { FormMain_LabelCLOSE_Click(); });
+    connect(t.MAXIMISE, &forms::Label::click, this, [this] { FormMain_MAXIMISE_Click(); });
+    connect(t.MINIMISE, &forms::Label::click, this, [this] { FormMain_MINIMISE_Click(); });
+    connect(t.LabelTITLE, &forms::Label::mouseDown, this,
             [this](int b, int s, double x, double y) { FormMain_LabelTITLE_MouseDown(b, s, x, y); });
-    connect(LabelTITLE, &forms::Label::mouseMove, this,
+    connect(t.LabelTITLE, &forms::Label::mouseMove, this,
             [this](int b, int s, double x, double y) { FormMain_LabelTITLE_MouseMove(b, s, x, y); });
-    connect(LabelTITLE, &forms::Label::dblClick, this, [this] { FormMain_LabelTITLE_DblClick(); });
+    connect(t.LabelTITLE, &forms::Label::dblClick, this, [this] { FormMain_LabelTITLE_DblClick(); });
 
     LabelBUTTON.on(&forms::Label::mouseDown, [this](int i, int b, int s, double x, double y) {
         FormMain_LabelBUTTON_MouseDown(i, b, s, x, y);
@@ -513,19 +431,19 @@ void FormMain::connectHandlers()
     connect(FrameTOOLBAR, &forms::Frame::mouseMove, this,
             [this](int b, int s, double x, double y) { FormMain_FrameTOOLBAR_MouseMove(b, s, x, y); });
 
-    connect(LabelPOSINFO, &forms::Label::change, this, [this] { FormMain_LabelPOSINFO_Change(); });
-    connect(TimerCOUNT, &forms::Timer::timer, this, [this] { FormMain_TimerCOUNT_Timer(); });
-    connect(TimerFADE, &forms::Timer::timer, this, [this] { FormMain_TimerFADE_Timer(); });
+    connect(infoPanel_->LabelPOSINFO, &forms::Label::change, this, [this] { FormMain_LabelPOSINFO_Change(); });
+    connect(infoPanel_->TimerCOUNT, &forms::Timer::timer, this, [this] { FormMain_TimerCOUNT_Timer(); });
+    connect(infoPanel_->TimerFADE, &forms::Timer::timer, this, [this] { FormMain_TimerFADE_Timer(); });
     core_->notices().setChangedHandler([this] { renderInfoPanel(); });
 
-    LabelBUTTONINFO.on(&forms::Label::click, [this](int i) { FormMain_LabelBUTTONINFO_Click(i); });
-    LabelBUTTONINFO.on(&forms::Label::mouseDown, [this](int i, int b, int s, double x, double y) {
+    questionBox_->LabelBUTTONINFO.on(&forms::Label::click, [this](int i) { FormMain_LabelBUTTONINFO_Click(i); });
+    questionBox_->LabelBUTTONINFO.on(&forms::Label::mouseDown, [this](int i, int b, int s, double x, double y) {
         FormMain_LabelBUTTONINFO_MouseDown(i, b, s, x, y);
     });
-    LabelBUTTONINFO.on(&forms::Label::mouseUp, [this](int i, int b, int s, double x, double y) {
+    questionBox_->LabelBUTTONINFO.on(&forms::Label::mouseUp, [this](int i, int b, int s, double x, double y) {
         FormMain_LabelBUTTONINFO_MouseUp(i, b, s, x, y);
     });
-    LabelBUTTONINFO.on(&forms::Label::mouseMove, [this](int i, int b, int s, double x, double y) {
+    questionBox_->LabelBUTTONINFO.on(&forms::Label::mouseMove, [this](int i, int b, int s, double x, double y) {
         FormMain_LabelBUTTONINFO_MouseMove(i, b, s, x, y);
     });
     core_->questions().setChangedHandler([this] { renderQuestionPanel(); });
@@ -557,7 +475,8 @@ void FormMain::FormMain_Form_Load()
     entryPanel->markStartupMediaType();
     swapView();
     renderInfoPanel(); // the progress fill's start width
-    help_ = std::make_unique<help::FormHELP>(*this);
+    helpHost_ = std::make_unique<MainWindowHost>(*this);
+    help_ = std::make_unique<help::FormHELP>(*helpHost_, env_.launcher);
     help_->load();
     loadHelpDocument();
     LineDIVIDE2->show();
@@ -600,7 +519,7 @@ void FormMain::setHandCursors()
     QList<QWidget*> hands = entryPanel->handCursorControls();
     for (int i = 1; i <= kToolbarButtons; ++i)
         hands << LabelBUTTON(i);
-    hands << LabelBUTTONINFO(1) << LabelBUTTONINFO(2) << LabelTOOLBARSWAP << LabelHELP;
+    hands << questionBox_->LabelBUTTONINFO(1) << questionBox_->LabelBUTTONINFO(2) << LabelTOOLBARSWAP << LabelHELP;
     hands << stylePicker->LabelFORMATDOWN << TextFORMAT;
     for (int i = 0; i < 3; ++i)
         hands << filePanel->IconCLICK(i);
@@ -645,10 +564,10 @@ void FormMain::loadHelpDocument()
     if (!bytes)
         return;
     h.TextHELPTEXT2b->setContent(*bytes);
-    h.ListHELPTOPICS = scanHelpTopics(h.TextHELPTEXT2b->text());
-    const QList<HelpListRow> rows = helpListRows(h.ListHELPTOPICS, productName());
+    h.ListHELPTOPICS = help::scanHelpTopics(h.TextHELPTEXT2b->text());
+    const QList<help::HelpListRow> rows = help::helpListRows(h.ListHELPTOPICS, productName());
     grid::UpdateGuard hold(list);
-    for (const HelpListRow& r : rows) {
+    for (const help::HelpListRow& r : rows) {
         list.appendRow({r.text});
         list.setCellFontBold(list.rows() - 1, 0, r.bold);
     }
@@ -670,7 +589,7 @@ void FormMain::startTourIfRequested()
 void FormMain::FormMain_Form_Activate()
 {
     const Activation::Result r = core_->activation().activate();
-    LabelTITLE->setForeColor(r.titleColour);
+    titleBar_->setTitleColour(r.titleColour);
     if (r.collapseCiteToolbar && toolbar_)
         toolbar_->collapseCiteToolbar();
 }
@@ -678,7 +597,7 @@ void FormMain::FormMain_Form_Activate()
 void FormMain::FormMain_Form_Deactivate()
 {
     const Activation::Result r = core_->activation().deactivate();
-    LabelTITLE->setForeColor(r.titleColour);
+    titleBar_->setTitleColour(r.titleColour);
     if (r.enableCiteShowButton && toolbar_)
         toolbar_->LabelBUTTON(5)->setEnabled(true);
 }
@@ -720,8 +639,7 @@ void FormMain::endProgram()
     if (ended_)
         return;
     ended_ = true;
-    TimerCOUNT->setEnabled(false);
-    TimerFADE->setEnabled(false);
+    infoPanel_->stopTimers();
     if (toolbar_)
         toolbar_->hide();
     if (help_)

@@ -13,6 +13,9 @@
 #include "formatter/ui/style_host.h"
 #include "main/ui/document_flag.h"
 #include "main/ui/environment.h"
+#include "main/ui/info_panel.h"
+#include "main/ui/question_box.h"
+#include "main/ui/title_bar.h"
 #include "main/window_core.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/form.h"
@@ -55,6 +58,8 @@ class FormHELP;
 }
 
 namespace mainwin {
+
+class MainWindowHost;
 
 // How long the window stays with its notice when it ends without having saved
 // the notes: long enough to read it.
@@ -118,11 +123,6 @@ public:
     void FormMain_FrameTOOLBAR_MouseMove(int button, int shift, double x, double y);
     WindowState windowStateNow() const;
 
-    forms::Frame* FrameTITLEBAR = nullptr;
-    forms::Label* LabelTITLE = nullptr;
-    forms::Label* MINIMISE = nullptr;
-    forms::Label* MAXIMISE = nullptr;
-    forms::Label* LabelCLOSE = nullptr;
     forms::Shape* ShapeBORDER = nullptr;
     forms::Frame* FrameTOOLBAR = nullptr;
     forms::ControlArray<forms::Label> LabelBUTTON; // 1..8
@@ -148,14 +148,6 @@ public:
     void FormMain_TimerFADE_Timer();
     double helloFrame() const { return core_->notices().helloFrame(); }
 
-    forms::Image* ImageINFO = nullptr;
-    forms::Label* LabelPOSINFOTITLE = nullptr;
-    forms::Label* LabelPOSINFO = nullptr;
-    forms::Shape* ShapePROGRESS = nullptr;
-    forms::Shape* ShapePROGRESSBAR = nullptr;
-    forms::Timer* TimerCOUNT = nullptr;
-    forms::Timer* TimerFADE = nullptr;
-
     // ===== Question panel ================================================
     void askConfirmation(const QString& code, const QString& title, const QString& text);
     void FormMain_LabelBUTTONINFO_Click(int index);
@@ -164,9 +156,12 @@ public:
     void FormMain_LabelBUTTONINFO_MouseMove(int index, int button, int shift, double x, double y);
     QString pendingAction() const { return core_->questions().pendingAction(); }
 
-    forms::Frame* FrameTOOLBARINFO = nullptr;
-    forms::ControlArray<forms::Label> LabelBUTTONINFO; // 1 "yes", 2 "no"
-    forms::Shape* ShapeSELECTIONINFO = nullptr;
+    // ===== Parts with controls of their own ==============================
+    // The window's own adapters, tests and the tour's image generator reach the
+    // parts' controls here.
+    TitleBar& titleBar() const { return *titleBar_; }
+    InfoPanel& infoPanel() const { return *infoPanel_; }
+    QuestionBox& questionBox() const { return *questionBox_; }
 
     // ===== Toolbar views and commands (form_main_commands.cpp) ===========
     void FormMain_LabelBUTTON_MouseUp(int index, int button, int shift, double x, double y);
@@ -271,10 +266,7 @@ private:
     class CatalogueSide; // the catalogue's host
     class CiteSide;      // the cite toolbar's host
 
-    void buildTitleBar();
     void buildToolbarColumn();
-    void buildInfoPanel();
-    void buildQuestionPanel();
     void buildWorkArea();
     void connectHandlers();
     void renderInfoPanel();
@@ -290,8 +282,12 @@ private:
     std::unique_ptr<ClockAdapter> clock_;
     std::unique_ptr<Actions> actions_;
     std::unique_ptr<WindowCore> core_;
+    std::unique_ptr<TitleBar> titleBar_;
+    std::unique_ptr<InfoPanel> infoPanel_;
+    std::unique_ptr<QuestionBox> questionBox_;
     std::unique_ptr<CiteSide> citeSide_; // outlives the toolbar
     std::unique_ptr<citebar::FormTOOLBAR> toolbar_;
+    std::unique_ptr<MainWindowHost> helpHost_; // outlives the help window
     std::unique_ptr<help::FormHELP> help_;
     // Catalogue area: the host goes last, after the objects that hold it.
     std::unique_ptr<CatalogueSide> catalogueSide_;
@@ -299,7 +295,6 @@ private:
     std::unique_ptr<catalogue::CatalogueCommands> catalogueCommands_;
     QPointF grab_; // grabOffsetX, grabOffsetY
     bool ended_ = false;
-    bool renderingNotice_ = false;
     bool startingUp_ = false;
     bool holdRefusals_ = false;
     QStringList startupRefusals_;

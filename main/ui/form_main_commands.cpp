@@ -10,6 +10,7 @@
 #include "help/ui/form_help.h"
 #include "main/reference_command.h"
 #include "main/toolbar_commands.h"
+#include "main/ui/info_panel.h"
 #include "platform/desktop/printer.h"
 #include "platform/desktop/system.h"
 #include "platform/forms/flexgrid_view.h"
@@ -233,11 +234,11 @@ void FormMain::commandReference()
     cellMovedInWalk_ = false;
     buildReferenceList(*gridModel, styleOptions, LIST, referenceState, [&](int row, int rows) {
         core_->notices().setProgressRow(row, rows);
-        const int px = ShapePROGRESSBAR->width();
+        const int px = infoPanel_->ShapePROGRESSBAR->width();
         if (px != lastFillPx) {
             lastFillPx = px;
-            if (ShapePROGRESSBAR->isVisible())
-                ShapePROGRESSBAR->repaint();
+            if (infoPanel_->ShapePROGRESSBAR->isVisible())
+                infoPanel_->ShapePROGRESSBAR->repaint();
         }
     });
     walkingRows_ = false;

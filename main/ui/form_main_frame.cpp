@@ -7,6 +7,10 @@
 #include "catalogue/ui/file_panel.h"
 #include "entry/ui/entry_panel.h"
 #include "help/ui/form_help.h"
+#include "main/ui/info_panel.h"
+#include "main/ui/question_box.h"
+#include "main/ui/title_bar.h"
+#include "main/ui/window_controls.h"
 #include "platform/forms/activation.h"
 #include "platform/forms/flexgrid_view.h"
 #include "platform/forms/frame.h"
@@ -23,13 +27,6 @@
 namespace mainwin {
 
 namespace {
-
-template <class C>
-void place(C* c, const Box& b)
-{
-    if (c)
-        c->move(b.left, b.top, b.width, b.height);
-}
 
 void placeView(QWidget* w, const Box& b)
 {
@@ -84,7 +81,7 @@ void FormMain::applyLayout(const WindowLayout& l)
     placeView(filePanel->GridSAVE, l.GridSAVE);
 
     place(FrameTOOLBAR, l.FrameTOOLBAR);
-    place(FrameTOOLBARINFO, l.FrameTOOLBARINFO);
+    questionBox_->place(l);
     for (int i = 1; i <= kToolbarButtons; ++i)
         place(LabelBUTTON(i), l.LabelBUTTON[size_t(i - 1)]);
     place(LabelTOOLBARSWAP, l.LabelTOOLBARSWAP);
@@ -95,23 +92,9 @@ void FormMain::applyLayout(const WindowLayout& l)
         place(ShapeSELECTED2, l.ShapeSELECTED2);
     ShapeSELECTION->move(l.ShapeSELECTION.left, ShapeSELECTION->top(), l.ShapeSELECTION.width,
                          l.ShapeSELECTION.height);
-    for (int i = 1; i <= 2; ++i)
-        place(LabelBUTTONINFO(i), l.LabelBUTTONINFO[size_t(i - 1)]);
-    ShapeSELECTIONINFO->move(l.ShapeSELECTIONINFO.left, ShapeSELECTIONINFO->top(), l.ShapeSELECTIONINFO.width,
-                             l.ShapeSELECTIONINFO.height);
-    place(ImageINFO, l.ImageINFO);
-    place(LabelPOSINFOTITLE, l.LabelPOSINFOTITLE);
-    place(LabelPOSINFO, l.LabelPOSINFO);
-    place(ShapePROGRESS, l.ShapePROGRESS);
-    // The fill's width belongs to the info panel.
-    ShapePROGRESSBAR->move(l.ShapePROGRESSBAR.left, l.ShapePROGRESSBAR.top, ShapePROGRESSBAR->widthTw(),
-                           l.ShapePROGRESSBAR.height);
+    infoPanel_->place(l);
 
-    place(FrameTITLEBAR, l.FrameTITLEBAR);
-    place(LabelTITLE, l.LabelTITLE);
-    place(MINIMISE, l.MINIMISE);
-    place(MAXIMISE, l.MAXIMISE);
-    place(LabelCLOSE, l.LabelCLOSE);
+    titleBar_->place(l);
     place(ShapeBORDER, l.ShapeBORDER);
     ShapeBORDER->raise();
 
@@ -145,9 +128,9 @@ WindowState FormMain::windowStateNow() const
 
 void FormMain::FormMain_MAXIMISE_Click()
 {
-    const StateChange c = maximiseClicked(windowStateNow(), MAXIMISE->caption());
-    MAXIMISE->setCaption(c.maximiseCaption);
-    MAXIMISE->setToolTipText(c.state == WindowState::Maximised ? QStringLiteral("restore")
+    const StateChange c = maximiseClicked(windowStateNow(), titleBar_->MAXIMISE->caption());
+    titleBar_->MAXIMISE->setCaption(c.maximiseCaption);
+    titleBar_->MAXIMISE->setToolTipText(c.state == WindowState::Maximised ? QStringLiteral("restore")
                                                                 : QStringLiteral("maximise"));
     if (c.state == WindowState::Maximised)
         setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
@@ -157,8 +140,8 @@ void FormMain::FormMain_MAXIMISE_Click()
 
 void FormMain::FormMain_MINIMISE_Click()
 {
-    const StateChange c = minimiseClicked(MAXIMISE->caption());
-    MAXIMISE->setCaption(c.maximiseCaption);
+    const StateChange c = minimiseClicked(titleBar_->MAXIMISE->caption());
+    titleBar_->MAXIMISE->setCaption(c.maximiseCaption);
     setWindowState(windowState() | Qt::WindowMinimized);
 }
 

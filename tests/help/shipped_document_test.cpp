@@ -1,7 +1,7 @@
 // The help document we ship: it must parse into topics the window can show.
 #include "help/help_document.h"
+#include "help/help_topics.h"
 #include "help/link_words.h"
-#include "main/help_topics.h"
 #include "platform/text/richtext.h"
 #include "tour/tour_files.h"
 
@@ -29,7 +29,7 @@ text::RichText* Shipped::doc = nullptr;
 
 TEST_F(Shipped, TopicsHaveTitlesAndTheTwoHeadings)
 {
-    const QStringList titles = mainwin::scanHelpTopics(doc->text());
+    const QStringList titles = help::scanHelpTopics(doc->text());
     ASSERT_GE(titles.size(), 72); // the first activation shows row 71
     EXPECT_EQ(QSet<QString>(titles.begin(), titles.end()).size(), titles.size());
     for (const QString& t : titles)
@@ -39,7 +39,7 @@ TEST_F(Shipped, TopicsHaveTitlesAndTheTwoHeadings)
     EXPECT_TRUE(titles.contains(QStringLiteral("version information")));
     EXPECT_TRUE(titles.contains(QStringLiteral("cite toolbar")));
 
-    const auto rows = mainwin::helpListRows(titles, QStringLiteral("velmora"));
+    const auto rows = help::helpListRows(titles, QStringLiteral("velmora"));
     EXPECT_EQ(rows[0].text, QStringLiteral("velmora help topics"));
     EXPECT_TRUE(rows[0].bold);
     EXPECT_EQ(rows[71].text, QStringLiteral("program overview"));
@@ -49,7 +49,7 @@ TEST_F(Shipped, TopicsHaveTitlesAndTheTwoHeadings)
 TEST_F(Shipped, EveryTitleShowsItsOwnBody)
 {
     const QString plain = doc->text();
-    for (const QString& t : mainwin::scanHelpTopics(plain)) {
+    for (const QString& t : help::scanHelpTopics(plain)) {
         const help::TextRange r = help::topicBody(plain, t);
         // Its own marker, not the end of a longer title written earlier.
         const qsizetype at = plain.indexOf(t + QLatin1Char('}'));
@@ -80,7 +80,7 @@ TEST_F(Shipped, TheTopicTheTourNamesTellsHowToSwitchItsStartUp)
     ASSERT_TRUE(named.hasMatch());
     const QString title = named.captured(1);
     const QString plain = doc->text();
-    ASSERT_TRUE(mainwin::scanHelpTopics(plain).contains(title)) << title.toStdString();
+    ASSERT_TRUE(help::scanHelpTopics(plain).contains(title)) << title.toStdString();
     const help::TextRange r = help::topicBody(plain, title);
     const QString body = plain.mid(r.start, r.length);
     EXPECT_TRUE(body.contains(QStringLiteral("to turn this on, tick the launch box")));

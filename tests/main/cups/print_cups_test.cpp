@@ -74,7 +74,7 @@ TEST_F(MainWindowTest, PrintingTheReferenceListDeliversItToTheDefaultPrinter)
     f.setCatalogueRecords({book()});
     f.updateCatalogueStatus();
 
-    click(f.MAXIMISE); // room for the notes pad beside the list
+    click(f.titleBar().MAXIMISE); // room for the notes pad beside the list
     click(f.LabelBUTTON(6));
     ASSERT_EQ(f.LabelBUTTON(4)->caption(), "print");
     QTRY_VERIFY(f.TextNOTES->isVisible());
@@ -84,8 +84,8 @@ TEST_F(MainWindowTest, PrintingTheReferenceListDeliversItToTheDefaultPrinter)
     ASSERT_TRUE(f.LabelBUTTON(4)->isEnabled());
     click(f.LabelBUTTON(4));
     ASSERT_EQ(f.pendingAction(), "PRINT");
-    click(f.LabelBUTTONINFO(1)); // "yes"
-    EXPECT_EQ(f.LabelPOSINFOTITLE->caption(), "printing...");
+    click(f.questionBox().LabelBUTTONINFO(1)); // "yes"
+    EXPECT_EQ(f.infoPanel().LabelPOSINFOTITLE->caption(), "printing...");
 
     const QString printed = waitForPdfText(out, 60000);
     ASSERT_FALSE(printed.isEmpty()) << "no PDF arrived in " << out.toStdString();

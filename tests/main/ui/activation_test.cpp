@@ -17,18 +17,18 @@ TEST_F(MainWindowTest, ActivationMovesBetweenOwnWindowsOnly)
     auto& tracker = forms::ActivationTracker::instance();
     tracker.activate(&f);
     EXPECT_TRUE(f.startupDone());
-    EXPECT_EQ(f.LabelTITLE->foreColor(), 0xFFFFFFu);
+    EXPECT_EQ(f.titleBar().LabelTITLE->foreColor(), 0xFFFFFFu);
 
     citebar::FormTOOLBAR* bar = f.FormTOOLBAR();
     bar->show();
     bar->LabelBUTTON(4)->setTag(QStringLiteral("1"));
     bar->moveTw(bar->left(), bar->top(), 9030, 3360);
     tracker.activate(bar);
-    EXPECT_EQ(f.LabelTITLE->foreColor(), 0x808080u);
+    EXPECT_EQ(f.titleBar().LabelTITLE->foreColor(), 0x808080u);
     EXPECT_TRUE(bar->LabelBUTTON(5)->isEnabled());
 
     tracker.activate(&f); // every activation after the first collapses the toolbar
-    EXPECT_EQ(f.LabelTITLE->foreColor(), 0xFFFFFFu);
+    EXPECT_EQ(f.titleBar().LabelTITLE->foreColor(), 0xFFFFFFu);
     EXPECT_EQ(bar->citeListOpen(), QStringLiteral("0"));
     EXPECT_EQ(bar->widthTw(), 1410);
     EXPECT_EQ(bar->heightTw(), 3360);
@@ -36,7 +36,7 @@ TEST_F(MainWindowTest, ActivationMovesBetweenOwnWindowsOnly)
     // Another program taking the focus raises nothing.
     emit static_cast<QGuiApplication*>(QCoreApplication::instance())->focusWindowChanged(nullptr);
     EXPECT_EQ(tracker.current(), &f);
-    EXPECT_EQ(f.LabelTITLE->foreColor(), 0xFFFFFFu);
+    EXPECT_EQ(f.titleBar().LabelTITLE->foreColor(), 0xFFFFFFu);
 }
 
 TEST_F(MainWindowTest, BeforeTheFirstActivationNothingIsMarked)

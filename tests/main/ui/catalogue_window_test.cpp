@@ -130,9 +130,9 @@ TEST_F(CatalogueWindow, ASaveAskedForOnTheWayOutEndsTheProgramFromTheFilePanel)
     FormMain& f = startWithItems();
     f.catalogueChanged = true;
     f.TextNOTES->setText(QStringLiteral("last words"));
-    QTest::mouseClick(f.LabelCLOSE, Qt::LeftButton);
+    QTest::mouseClick(f.titleBar().LabelCLOSE, Qt::LeftButton);
     ASSERT_EQ(f.pendingAction(), QStringLiteral("EXIT"));
-    QTest::mouseClick(f.LabelBUTTONINFO(1), Qt::LeftButton); // "yes": the catalogue has no name yet
+    QTest::mouseClick(f.questionBox().LabelBUTTONINFO(1), Qt::LeftButton); // "yes": the catalogue has no name yet
     ASSERT_TRUE(f.filePanel->shown());
     EXPECT_EQ(endCalls, 0);
 

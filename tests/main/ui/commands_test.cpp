@@ -96,8 +96,8 @@ protected:
     void press(FormMain& f, const QString& caption) { release(f, button(f, caption)); }
     void swap(FormMain& f) { QTest::mouseClick(f.LabelTOOLBARSWAP, Qt::LeftButton); }
 
-    QString noticeTitle(FormMain& f) { return f.LabelPOSINFOTITLE->caption(); }
-    QString noticeText(FormMain& f) { return f.LabelPOSINFO->caption(); }
+    QString noticeTitle(FormMain& f) { return f.infoPanel().LabelPOSINFOTITLE->caption(); }
+    QString noticeText(FormMain& f) { return f.infoPanel().LabelPOSINFO->caption(); }
     QStringList captions(FormMain& f)
     {
         QStringList out;

@@ -66,7 +66,7 @@ TEST_F(EndToEnd, AnAddedItemIsSavedAndOpenedAgain)
     QTest::keyClicks(f.filePanel->TextFILEMEDIA, QStringLiteral("Fieldwork"));
     ASSERT_TRUE(f.filePanel->IconCLICK(catalogue::kSaveIcon)->isEnabled());
     QTest::mouseClick(f.filePanel->IconCLICK(catalogue::kSaveIcon), Qt::LeftButton);
-    EXPECT_EQ(f.LabelPOSINFOTITLE->caption(), QStringLiteral("save done"));
+    EXPECT_EQ(f.infoPanel().LabelPOSINFOTITLE->caption(), QStringLiteral("save done"));
     EXPECT_EQ(f.catalogueName, QStringLiteral("Fieldwork"));
     EXPECT_FALSE(f.catalogueChanged);
     EXPECT_FALSE(f.filePanel->shown());
@@ -82,7 +82,7 @@ TEST_F(EndToEnd, AnAddedItemIsSavedAndOpenedAgain)
     ASSERT_TRUE(f.filePanel->shown());
     ASSERT_EQ(f.filePanel->FileMEDIA, QStringList{QStringLiteral("Fieldwork.quotana")});
     doubleClick(*f.filePanel->GridSAVE, 0, 1);
-    EXPECT_EQ(f.LabelPOSINFOTITLE->caption(), QStringLiteral("media open"));
+    EXPECT_EQ(f.infoPanel().LabelPOSINFOTITLE->caption(), QStringLiteral("media open"));
     EXPECT_EQ(f.catalogueName, QStringLiteral("Fieldwork"));
     ASSERT_EQ(f.itemCount(), 1);
     EXPECT_EQ(f.gridModel->textMatrix(1, catalogue::authorLastNameField(0)), QStringLiteral("Okafor"));

@@ -48,9 +48,9 @@ TEST_F(FileTrouble, PipesAndHugeFilesAreRefusedAtStartUpWhichSaysSo)
     EXPECT_TRUE(f.TextNOTES->text().isEmpty());
     EXPECT_EQ(f.FormHELP()->HELPLIST->model().rows(), 0);
     EXPECT_TRUE(launcher->started().isEmpty());
-    EXPECT_EQ(f.ImageINFO->pictureName(), QStringLiteral("ATTE"));
-    EXPECT_EQ(f.LabelPOSINFOTITLE->caption(), QStringLiteral("attention"));
-    EXPECT_EQ(f.LabelPOSINFO->caption(),
+    EXPECT_EQ(f.infoPanel().ImageINFO->pictureName(), QStringLiteral("ATTE"));
+    EXPECT_EQ(f.infoPanel().LabelPOSINFOTITLE->caption(), QStringLiteral("attention"));
+    EXPECT_EQ(f.infoPanel().LabelPOSINFO->caption(),
               QStringLiteral("these files were not read: "
                              "sett.dll, note.dll, help.dll, tour.dll."));
 }
@@ -59,8 +59,8 @@ TEST_F(FileTrouble, OneRefusedFileIsToldWithItsReason)
 {
     makeSparse(catalogue::kNotesFileName, 200LL * 1024 * 1024);
     FormMain& f = start();
-    EXPECT_EQ(f.LabelPOSINFOTITLE->caption(), QStringLiteral("attention"));
-    EXPECT_EQ(f.LabelPOSINFO->caption(), QStringLiteral("\"note.dll\" is over 8 mb, too large to read."));
+    EXPECT_EQ(f.infoPanel().LabelPOSINFOTITLE->caption(), QStringLiteral("attention"));
+    EXPECT_EQ(f.infoPanel().LabelPOSINFO->caption(), QStringLiteral("\"note.dll\" is over 8 mb, too large to read."));
 }
 
 TEST_F(FileTrouble, DeeplyNestedRichTextIsReadAsFarAsItIsSound)
@@ -70,7 +70,7 @@ TEST_F(FileTrouble, DeeplyNestedRichTextIsReadAsFarAsItIsSound)
     writeFile(catalogue::kNotesFileName, deep);
     FormMain& f = start();
     EXPECT_TRUE(f.isVisible());
-    EXPECT_EQ(f.LabelPOSINFOTITLE->caption(), QStringLiteral("hello")); // nothing was refused
+    EXPECT_EQ(f.infoPanel().LabelPOSINFOTITLE->caption(), QStringLiteral("hello")); // nothing was refused
 }
 
 TEST_F(FileTrouble, NotesThatCannotBeSavedAreToldAndTheProgramStillEnds)
@@ -80,17 +80,17 @@ TEST_F(FileTrouble, NotesThatCannotBeSavedAreToldAndTheProgramStillEnds)
     f.TextNOTES->setText(QStringLiteral("new notes"));
     {
         FailingLayer full(Step::Sync, ENOSPC);
-        QTest::mouseClick(f.LabelCLOSE, Qt::LeftButton);
+        QTest::mouseClick(f.titleBar().LabelCLOSE, Qt::LeftButton);
     }
-    EXPECT_EQ(f.LabelPOSINFOTITLE->caption(), QStringLiteral("save failed"));
-    EXPECT_EQ(f.LabelPOSINFO->caption(), QStringLiteral("your notes could not be saved: the disk is full."));
+    EXPECT_EQ(f.infoPanel().LabelPOSINFOTITLE->caption(), QStringLiteral("save failed"));
+    EXPECT_EQ(f.infoPanel().LabelPOSINFO->caption(), QStringLiteral("your notes could not be saved: the disk is full."));
     EXPECT_EQ(readFile(catalogue::kNotesFileName), "{\\rtf1 old notes}\r\n");
     // The window stays long enough to be read, then the program ends as it was asked to.
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(endCalls, 0);
     clock.advance(kEndLingerMs - 1);
     EXPECT_EQ(endCalls, 0);
-    EXPECT_EQ(f.LabelPOSINFOTITLE->caption(), QStringLiteral("save failed")); // no fade meanwhile
+    EXPECT_EQ(f.infoPanel().LabelPOSINFOTITLE->caption(), QStringLiteral("save failed")); // no fade meanwhile
     clock.advance(1);
     EXPECT_EQ(endCalls, 1);
     EXPECT_FALSE(f.isVisible());
@@ -103,9 +103,9 @@ TEST_F(FileTrouble, ASettingsSaveThatFailsIsTold)
         FailingLayer readOnly(Step::Rename, EROFS);
         f.saveStyleChoice(QStringLiteral("harvard"), 2);
     }
-    EXPECT_EQ(f.ImageINFO->pictureName(), QStringLiteral("STOP"));
-    EXPECT_EQ(f.LabelPOSINFOTITLE->caption(), QStringLiteral("save failed"));
-    EXPECT_EQ(f.LabelPOSINFO->caption(),
+    EXPECT_EQ(f.infoPanel().ImageINFO->pictureName(), QStringLiteral("STOP"));
+    EXPECT_EQ(f.infoPanel().LabelPOSINFOTITLE->caption(), QStringLiteral("save failed"));
+    EXPECT_EQ(f.infoPanel().LabelPOSINFO->caption(),
               QStringLiteral("your reference style could not be kept for next time: the disk is read-only."));
     EXPECT_FALSE(QFile::exists(dir.file(catalogue::kSettingsFileName)));
 }

@@ -49,19 +49,19 @@ TEST_F(Layout, AtTheDesignSize)
     EXPECT_EQ(f.heightTw(), 7200);
     EXPECT_EQ(boxOf(f.FrameMAIN), tw(1365, 360, 8175, 6795));
     EXPECT_EQ(boxOf(f.FrameTOOLBAR), tw(60, 345, 1260, 6840));
-    EXPECT_EQ(boxOf(f.FrameTITLEBAR), tw(60, 45, 9480, 315));
-    EXPECT_EQ(f.MINIMISE->left(), 8580);
-    EXPECT_EQ(f.MAXIMISE->left(), 8850);
-    EXPECT_EQ(f.LabelCLOSE->left(), 9180);
+    EXPECT_EQ(boxOf(f.titleBar().FrameTITLEBAR), tw(60, 45, 9480, 315));
+    EXPECT_EQ(f.titleBar().MINIMISE->left(), 8580);
+    EXPECT_EQ(f.titleBar().MAXIMISE->left(), 8850);
+    EXPECT_EQ(f.titleBar().LabelCLOSE->left(), 9180);
     EXPECT_EQ(f.LineDIVIDE1->y1(), 3960);
     EXPECT_EQ(f.LineDIVIDE2->y1(), 4455);
     EXPECT_EQ(f.LineDIVIDE3->y2(), 4950);
     EXPECT_EQ(f.LabelTOOLBARSWAP->top(), 4005);
     EXPECT_EQ(f.LabelHELP->top(), 4500);
-    EXPECT_EQ(f.LabelPOSINFOTITLE->top(), 5310);
-    EXPECT_EQ(f.LabelPOSINFO->top(), 5520);
-    EXPECT_EQ(f.ImageINFO->top(), 5040);
-    EXPECT_EQ(f.FrameTOOLBARINFO->heightTw(), 4455);
+    EXPECT_EQ(f.infoPanel().LabelPOSINFOTITLE->top(), 5310);
+    EXPECT_EQ(f.infoPanel().LabelPOSINFO->top(), 5520);
+    EXPECT_EQ(f.infoPanel().ImageINFO->top(), 5040);
+    EXPECT_EQ(f.questionBox().FrameTOOLBARINFO->heightTw(), 4455);
     EXPECT_EQ(f.LineDIVIDE0->y2(), 6810);
     EXPECT_EQ(f.LineDIVIDE5->y2(), 7155);
     EXPECT_EQ(boxOf(f.ShapeBORDER), tw(0, 0, 9600, 7200));
@@ -91,9 +91,9 @@ TEST_F(Layout, AtALargerSize)
     EXPECT_EQ(f.LabelTOOLBARSWAP->top(), 5805);
     EXPECT_EQ(f.LabelHELP->top(), 6300);
     EXPECT_EQ(f.FrameTOOLBAR->heightTw(), 8640);
-    EXPECT_EQ(f.FrameTOOLBARINFO->heightTw(), 6255);
-    EXPECT_EQ(f.LabelCLOSE->left(), 11580);
-    EXPECT_EQ(f.FrameTITLEBAR->widthTw(), 11880);
+    EXPECT_EQ(f.questionBox().FrameTOOLBARINFO->heightTw(), 6255);
+    EXPECT_EQ(f.titleBar().LabelCLOSE->left(), 11580);
+    EXPECT_EQ(f.titleBar().FrameTITLEBAR->widthTw(), 11880);
     EXPECT_EQ(boxOf(f.filePanel->FrameFILE), tw(0, 0, 3645, 8595));
 
     // Back to the design size: the notes pad stays shown, beyond the work area.
@@ -108,26 +108,26 @@ TEST_F(Layout, AtATinySizeNegativeValuesAreNotApplied)
     resizeTo(f, 600, 300);
     EXPECT_EQ(boxOf(f.FrameMAIN), tw(1365, 360, 8175, 6795)); // kept
     EXPECT_EQ(f.LabelHELP->top(), 4500);
-    EXPECT_EQ(f.FrameTITLEBAR->widthTw(), 480);
+    EXPECT_EQ(f.titleBar().FrameTITLEBAR->widthTw(), 480);
     EXPECT_EQ(boxOf(f.ShapeBORDER), tw(0, 0, 600, 300));
     resizeTo(f, 0, 0);
-    EXPECT_EQ(f.FrameTITLEBAR->widthTw(), 480);
+    EXPECT_EQ(f.titleBar().FrameTITLEBAR->widthTw(), 480);
 }
 
 TEST_F(Layout, MaximiseAndRestoreByGlyphAndByDoubleClick)
 {
     FormMain& f = start();
-    QTest::mouseClick(f.MAXIMISE, Qt::LeftButton);
-    EXPECT_EQ(f.MAXIMISE->caption(), QStringLiteral("2"));
+    QTest::mouseClick(f.titleBar().MAXIMISE, Qt::LeftButton);
+    EXPECT_EQ(f.titleBar().MAXIMISE->caption(), QStringLiteral("2"));
     EXPECT_EQ(f.windowStateNow(), WindowState::Maximised);
-    QTest::mouseDClick(f.LabelTITLE, Qt::LeftButton);
-    EXPECT_EQ(f.MAXIMISE->caption(), QStringLiteral("1"));
+    QTest::mouseDClick(f.titleBar().LabelTITLE, Qt::LeftButton);
+    EXPECT_EQ(f.titleBar().MAXIMISE->caption(), QStringLiteral("1"));
     EXPECT_EQ(f.windowStateNow(), WindowState::Normal);
     f.FormMain_LabelTITLE_DblClick();
-    EXPECT_EQ(f.MAXIMISE->caption(), QStringLiteral("2"));
-    QTest::mouseClick(f.MINIMISE, Qt::LeftButton);
+    EXPECT_EQ(f.titleBar().MAXIMISE->caption(), QStringLiteral("2"));
+    QTest::mouseClick(f.titleBar().MINIMISE, Qt::LeftButton);
     EXPECT_EQ(f.windowStateNow(), WindowState::Minimised);
-    EXPECT_EQ(f.MAXIMISE->caption(), QStringLiteral("2")); // right for the restore
+    EXPECT_EQ(f.titleBar().MAXIMISE->caption(), QStringLiteral("2")); // right for the restore
 }
 
 TEST_F(Layout, TheFilePanelsMarkerStaysAtItsButtonThroughMaximiseAndRestore)
@@ -140,13 +140,13 @@ TEST_F(Layout, TheFilePanelsMarkerStaysAtItsButtonThroughMaximiseAndRestore)
     ASSERT_EQ(f.ShapeSELECTED2->top(), atButton);
 
     const int helpTop = f.LabelHELP->top();
-    QTest::mouseClick(f.MAXIMISE, Qt::LeftButton);
+    QTest::mouseClick(f.titleBar().MAXIMISE, Qt::LeftButton);
     ASSERT_EQ(f.windowStateNow(), WindowState::Maximised);
     QTRY_VERIFY(f.LabelHELP->top() != helpTop); // laid out for the new size
     EXPECT_TRUE(f.ShapeSELECTED2->shown());
     EXPECT_EQ(f.ShapeSELECTED2->top(), atButton);
 
-    QTest::mouseClick(f.MAXIMISE, Qt::LeftButton);
+    QTest::mouseClick(f.titleBar().MAXIMISE, Qt::LeftButton);
     ASSERT_EQ(f.windowStateNow(), WindowState::Normal);
     QTRY_COMPARE(f.LabelHELP->top(), helpTop);
     EXPECT_TRUE(f.ShapeSELECTED2->shown());
@@ -178,9 +178,9 @@ TEST_F(Layout, TheHelpLabelShowsOrHidesTheDockedHelpWindow)
     help::FormHELP* h = f.FormHELP();
     EXPECT_TRUE(h->isVisible());
     EXPECT_EQ(QRect(h->left(), h->top(), h->widthTw(), h->heightTw()), tw(1500 + 1380, 1500 + 360, 8160, 6795));
-    EXPECT_FALSE(f.FrameTOOLBARINFO->shown()); // the question is dropped
+    EXPECT_FALSE(f.questionBox().FrameTOOLBARINFO->shown()); // the question is dropped
     EXPECT_TRUE(f.FrameMAIN->isEnabled());
-    EXPECT_EQ(f.LabelPOSINFO->caption(), QString());
+    EXPECT_EQ(f.infoPanel().LabelPOSINFO->caption(), QString());
     EXPECT_TRUE(f.ShapeSELECTED2->shown());
     EXPECT_EQ(f.ShapeSELECTED2->top(), 4470);
     EXPECT_EQ(f.LabelHELP->toolTipText(), QStringLiteral("click to hide help information"));

@@ -60,11 +60,11 @@ protected:
     void ask(FormMain& f, const QString& code)
     {
         f.askConfirmation(code, QStringLiteral("question?"), QStringLiteral("really?"));
-        ASSERT_TRUE(f.FrameTOOLBARINFO->shown());
+        ASSERT_TRUE(f.questionBox().FrameTOOLBARINFO->shown());
         ASSERT_FALSE(f.FrameMAIN->isEnabled());
     }
 
-    void answer(FormMain& f, int index) { QTest::mouseClick(f.LabelBUTTONINFO(index), Qt::LeftButton); }
+    void answer(FormMain& f, int index) { QTest::mouseClick(f.questionBox().LabelBUTTONINFO(index), Qt::LeftButton); }
 };
 
 struct AnswerCase {
@@ -93,7 +93,7 @@ TEST_P(Answers, CarryOutTheirRowAndCloseThePanel)
     ask(f, QString::fromLatin1(c.code));
     answer(f, c.index);
 
-    EXPECT_FALSE(f.FrameTOOLBARINFO->shown());
+    EXPECT_FALSE(f.questionBox().FrameTOOLBARINFO->shown());
     EXPECT_TRUE(f.FrameMAIN->isEnabled());
     EXPECT_EQ(endCalls, c.ended);
     EXPECT_EQ(catalogueFileExists(QStringLiteral("Thesis")), c.thesisSaved);
@@ -103,7 +103,7 @@ TEST_P(Answers, CarryOutTheirRowAndCloseThePanel)
     EXPECT_EQ(f.catalogueName, QString::fromLatin1(c.nameAfter));
     EXPECT_EQ(catalogueFileExists(QStringLiteral("Other")), c.otherFileLeft);
     if (c.titleAfter) {
-        EXPECT_EQ(f.LabelPOSINFOTITLE->caption(), QString::fromLatin1(c.titleAfter));
+        EXPECT_EQ(f.infoPanel().LabelPOSINFOTITLE->caption(), QString::fromLatin1(c.titleAfter));
     }
 }
 
@@ -154,9 +154,9 @@ TEST_F(QuestionTest, AFailedSaveOnYesToExitLeavesTheProgramOpenAndSaysSo)
     answer(f, 1);
     EXPECT_EQ(endCalls, 0);
     EXPECT_TRUE(f.isVisible());
-    EXPECT_EQ(f.ImageINFO->pictureName(), QStringLiteral("STOP"));
-    EXPECT_EQ(f.LabelPOSINFOTITLE->caption(), QStringLiteral("save failed"));
-    EXPECT_TRUE(f.LabelPOSINFO->caption().contains(QStringLiteral("has not been closed")));
+    EXPECT_EQ(f.infoPanel().ImageINFO->pictureName(), QStringLiteral("STOP"));
+    EXPECT_EQ(f.infoPanel().LabelPOSINFOTITLE->caption(), QStringLiteral("save failed"));
+    EXPECT_TRUE(f.infoPanel().LabelPOSINFO->caption().contains(QStringLiteral("has not been closed")));
     EXPECT_TRUE(f.catalogueChanged);
 }
 
@@ -169,7 +169,7 @@ TEST_F(QuestionTest, AFailedSaveAfterAskingForANameKeepsTheProgramOpen)
     blockSave(QStringLiteral("Named"));
     EXPECT_FALSE(f.saveCatalogue(QStringLiteral("Named")));
     EXPECT_EQ(endCalls, 0);
-    EXPECT_EQ(f.ImageINFO->pictureName(), QStringLiteral("STOP"));
+    EXPECT_EQ(f.infoPanel().ImageINFO->pictureName(), QStringLiteral("STOP"));
     EXPECT_EQ(f.catalogueName, QStringLiteral("unsaved"));
     EXPECT_TRUE(f.catalogueChanged);
 }
@@ -179,14 +179,14 @@ TEST_F(QuestionTest, HoverAndPressLooksOfTheAnswers)
     FormMain& f = start();
     ask(f, QStringLiteral("PRINT"));
     f.FormMain_LabelBUTTONINFO_MouseMove(2, 0, 0, 500, 100);
-    EXPECT_TRUE(f.ShapeSELECTIONINFO->shown());
-    EXPECT_EQ(f.ShapeSELECTIONINFO->top(), 510);
+    EXPECT_TRUE(f.questionBox().ShapeSELECTIONINFO->shown());
+    EXPECT_EQ(f.questionBox().ShapeSELECTIONINFO->top(), 510);
     f.FormMain_LabelBUTTONINFO_MouseDown(2, 1, 0, 500, 100);
-    EXPECT_EQ(f.ShapeSELECTIONINFO->backColor(), 0x808080u);
+    EXPECT_EQ(f.questionBox().ShapeSELECTIONINFO->backColor(), 0x808080u);
     f.FormMain_LabelBUTTONINFO_MouseUp(2, 1, 0, 500, 100);
-    EXPECT_EQ(f.ShapeSELECTIONINFO->backColor(), 0x404040u);
+    EXPECT_EQ(f.questionBox().ShapeSELECTIONINFO->backColor(), 0x404040u);
     f.FormMain_LabelBUTTONINFO_MouseMove(2, 0, 0, 1110, 100); // the right band
-    EXPECT_FALSE(f.ShapeSELECTIONINFO->shown());
+    EXPECT_FALSE(f.questionBox().ShapeSELECTIONINFO->shown());
 }
 
 } // namespace mainwin::test

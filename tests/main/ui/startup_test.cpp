@@ -80,7 +80,7 @@ TEST_F(MainWindowTest, AMissingTourProgramIsNoError)
     FormMain& f = start();
     ASSERT_EQ(launcher->started().size(), 1);
     EXPECT_TRUE(f.isVisible());
-    EXPECT_EQ(f.LabelPOSINFOTITLE->caption(), QStringLiteral("hello"));
+    EXPECT_EQ(f.infoPanel().LabelPOSINFOTITLE->caption(), QStringLiteral("hello"));
 }
 
 TEST_F(MainWindowTest, CopyModeWhereKeysCannotBeSent)
@@ -97,8 +97,8 @@ TEST_F(MainWindowTest, ShowsTheGreetingTheMediaViewAndTheEntryFormForABook)
     FormMain& f = start();
     EXPECT_TRUE(f.isVisible());
     EXPECT_TRUE(f.borderless());
-    EXPECT_EQ(f.LabelPOSINFOTITLE->caption(), QStringLiteral("hello"));
-    EXPECT_EQ(f.LabelPOSINFO->caption(), QStringLiteral("welcome to ormavel\u2122 velmora"));
+    EXPECT_EQ(f.infoPanel().LabelPOSINFOTITLE->caption(), QStringLiteral("hello"));
+    EXPECT_EQ(f.infoPanel().LabelPOSINFO->caption(), QStringLiteral("welcome to ormavel\u2122 velmora"));
     EXPECT_EQ(f.helloFrame(), 1.0);
     EXPECT_EQ(f.toolbarView(), QStringLiteral("swap view\r\nmedia"));
     EXPECT_EQ(f.LabelBUTTON(1)->caption(), QStringLiteral("new"));

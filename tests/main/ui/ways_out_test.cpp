@@ -18,7 +18,7 @@ namespace mainwin::test {
 
 class WaysOut : public MainWindowTest {
 protected:
-    void clickClose(FormMain& f) { QTest::mouseClick(f.LabelCLOSE, Qt::LeftButton); }
+    void clickClose(FormMain& f) { QTest::mouseClick(f.titleBar().LabelCLOSE, Qt::LeftButton); }
     bool notesSaved() const { return QFile::exists(dir.file(catalogue::kNotesFileName)); }
 };
 
@@ -44,8 +44,8 @@ TEST_F(WaysOut, CloseWithChangesKeepsTheWindowAndAsks)
     EXPECT_EQ(endCalls, 0);
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(f.pendingAction(), QStringLiteral("EXIT"));
-    EXPECT_EQ(f.LabelPOSINFOTITLE->caption(), QStringLiteral("save change?"));
-    EXPECT_TRUE(f.FrameTOOLBARINFO->shown());
+    EXPECT_EQ(f.infoPanel().LabelPOSINFOTITLE->caption(), QStringLiteral("save change?"));
+    EXPECT_TRUE(f.questionBox().FrameTOOLBARINFO->shown());
     EXPECT_FALSE(f.FrameMAIN->isEnabled());
     EXPECT_FALSE(notesSaved());
     // The other windows are hidden, not gone, and come back usable.

@@ -59,18 +59,18 @@ TEST_F(MainWindowTest, MovingBetweenOwnWindowsRaisesTheHandlers)
     ASSERT_TRUE(exposed(f));
     ASSERT_TRUE(activateAndWait(f));
     EXPECT_TRUE(f.startupDone());
-    EXPECT_EQ(f.LabelTITLE->foreColor(), 0xFFFFFFu);
+    EXPECT_EQ(f.titleBar().LabelTITLE->foreColor(), 0xFFFFFFu);
 
     citebar::FormTOOLBAR* bar = f.FormTOOLBAR();
     bar->show();
     ASSERT_TRUE(exposed(*bar));
     ASSERT_TRUE(activateAndWait(*bar));
-    EXPECT_EQ(f.LabelTITLE->foreColor(), 0x808080u);
+    EXPECT_EQ(f.titleBar().LabelTITLE->foreColor(), 0x808080u);
     EXPECT_TRUE(bar->LabelBUTTON(5)->isEnabled());
 
     bar->moveTw(bar->left(), bar->top(), 9030, 3360);
     ASSERT_TRUE(activateAndWait(f));
-    EXPECT_EQ(f.LabelTITLE->foreColor(), 0xFFFFFFu);
+    EXPECT_EQ(f.titleBar().LabelTITLE->foreColor(), 0xFFFFFFu);
     EXPECT_EQ(bar->widthTw(), citebar::kCollapsedWidth);
 }
 

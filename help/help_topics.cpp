@@ -1,8 +1,8 @@
-#include "main/help_topics.h"
+#include "help/help_topics.h"
 
 #include <algorithm>
 
-namespace mainwin {
+namespace help {
 
 QStringList scanHelpTopics(const QString& text)
 {
@@ -41,4 +41,4 @@ QList<HelpListRow> helpListRows(const QStringList& titles, const QString& produc
     return rows;
 }
 
-} // namespace mainwin
+} // namespace help

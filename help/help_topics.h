@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace mainwin {
+namespace help {
 
 // Titles in document order (ListHELPTOPICS). A marker without its "}" ends the
 // scan; one whose "}" comes before the title could start lists nothing.
@@ -19,4 +19,4 @@ struct HelpListRow {
 };
 QList<HelpListRow> helpListRows(const QStringList& titles, const QString& productName);
 
-} // namespace mainwin
+} // namespace help

@@ -1,11 +1,12 @@
-#include "help/ui/main_window_host.h"
+#include "main/ui/main_window_host.h"
 
 #include "main/ui/form_main.h"
+#include "main/ui/title_bar.h"
 #include "platform/forms/label.h"
 #include "platform/forms/shape.h"
 #include "velmora_version.h"
 
-namespace help {
+namespace mainwin {
 
 void MainWindowHost::showNotice(const QString& icon, const QString& title, const QString& text)
 {
@@ -14,8 +15,7 @@ void MainWindowHost::showNotice(const QString& icon, const QString& title, const
 
 void MainWindowHost::setTitleColor(quint32 bgr)
 {
-    if (main_.LabelTITLE)
-        main_.LabelTITLE->setForeColor(bgr);
+    main_.titleBar().setTitleColour(bgr);
 }
 
 void MainWindowHost::hideModeMarker()
@@ -30,18 +30,18 @@ void MainWindowHost::setHelpLabelToolTip(const QString& tip)
         main_.LabelHELP->setToolTipText(tip);
 }
 
-bool MainWindowHost::mainWindowMinimised() const { return main_.windowStateNow() == mainwin::WindowState::Minimised; }
+bool MainWindowHost::mainWindowMinimised() const { return main_.windowStateNow() == WindowState::Minimised; }
 
 QRect MainWindowHost::mainWindowRect() const
 {
     return QRect(main_.left(), main_.top(), main_.widthTw(), main_.heightTw());
 }
 
-QString MainWindowHost::productName() const { return mainwin::FormMain::productName(); }
+QString MainWindowHost::productName() const { return FormMain::productName(); }
 
-ProgramVersion MainWindowHost::programVersion() const
+help::ProgramVersion MainWindowHost::programVersion() const
 {
     return {velmora::kVersionMajor, velmora::kVersionMinor, velmora::kVersionPatch};
 }
 
-} // namespace help
+} // namespace mainwin

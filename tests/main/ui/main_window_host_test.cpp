@@ -38,11 +38,11 @@ TEST(MainWindowHost, TheHelpWindowReportsAndHidesThroughTheMainWindow)
         QTest::mouseClick(f.LabelHELP, Qt::LeftButton);
         ASSERT_TRUE(h->isVisible());
         h->FormHELP_Form_Activate();
-        EXPECT_EQ(f.LabelTITLE->foreColor(), 0xFFFFFFu);
+        EXPECT_EQ(f.titleBar().LabelTITLE->foreColor(), 0xFFFFFFu);
         EXPECT_TRUE(h->TextHELPTEXTb->text().startsWith(QStringLiteral("welcome to velmora")));
 
         h->TextTOPICINPUT->setText(QStringLiteral("cite"));
-        EXPECT_TRUE(f.LabelPOSINFO->caption().endsWith(QStringLiteral("similar to 'cite'.")));
+        EXPECT_TRUE(f.infoPanel().LabelPOSINFO->caption().endsWith(QStringLiteral("similar to 'cite'.")));
 
         const int at = int(h->TextHELPTEXTb->text().indexOf(QStringLiteral("start")));
         h->TextHELPTEXTb->setSelStart(at + 1);

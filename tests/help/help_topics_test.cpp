@@ -1,8 +1,8 @@
-#include "main/help_topics.h"
+#include "help/help_topics.h"
 
 #include <gtest/gtest.h>
 
-namespace mainwin {
+namespace help {
 namespace {
 
 TEST(HelpTopics, TitlesInDocumentOrder)
@@ -37,4 +37,4 @@ TEST(HelpTopics, ListSortedCaseSensitiveWithBoldHeadings)
 }
 
 } // namespace
-} // namespace mainwin
+} // namespace help

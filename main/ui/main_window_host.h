@@ -1,18 +1,15 @@
 #pragma once
-// The main window as the help window's host, until the main window implements
-// HelpHost itself.
+// The main window as the help window's host.
 
 #include "help/ui/help_host.h"
 
 namespace mainwin {
+
 class FormMain;
-}
 
-namespace help {
-
-class MainWindowHost final : public HelpHost {
+class MainWindowHost final : public help::HelpHost {
 public:
-    explicit MainWindowHost(mainwin::FormMain& main) : main_(main) {}
+    explicit MainWindowHost(FormMain& main) : main_(main) {}
 
     void showNotice(const QString& icon, const QString& title, const QString& text) override;
     void setTitleColor(quint32 bgr) override;
@@ -21,10 +18,10 @@ public:
     bool mainWindowMinimised() const override;
     QRect mainWindowRect() const override;
     QString productName() const override;
-    ProgramVersion programVersion() const override;
+    help::ProgramVersion programVersion() const override;
 
 private:
-    mainwin::FormMain& main_;
+    FormMain& main_;
 };
 
-} // namespace help
+} // namespace mainwin
