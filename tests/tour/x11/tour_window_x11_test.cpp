@@ -40,7 +40,10 @@ TEST_F(TourWindowX11, OpensAtTheMinimumOuterSizeWhollyOnTheScreen)
         bool framed = false;
         for (int attempt = 0; attempt < 3 && !framed; ++attempt) {
             ASSERT_TRUE(x11test::showAndWait(w));
-            framed = x11test::waitFor([&] { return w.frameGeometry().size() != w.size(); }, 2000);
+            framed = x11test::waitFor([&] {
+                const QRect outer = w.frameGeometry();
+                return outer.width() > w.width() && outer.height() > w.height();
+            }, 2000);
             if (!framed)
                 w.hide();
         }
