@@ -2,7 +2,7 @@
 
 #include "citebar/citation.h"
 #include "citebar/ui/cite_host.h"
-#include "platform/desktop/clipboard.h"
+#include "citebar/ui/cite_delivery.h"
 #include "platform/desktop/keysender.h"
 #include "platform/forms/flexgrid_view.h"
 #include "platform/forms/frame.h"
@@ -57,19 +57,11 @@ forms::Shape* box(QWidget* parent, quint32 fill, quint32 border)
 
 } // namespace
 
-bool putOnSystemClipboard(const QString& text, const QByteArray& rtf)
-{
-    desktop::Clipboard::clear();
-    if (rtf.isEmpty())
-        desktop::Clipboard::putText(text);
-    else
-        desktop::Clipboard::put(text, rtf);
-    return desktop::Clipboard::text() == text && (rtf.isEmpty() || desktop::Clipboard::hasRtf());
-}
-
 FormTOOLBAR::FormTOOLBAR(CiteHost& host, std::shared_ptr<desktop::KeySender> keySender,
                          std::function<bool()> capsLock, forms::Clock* clock)
-    : host_(host), keySender_(std::move(keySender)), capsLock_(std::move(capsLock))
+    : host_(host), capsLock_(std::move(capsLock)),
+      delivery_(std::make_unique<CiteDelivery>(host, std::move(keySender),
+                                               [this](const QString& m) { showCiteInfo(m); }))
 {
     if (!capsLock_)
         capsLock_ = [] { return desktop::capsLockOn(); };
@@ -638,7 +630,7 @@ void FormTOOLBAR::citeMarkedItems()
     if (hasClicked)
         list_->setCurrentCell(lastClickedRow_, 0);
     if (c.deliver)
-        deliver(planCitation(deliveryMode(copyToMemory()), c.text));
+        delivery_->deliver(planCitation(deliveryMode(copyToMemory()), c.text));
 }
 
 void FormTOOLBAR::citeCurrentItem()
@@ -649,7 +641,7 @@ void FormTOOLBAR::citeCurrentItem()
     const Citation c = citebar::citeCurrentItem(itemAt(r), host_.styleOptions());
     if (!c.deliver)
         return;
-    deliver(planCitation(deliveryMode(copyToMemory()), c.text));
+    delivery_->deliver(planCitation(deliveryMode(copyToMemory()), c.text));
     markEtAl(c.cited);
     list_->setCol(0);
 }
@@ -675,10 +667,10 @@ void FormTOOLBAR::referenceSelectedItem()
     if (inCatalogue)
         catalogue.setCol(referenceState_.lastFieldRead);
     buffer.selectAll();
-    deliver(planReference(deliveryMode(copyToMemory()), buffer.selectedText(), buffer.selectedRtf()));
+    delivery_->deliver(planReference(deliveryMode(copyToMemory()), buffer.selectedText(), buffer.selectedRtf()));
 }
 
-// ---------------------------------------------------------------- delivery
+// ---------------------------------------------------------------- messages
 
 void FormTOOLBAR::showCiteInfo(const QString& message)
 {
@@ -686,49 +678,6 @@ void FormTOOLBAR::showCiteInfo(const QString& message)
     ShapeSELECTION->hide();
     LabelCITEINFO->show();
     LabelCITEINFO->raise();
-}
-
-bool FormTOOLBAR::sendKeys(const std::vector<KeyStep>& steps)
-{
-    if (!keySender_)
-        return false;
-    for (size_t i = 0; i < steps.size(); ++i) {
-        const bool last = i + 1 == steps.size();
-        QString keys;
-        switch (steps[i].kind) {
-        case KeyStep::Kind::SwitchToPrevious:
-            keys = QStringLiteral("%{TAB}");
-            break;
-        case KeyStep::Kind::TypeText:
-            keys = desktop::escapeKeys(steps[i].text);
-            break;
-        case KeyStep::Kind::Paste:
-            keys = QStringLiteral("^{v}");
-            break;
-        }
-        // The sender types only into the window it switched to, once that is active.
-        if (!keySender_->send(keys, last))
-            return false;
-    }
-    return true;
-}
-
-void FormTOOLBAR::deliver(const DeliveryPlan& plan)
-{
-    if (plan.clipboard && !host_.putOnClipboard(plan.clipboardText, plan.clipboardRtf)) {
-        showCiteInfo(notCopiedMessage());
-        return;
-    }
-    if (!plan.keys.empty() && !sendKeys(plan.keys)) {
-        if (plan.clipboardOnFailure && !host_.putOnClipboard(plan.clipboardText, QByteArray())) {
-            showCiteInfo(notCopiedMessage());
-            return;
-        }
-        showCiteInfo(plan.failureMessage);
-        return;
-    }
-    if (!plan.message.isEmpty())
-        showCiteInfo(plan.message);
 }
 
 } // namespace citebar

@@ -30,6 +30,7 @@ class FlexGridModel;
 
 namespace citebar {
 
+class CiteDelivery;
 class CiteHost;
 struct ListItem;
 
@@ -124,8 +125,6 @@ private:
     void referenceSelectedItem();
     void toggleMediaList();
     void showHelp();
-    void deliver(const DeliveryPlan& plan);
-    bool sendKeys(const std::vector<KeyStep>& steps);
     void showCiteInfo(const QString& message);
     void clearMarks();
     void markEtAl(const std::vector<int>& rows);
@@ -134,8 +133,8 @@ private:
     void setCiteButtonsEnabled(bool b1, bool b2, bool b3);
 
     CiteHost& host_;
-    std::shared_ptr<desktop::KeySender> keySender_;
     std::function<bool()> capsLock_;
+    std::unique_ptr<CiteDelivery> delivery_;
     std::shared_ptr<grid::FlexGridModel> list_;
     formatter::ReferenceState referenceState_;
     int markedRowCount_ = 0;

@@ -1,12 +1,14 @@
 #pragma once
 // What the user and the window manager do around the program on a real X server,
 // for the x11 tests and benchmarks: which window is active, activating one as a
-// click would, Caps Lock, the keymap's spare keycodes.
+// click would, which stays above, Caps Lock, the keymap's spare keycodes.
 
 #include "tests/support/x11_wait.h"
 
 #include <QProcess>
 #include <QStringList>
+
+#include <vector>
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
@@ -54,30 +56,75 @@ struct Desktop {
     Display* dpy = XOpenDisplay(nullptr);
     ~Desktop() { if (dpy) XCloseDisplay(dpy); }
 
-    Window active()
+    // A property of w made of 32-bit items (windows, atoms); empty when it is not set.
+    std::vector<unsigned long> property32(Window w, const char* name)
     {
-        Atom type = 0;
+        std::vector<unsigned long> out;
+        Atom type = None;
         int format = 0;
-        unsigned long n = 0, after = 0;
+        unsigned long count = 0, after = 0;
         unsigned char* data = nullptr;
-        Window w = 0;
-        if (XGetWindowProperty(dpy, DefaultRootWindow(dpy), XInternAtom(dpy, "_NET_ACTIVE_WINDOW", False), 0, 1,
-                               False, AnyPropertyType, &type, &format, &n, &after, &data) == Success && data) {
-            if (format == 32 && n == 1)
-                w = reinterpret_cast<Window*>(data)[0];
+        if (XGetWindowProperty(dpy, w, XInternAtom(dpy, name, False), 0, 4096, False, AnyPropertyType, &type,
+                               &format, &count, &after, &data) == Success && data) {
+            if (format == 32) {
+                auto* v = reinterpret_cast<unsigned long*>(data);
+                out.assign(v, v + count);
+            }
             XFree(data);
         }
-        return w;
+        return out;
     }
-    // As a click on the window would: the window manager activates it.
-    bool activate(Window w)
+
+    Window active()
+    {
+        const auto v = property32(DefaultRootWindow(dpy), "_NET_ACTIVE_WINDOW");
+        return v.size() == 1 ? v[0] : 0;
+    }
+    // As a click on the window would: the window manager activates it, until done() holds.
+    template <typename Pred>
+    bool activate(Window w, Pred done)
     {
         int polls = 0;
         return waitFor([&] {
             if (polls++ % 10 == 0) // ask again now and then: a just-mapped window may miss the first
                 requestActivation(dpy, w);
-            return active() == w;
+            return done();
         });
+    }
+    bool activate(Window w)
+    {
+        return activate(w, [&] { return active() == w; });
+    }
+
+    // The window manager keeps w above the others (_NET_WM_STATE_ABOVE).
+    bool above(Window w)
+    {
+        const Atom aboveAtom = XInternAtom(dpy, "_NET_WM_STATE_ABOVE", False);
+        for (unsigned long a : property32(w, "_NET_WM_STATE"))
+            if (a == aboveAtom)
+                return true;
+        return false;
+    }
+    // Position in the window manager's bottom-to-top stacking; -1 when not listed.
+    int stackIndex(Window w)
+    {
+        const auto stack = property32(DefaultRootWindow(dpy), "_NET_CLIENT_LIST_STACKING");
+        for (size_t i = 0; i < stack.size(); ++i)
+            if (stack[i] == w)
+                return int(i);
+        return -1;
+    }
+
+    // Presses or releases a key as the user would.
+    void key(KeySym sym, bool down)
+    {
+        XTestFakeKeyEvent(dpy, XKeysymToKeycode(dpy, sym), down, CurrentTime);
+        XSync(dpy, False);
+    }
+    void tap(KeySym sym)
+    {
+        key(sym, true);
+        key(sym, false);
     }
     bool capsLock()
     {
@@ -85,13 +132,7 @@ struct Desktop {
         XkbGetState(dpy, XkbUseCoreKbd, &st);
         return st.locked_mods & LockMask;
     }
-    void tapCapsLock()
-    {
-        const KeyCode code = XKeysymToKeycode(dpy, XK_Caps_Lock);
-        XTestFakeKeyEvent(dpy, code, True, CurrentTime);
-        XTestFakeKeyEvent(dpy, code, False, CurrentTime);
-        XSync(dpy, False);
-    }
+    void tapCapsLock() { tap(XK_Caps_Lock); }
     // Keycodes the keymap leaves without a symbol: the sender's room for other characters.
     int spareKeycodes()
     {

@@ -1,9 +1,7 @@
-#include "tests/support/x11_wait.h"
 #include "platform/desktop/clipboard.h"
 #include "platform/desktop/keysender.h"
 #include "platform/desktop/system.h"
 
-#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -13,30 +11,10 @@
 
 #include "tests/support/x11_desktop.h" // Xlib after Qt: its macros clash with Qt names
 
-#include <X11/XKBlib.h>
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
-#include <X11/keysym.h>
-
 namespace {
 
 using x11test::showAndWait;
 using x11test::waitFor;
-
-// The test's own connection, for pressing keys the way a user would.
-struct TestDisplay {
-    Display* dpy = XOpenDisplay(nullptr);
-    ~TestDisplay() { if (dpy) XCloseDisplay(dpy); }
-    void key(KeySym sym, bool down)
-    {
-        XTestFakeKeyEvent(dpy, XKeysymToKeycode(dpy, sym), down, CurrentTime);
-        XSync(dpy, False);
-    }
-    void tap(KeySym sym) { key(sym, true); key(sym, false); }
-    // As a pager or a click would: the window manager honours it.
-    void activate(Window w) { x11test::requestActivation(dpy, w); }
-};
 
 // Two top-level windows: `ours` plays the cite toolbar, `target` the word processor.
 class KeySenderX11 : public ::testing::Test {
@@ -61,23 +39,14 @@ protected:
     }
     void TearDown() override
     {
-        if (test.dpy) {
-            XkbStateRec st{};
-            XkbGetState(test.dpy, XkbUseCoreKbd, &st);
-            if (st.locked_mods & LockMask)
-                test.tap(XK_Caps_Lock);
-        }
+        if (test.dpy && test.capsLock())
+            test.tapCapsLock();
     }
 
     void activate(QWidget* w)
     {
         const WId id = w->windowHandle()->winId();
-        int polls = 0;
-        ASSERT_TRUE(waitFor([&] {
-            if (polls++ % 10 == 0) // ask again now and then: a just-mapped window may miss the first
-                test.activate(id);
-            return sender->activeWindow() == id;
-        }))
+        ASSERT_TRUE(test.activate(id, [&] { return sender->activeWindow() == id; }))
             << "window manager did not activate " << qPrintable(w->windowTitle());
     }
 
@@ -89,7 +58,7 @@ protected:
         return sender->send(keys, true);
     }
 
-    TestDisplay test;
+    x11test::Desktop test;
     QLineEdit target;
     QWidget ours;
     std::unique_ptr<desktop::X11KeySender> sender;
@@ -104,7 +73,7 @@ TEST(DesktopX11, SendModeIsAvailableUnderX11WithXTest)
 
 TEST(DesktopX11, ReadsCapsLock)
 {
-    TestDisplay test;
+    x11test::Desktop test;
     ASSERT_TRUE(test.dpy);
     const bool before = desktop::capsLockOn();
     test.tap(XK_Caps_Lock);
@@ -163,26 +132,8 @@ TEST(DesktopX11, TopmostWindowIsAboveOthers)
     desktop::makeTopmost(&bar);
     ASSERT_TRUE(showAndWait(bar));
 
-    TestDisplay test;
-    const Atom state = XInternAtom(test.dpy, "_NET_WM_STATE", False);
-    const Atom above = XInternAtom(test.dpy, "_NET_WM_STATE_ABOVE", False);
-    const auto hasAbove = [&] {
-        Atom type = 0;
-        int format = 0;
-        unsigned long n = 0, after = 0;
-        unsigned char* data = nullptr;
-        bool found = false;
-        if (XGetWindowProperty(test.dpy, bar.windowHandle()->winId(), state, 0, 32, False, XA_ATOM, &type, &format, &n, &after,
-                               &data) == Success && data) {
-            const auto* atoms = reinterpret_cast<const Atom*>(data);
-            for (unsigned long i = 0; i < n; ++i)
-                found = found || atoms[i] == above;
-        }
-        if (data)
-            XFree(data);
-        return found;
-    };
-    EXPECT_TRUE(waitFor(hasAbove));
+    x11test::Desktop test;
+    EXPECT_TRUE(waitFor([&] { return test.above(bar.windowHandle()->winId()); }));
 }
 
 TEST(DesktopX11, ClipboardKeepsBothFormats)

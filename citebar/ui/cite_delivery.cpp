@@ -1,0 +1,68 @@
+#include "citebar/ui/cite_delivery.h"
+
+#include "citebar/ui/cite_host.h"
+#include "platform/desktop/clipboard.h"
+#include "platform/desktop/keysender.h"
+
+namespace citebar {
+
+bool putOnSystemClipboard(const QString& text, const QByteArray& rtf)
+{
+    desktop::Clipboard::clear();
+    if (rtf.isEmpty())
+        desktop::Clipboard::putText(text);
+    else
+        desktop::Clipboard::put(text, rtf);
+    return desktop::Clipboard::text() == text && (rtf.isEmpty() || desktop::Clipboard::hasRtf());
+}
+
+CiteDelivery::CiteDelivery(CiteHost& host, std::shared_ptr<desktop::KeySender> keySender,
+                           std::function<void(const QString&)> showMessage)
+    : host_(host), keySender_(std::move(keySender)), showMessage_(std::move(showMessage))
+{
+}
+
+bool CiteDelivery::sendKeys(const std::vector<KeyStep>& steps)
+{
+    if (!keySender_)
+        return false;
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const bool last = i + 1 == steps.size();
+        QString keys;
+        switch (steps[i].kind) {
+        case KeyStep::Kind::SwitchToPrevious:
+            keys = QStringLiteral("%{TAB}");
+            break;
+        case KeyStep::Kind::TypeText:
+            keys = desktop::escapeKeys(steps[i].text);
+            break;
+        case KeyStep::Kind::Paste:
+            keys = QStringLiteral("^{v}");
+            break;
+        }
+        // The sender types only into the window it switched to, once that is active.
+        if (!keySender_->send(keys, last))
+            return false;
+    }
+    return true;
+}
+
+void CiteDelivery::deliver(const DeliveryPlan& plan)
+{
+    if (plan.clipboard && !host_.putOnClipboard(plan.clipboardText, plan.clipboardRtf)) {
+        showMessage_(notCopiedMessage());
+        return;
+    }
+    if (!plan.keys.empty() && !sendKeys(plan.keys)) {
+        if (plan.clipboardOnFailure && !host_.putOnClipboard(plan.clipboardText, QByteArray())) {
+            showMessage_(notCopiedMessage());
+            return;
+        }
+        showMessage_(plan.failureMessage);
+        return;
+    }
+    if (!plan.message.isEmpty())
+        showMessage_(plan.message);
+}
+
+} // namespace citebar
