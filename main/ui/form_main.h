@@ -61,6 +61,40 @@ namespace mainwin {
 
 class MainWindowHost;
 
+// The toolbar column: the command buttons, the view switch, the help label,
+// their dividers and the markers behind them. The window builds, places and
+// handles them.
+struct ToolbarColumn {
+    forms::Frame* FrameTOOLBAR = nullptr;
+    forms::ControlArray<forms::Label> LabelBUTTON; // 1..8
+    forms::Label* LabelTOOLBARSWAP = nullptr;
+    forms::Label* LabelHELP = nullptr;
+    forms::Line* LineDIVIDE0 = nullptr;
+    forms::Line* LineDIVIDE1 = nullptr;
+    forms::Line* LineDIVIDE2 = nullptr;
+    forms::Line* LineDIVIDE3 = nullptr;
+    forms::Line* LineDIVIDE5 = nullptr;
+    forms::Shape* ShapeSELECTION = nullptr;
+    forms::Shape* ShapeSELECTED2 = nullptr;
+};
+
+// The work area: the catalogue list with its scroll bar, the reference list,
+// the notes pad and the panels that take its place.
+struct WorkArea {
+    forms::Frame* FrameMAIN = nullptr;
+    forms::Label* LabelMEDIALIST = nullptr;
+    forms::Label* LabelLIST = nullptr; // catalogue status line
+    forms::FlexGridView* Grid = nullptr;
+    forms::Frame* FrameSCROLL2 = nullptr;
+    forms::Shape* ShapeSCROLLBOX2 = nullptr;
+    forms::RichTextBox* LIST2 = nullptr; // the reference list
+    catalogue::NotesPad* TextNOTES = nullptr; // saves itself on lost focus
+    forms::TextBox* TextFORMAT = nullptr; // the active style's name; writing it applies the style
+    entry::EntryPanel* entryPanel = nullptr;
+    catalogue::FilePanel* filePanel = nullptr;
+    formatter::StylePicker* stylePicker = nullptr;
+};
+
 // How long the window stays with its notice when it ends without having saved
 // the notes: long enough to read it.
 constexpr int kEndLingerMs = 6000;
@@ -123,22 +157,11 @@ public:
     void FormMain_FrameTOOLBAR_MouseMove(int button, int shift, double x, double y);
     WindowState windowStateNow() const;
 
-    forms::Shape* ShapeBORDER = nullptr;
-    forms::Frame* FrameTOOLBAR = nullptr;
-    forms::ControlArray<forms::Label> LabelBUTTON; // 1..8
-    forms::Label* LabelTOOLBARSWAP = nullptr;
-    forms::Label* LabelHELP = nullptr;
-    forms::Line* LineDIVIDE0 = nullptr;
-    forms::Line* LineDIVIDE1 = nullptr;
-    forms::Line* LineDIVIDE2 = nullptr;
-    forms::Line* LineDIVIDE3 = nullptr;
-    forms::Line* LineDIVIDE5 = nullptr;
-    forms::Shape* ShapeSELECTION = nullptr;
-    forms::Shape* ShapeSELECTED2 = nullptr;
-    forms::Frame* FrameMAIN = nullptr; // the work area
-    forms::Label* LabelMEDIALIST = nullptr;
-    forms::Frame* FrameSCROLL2 = nullptr;
-    forms::Shape* ShapeSCROLLBOX2 = nullptr;
+    // The window's one-pixel border.
+    forms::Shape* ShapeBORDER() const { return ShapeBORDER_; }
+    // What the help window asks of the toolbar column.
+    void hideModeMarker();
+    void setHelpLabelToolTip(const QString& tip);
 
     // ===== Info panel ====================================================
     void showNotice(const QString& icon, const QString& title, const QString& text);
@@ -162,6 +185,8 @@ public:
     TitleBar& titleBar() const { return *titleBar_; }
     InfoPanel& infoPanel() const { return *infoPanel_; }
     QuestionBox& questionBox() const { return *questionBox_; }
+    ToolbarColumn& toolbarColumn() { return column_; }
+    WorkArea& workArea() { return work_; }
 
     // ===== Toolbar views and commands (form_main_commands.cpp) ===========
     void FormMain_LabelBUTTON_MouseUp(int index, int button, int shift, double x, double y);
@@ -191,17 +216,11 @@ public:
     void FormMain_LIST2_GotFocus();
     void FormMain_LIST2_LostFocus();
 
-    forms::Label* LabelLIST = nullptr; // catalogue status line
-
     // ===== Shared data: catalogue list, buffers, notes, style ============
     std::shared_ptr<grid::FlexGridModel> gridModel; // header + one row per item, 55 columns
-    forms::FlexGridView* Grid = nullptr;
     text::RichText LIST;                 // the hidden reference buffer
     formatter::ReferenceState referenceState;
-    forms::RichTextBox* LIST2 = nullptr; // the reference list
-    catalogue::NotesPad* TextNOTES = nullptr; // saves itself on lost focus
     formatter::StyleOptions styleOptions = formatter::initialStyleOptions();
-    forms::TextBox* TextFORMAT = nullptr; // the active style's name; writing it applies the style
     void FormMain_TextFORMAT_Change();
     // Number of media items in the catalogue list.
     int itemCount() const;
@@ -239,9 +258,6 @@ public:
     void setCatalogueRecords(const catalogue::Catalogue& records);
 
     // ===== Panels of the work area =======================================
-    entry::EntryPanel* entryPanel = nullptr;
-    catalogue::FilePanel* filePanel = nullptr;
-    formatter::StylePicker* stylePicker = nullptr;
     // What the style picker asks of the window.
     formatter::StyleOptions& activeStyleOptions() override { return styleOptions; }
     void resetAuthorScroll() override;
@@ -285,6 +301,9 @@ private:
     std::unique_ptr<TitleBar> titleBar_;
     std::unique_ptr<InfoPanel> infoPanel_;
     std::unique_ptr<QuestionBox> questionBox_;
+    ToolbarColumn column_;
+    WorkArea work_;
+    forms::Shape* ShapeBORDER_ = nullptr;
     std::unique_ptr<CiteSide> citeSide_; // outlives the toolbar
     std::unique_ptr<citebar::FormTOOLBAR> toolbar_;
     std::unique_ptr<MainWindowHost> helpHost_; // outlives the help window

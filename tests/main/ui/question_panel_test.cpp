@@ -52,8 +52,8 @@ protected:
         EXPECT_TRUE(catalogue::saveCatalogueFile({book(QStringLiteral("Theirs")), book(QStringLiteral("Two"))},
                                                  folder(), QStringLiteral("Other"), catalogue::currentFileStamp()));
         f.FormMain_DirMEDIA_Change();
-        f.filePanel->GridSAVE->model().setRow(0);
-        f.filePanel->TextFILEMEDIA->setText(QStringLiteral("Other"));
+        f.workArea().filePanel->GridSAVE->model().setRow(0);
+        f.workArea().filePanel->TextFILEMEDIA->setText(QStringLiteral("Other"));
         return f;
     }
 
@@ -61,7 +61,7 @@ protected:
     {
         f.askConfirmation(code, QStringLiteral("question?"), QStringLiteral("really?"));
         ASSERT_TRUE(f.questionBox().FrameTOOLBARINFO->shown());
-        ASSERT_FALSE(f.FrameMAIN->isEnabled());
+        ASSERT_FALSE(f.workArea().FrameMAIN->isEnabled());
     }
 
     void answer(FormMain& f, int index) { QTest::mouseClick(f.questionBox().LabelBUTTONINFO(index), Qt::LeftButton); }
@@ -94,7 +94,7 @@ TEST_P(Answers, CarryOutTheirRowAndCloseThePanel)
     answer(f, c.index);
 
     EXPECT_FALSE(f.questionBox().FrameTOOLBARINFO->shown());
-    EXPECT_TRUE(f.FrameMAIN->isEnabled());
+    EXPECT_TRUE(f.workArea().FrameMAIN->isEnabled());
     EXPECT_EQ(endCalls, c.ended);
     EXPECT_EQ(catalogueFileExists(QStringLiteral("Thesis")), c.thesisSaved);
     EXPECT_EQ(QFile::exists(dir.file(catalogue::kNotesFileName)), c.notesSaved);
@@ -135,10 +135,10 @@ TEST_F(QuestionTest, YesToExitOnANeverSavedCatalogueAsksForANameAndEndsAfterThat
     answer(f, 1);
     EXPECT_EQ(endCalls, 0);
     EXPECT_TRUE(f.exitAfterSave);
-    EXPECT_TRUE(f.filePanel->FrameFILE->shown());
-    EXPECT_TRUE(f.ShapeSELECTED2->shown());
-    EXPECT_EQ(f.ShapeSELECTED2->top(), f.LabelBUTTON(2)->top() - 30);
-    EXPECT_FALSE(f.LineDIVIDE5->shown());
+    EXPECT_TRUE(f.workArea().filePanel->FrameFILE->shown());
+    EXPECT_TRUE(f.toolbarColumn().ShapeSELECTED2->shown());
+    EXPECT_EQ(f.toolbarColumn().ShapeSELECTED2->top(), f.toolbarColumn().LabelBUTTON(2)->top() - 30);
+    EXPECT_FALSE(f.toolbarColumn().LineDIVIDE5->shown());
 
     ASSERT_TRUE(f.saveCatalogue(QStringLiteral("Named")));
     EXPECT_TRUE(catalogueFileExists(QStringLiteral("Named")));

@@ -25,7 +25,7 @@ protected:
 TEST_F(WaysOut, CloseWithoutChangesSavesTheNotesAndEnds)
 {
     FormMain& f = start();
-    f.TextNOTES->setText(QStringLiteral("remember the index"));
+    f.workArea().TextNOTES->setText(QStringLiteral("remember the index"));
     clickClose(f);
     EXPECT_EQ(endCalls, 1);
     EXPECT_TRUE(f.programEnded());
@@ -46,7 +46,7 @@ TEST_F(WaysOut, CloseWithChangesKeepsTheWindowAndAsks)
     EXPECT_EQ(f.pendingAction(), QStringLiteral("EXIT"));
     EXPECT_EQ(f.infoPanel().LabelPOSINFOTITLE->caption(), QStringLiteral("save change?"));
     EXPECT_TRUE(f.questionBox().FrameTOOLBARINFO->shown());
-    EXPECT_FALSE(f.FrameMAIN->isEnabled());
+    EXPECT_FALSE(f.workArea().FrameMAIN->isEnabled());
     EXPECT_FALSE(notesSaved());
     // The other windows are hidden, not gone, and come back usable.
     ASSERT_NE(f.FormTOOLBAR(), nullptr);
