@@ -62,7 +62,7 @@ void BM_AddCommand(benchmark::State& state)
         f.FormMain_LabelBUTTON_MouseUp(add, 1, 0, 100, 100);
         QApplication::processEvents(); // the list repaints with its new row
         state.PauseTiming();
-        f.gridModel->removeRow(f.gridModel->rows() - 1);
+        f.shared().gridModel->removeRow(f.shared().gridModel->rows() - 1);
         state.ResumeTiming();
     }
     state.SetLabel(std::to_string(f.itemCount()) + " items before each add");

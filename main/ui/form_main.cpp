@@ -201,8 +201,8 @@ private:
 class FormMain::CiteSide final : public citebar::CiteHost {
 public:
     explicit CiteSide(FormMain& f) : f_(f) {}
-    grid::FlexGridModel& catalogueGrid() override { return *f_.gridModel; }
-    formatter::StyleOptions styleOptions() const override { return f_.styleOptions; }
+    grid::FlexGridModel& catalogueGrid() override { return *f_.data_.gridModel; }
+    formatter::StyleOptions styleOptions() const override { return f_.data_.styleOptions; }
     QString styleName() const override { return f_.work_.TextFORMAT->text(); }
     void showMainWindow() override { f_.show(); }
     void hideMainWindow() override { f_.hide(); }
@@ -359,11 +359,11 @@ void FormMain::buildWorkArea()
     work_.LabelLIST = forms::Label::plain(work_.FrameMAIN, 0x404040);
     work_.LabelLIST->setObjectName(QStringLiteral("LabelLIST"));
 
-    gridModel = std::make_shared<grid::FlexGridModel>(1, catalogue::kFieldCount, 1, 0);
-    work_.Grid = new forms::FlexGridView(gridModel, work_.FrameMAIN);
+    data_.gridModel = std::make_shared<grid::FlexGridModel>(1, catalogue::kFieldCount, 1, 0);
+    work_.Grid = new forms::FlexGridView(data_.gridModel, work_.FrameMAIN);
     work_.Grid->setObjectName(QStringLiteral("Grid"));
     for (int c = 0; c < catalogue::kFieldCount; ++c)
-        gridModel->setColWidth(c, c < int(kCatalogueColumnWidths.size()) ? kCatalogueColumnWidths[size_t(c)] : 0);
+        data_.gridModel->setColWidth(c, c < int(kCatalogueColumnWidths.size()) ? kCatalogueColumnWidths[size_t(c)] : 0);
     work_.Grid->hide();
     catalogueSide_ = std::make_unique<CatalogueSide>(*this);
     catalogueList_ = std::make_unique<catalogue::CatalogueList>(*work_.Grid, *catalogueSide_);
@@ -389,9 +389,9 @@ void FormMain::buildWorkArea()
     catalogueCommands_ = std::make_unique<catalogue::CatalogueCommands>(*catalogueSide_, *catalogueList_,
                                                                       *work_.filePanel);
     catalogue::CatalogueDocument& doc = catalogueCommands_->document();
-    catalogueChanged.bind(doc);
-    catalogueName.bind(doc);
-    exitAfterSave.bind(doc);
+    data_.catalogueChanged.bind(doc);
+    data_.catalogueName.bind(doc);
+    data_.exitAfterSave.bind(doc);
 }
 
 void FormMain::connectHandlers()
@@ -494,7 +494,7 @@ void FormMain::FormMain_Form_Load()
     work_.filePanel->setVolumeSource(env_.volumes);
     work_.filePanel->setFolder(catalogue::catalogueFolder());
     toolbar_->setWindowIcon(windowIcon());
-    gridModel->setFormatString(QStringLiteral("<|<media|<title|<authors|<year"));
+    data_.gridModel->setFormatString(QStringLiteral("<|<media|<title|<authors|<year"));
     core_->notices().showGreeting(productName());
     repaintNow();
     show();
@@ -668,9 +668,9 @@ void FormMain::endProgram()
 
 // ---------------------------------------------------------------- shared data
 
-int FormMain::itemCount() const { return qMax(0, gridModel->rows() - 1); }
+int FormMain::itemCount() const { return qMax(0, data_.gridModel->rows() - 1); }
 
-void FormMain::FormMain_TextFORMAT_Change() { formatter::applyStyle(work_.TextFORMAT->text(), styleOptions); }
+void FormMain::FormMain_TextFORMAT_Change() { formatter::applyStyle(work_.TextFORMAT->text(), data_.styleOptions); }
 
 forms::FlexGridView* FormMain::catalogueGrid() { return work_.Grid; }
 

@@ -104,6 +104,20 @@ constexpr int kEndLingerMs = 6000;
 // last window does not end the program.
 void setUpApplication();
 
+// What the window's commands share: the catalogue list's model, the reference
+// buffers, the style and the document flags.
+struct SharedData {
+    std::shared_ptr<grid::FlexGridModel> gridModel; // header + one row per item, 55 columns
+    text::RichText LIST;                 // the hidden reference buffer
+    formatter::ReferenceState referenceState;
+    formatter::StyleOptions styleOptions = formatter::initialStyleOptions();
+    // Forwards to the catalogue commands' document, the one place they live.
+    DocumentFlag<bool> catalogueChanged{&catalogue::CatalogueDocument::changed};
+    DocumentFlag<QString> catalogueName{&catalogue::CatalogueDocument::name};
+    DocumentFlag<bool> exitAfterSave{&catalogue::CatalogueDocument::exitAfterSave};
+    bool copiedFromReferenceList = false;
+};
+
 class FormMain : public forms::Form, public formatter::StyleHost, public entry::EntryHost {
     Q_OBJECT
 public:
@@ -216,21 +230,11 @@ public:
     void FormMain_LIST2_GotFocus();
     void FormMain_LIST2_LostFocus();
 
-    // ===== Shared data: catalogue list, buffers, notes, style ============
-    std::shared_ptr<grid::FlexGridModel> gridModel; // header + one row per item, 55 columns
-    text::RichText LIST;                 // the hidden reference buffer
-    formatter::ReferenceState referenceState;
-    formatter::StyleOptions styleOptions = formatter::initialStyleOptions();
+    // ===== Shared data: catalogue list, buffers, style, document flags ==
+    SharedData& shared() { return data_; }
     void FormMain_TextFORMAT_Change();
     // Number of media items in the catalogue list.
     int itemCount() const;
-
-    // ===== Document flags ================================================
-    // Forwards to the catalogue commands' document, the one place they live.
-    DocumentFlag<bool> catalogueChanged{&catalogue::CatalogueDocument::changed};
-    DocumentFlag<QString> catalogueName{&catalogue::CatalogueDocument::name};
-    DocumentFlag<bool> exitAfterSave{&catalogue::CatalogueDocument::exitAfterSave};
-    bool copiedFromReferenceList = false;
 
     // ===== Catalogue files, settings and notes (form_main_files.cpp) =====
     // The catalogue's own windows drive the list, the file panel and the flows;
@@ -259,7 +263,7 @@ public:
 
     // ===== Panels of the work area =======================================
     // What the style picker asks of the window.
-    formatter::StyleOptions& activeStyleOptions() override { return styleOptions; }
+    formatter::StyleOptions& activeStyleOptions() override { return data_.styleOptions; }
     void resetAuthorScroll() override;
     void saveStyleChoice(const QString& styleName, int styleRow) override;
 
@@ -303,6 +307,7 @@ private:
     std::unique_ptr<QuestionBox> questionBox_;
     ToolbarColumn column_;
     WorkArea work_;
+    SharedData data_;
     forms::Shape* ShapeBORDER_ = nullptr;
     std::unique_ptr<CiteSide> citeSide_; // outlives the toolbar
     std::unique_ptr<citebar::FormTOOLBAR> toolbar_;

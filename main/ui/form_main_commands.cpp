@@ -63,7 +63,7 @@ void FormMain::swapView()
     ctx.mediaType = work_.entryPanel->ComboMEDIA->text();
     ctx.list2CaretPoints = work_.LIST2->selFontSize();
     ctx.itemCount = itemCount();
-    ctx.catalogueName = catalogueName;
+    ctx.catalogueName = data_.catalogueName;
     const SwapEffects fx = mainwin::swapView(core_->toolbar(), ctx);
     if (fx.resetList2Size) {
         work_.LIST2->selectAll();
@@ -79,7 +79,7 @@ void FormMain::swapView()
 void FormMain::updateCatalogueStatus()
 {
     work_.Grid->viewport()->update();
-    const StatusEffects fx = mainwin::updateCatalogueStatus(core_->toolbar(), itemCount(), catalogueName);
+    const StatusEffects fx = mainwin::updateCatalogueStatus(core_->toolbar(), itemCount(), data_.catalogueName);
     if (fx.showGrid)
         work_.Grid->show();
     renderToolbar();
@@ -90,9 +90,9 @@ void FormMain::updateGridScroll()
     WindowLayout& l = core_->layout();
     GridScrollInput in;
     in.gridHeight = l.Grid.height;
-    in.rows = gridModel->rows();
-    in.rowHeight = gridModel->rowHeight(qMin(1, gridModel->rows() - 1));
-    in.currentRow = gridModel->row();
+    in.rows = data_.gridModel->rows();
+    in.rowHeight = data_.gridModel->rowHeight(qMin(1, data_.gridModel->rows() - 1));
+    in.currentRow = data_.gridModel->row();
     in.thumbHeight = l.ShapeSCROLLBOX2.height;
     const GridScroll s = mainwin::updateGridScroll(core_->toolbar(), in);
     l.Grid.width = s.gridWidth;
@@ -164,9 +164,9 @@ void FormMain::FormMain_LabelBUTTON_MouseUp(int index, int, int, double, double)
     // replace the question's notice.
     if (core_->questions().shown())
         return;
-    exitAfterSave = false;
+    data_.exitAfterSave = false;
     for (size_t c = 0; c < kCatalogueColumnWidths.size(); ++c)
-        gridModel->setColWidth(int(c), kCatalogueColumnWidths[c]);
+        data_.gridModel->setColWidth(int(c), kCatalogueColumnWidths[c]);
     hideHelpWindow();
     const QString caption = b->caption();
     const ToolbarCommand command = commandForCaption(caption);
@@ -199,7 +199,7 @@ void FormMain::FormMain_LabelBUTTON_DblClick(int index)
     forms::Label* b = column_.LabelBUTTON(index);
     if (!b)
         return;
-    switch (doubleClickFor(b->caption(), catalogueChanged)) {
+    switch (doubleClickFor(b->caption(), data_.catalogueChanged)) {
     case DoubleClickAction::AskNewNew: {
         const Question q = saveChangeQuestion(pending::newNew);
         askConfirmation(q.code, q.title, q.text);
@@ -232,7 +232,7 @@ void FormMain::commandReference()
     int lastFillPx = -1;
     walkingRows_ = true;
     cellMovedInWalk_ = false;
-    buildReferenceList(*gridModel, styleOptions, LIST, referenceState, [&](int row, int rows) {
+    buildReferenceList(*data_.gridModel, data_.styleOptions, data_.LIST, data_.referenceState, [&](int row, int rows) {
         core_->notices().setProgressRow(row, rows);
         const int px = infoPanel_->ShapePROGRESSBAR->width();
         if (px != lastFillPx) {
@@ -247,7 +247,7 @@ void FormMain::commandReference()
     if (gridShown)
         work_.Grid->show();
 
-    work_.LIST2->setRichText(LIST);
+    work_.LIST2->setRichText(data_.LIST);
     column_.ShapeSELECTION->hide();
     swapView();
     core_->notices().fillProgress();
@@ -258,7 +258,8 @@ void FormMain::commandReference()
 
 void FormMain::REFERENCE_LIST()
 {
-    mainwin::REFERENCE_LIST(*gridModel, gridModel->row(), styleOptions, LIST, referenceState);
+    SharedData& d = data_;
+    mainwin::REFERENCE_LIST(*d.gridModel, d.gridModel->row(), d.styleOptions, d.LIST, d.referenceState);
 }
 
 // ---------------------------------------------------------------- media view commands
@@ -268,7 +269,7 @@ void FormMain::REFERENCE_LIST()
 void FormMain::refreshCatalogueAfterChange()
 {
     work_.Grid->viewport()->update();
-    core_->toolbar().statusLine = catalogueStatusLine(itemCount(), catalogueName);
+    core_->toolbar().statusLine = catalogueStatusLine(itemCount(), data_.catalogueName);
     if (itemCount() == 0) {
         work_.Grid->hide();
         core_->toolbar().button(4).enabled = false;
@@ -296,9 +297,9 @@ void FormMain::commandAdd()
     if (n.beep)
         desktop::beep();
 
-    if (appendItem(*gridModel, work_.entryPanel->buildRecord())) {
-        catalogueList().formatTick(gridModel->rows() - 1);
-        catalogueChanged = true;
+    if (appendItem(*data_.gridModel, work_.entryPanel->buildRecord())) {
+        catalogueList().formatTick(data_.gridModel->rows() - 1);
+        data_.catalogueChanged = true;
     }
     updateCatalogueStatus();
     updateGridScroll();
@@ -309,11 +310,11 @@ void FormMain::commandDelete()
     const CommandNotice n = deletedItemNotice();
     showNotice(n.icon, n.title, n.text);
     const bool severalBefore = itemCount() >= 2;
-    deleteSelectedItem(*gridModel);
+    deleteSelectedItem(*data_.gridModel);
     core_->toolbar().button(5).enabled = severalBefore;
     core_->toolbar().button(6).enabled = severalBefore;
     refreshCatalogueAfterChange();
-    catalogueChanged = true;
+    data_.catalogueChanged = true;
 }
 
 void FormMain::commandSaveOpen()
@@ -349,7 +350,7 @@ void FormMain::commandCopy(bool fromReferenceList)
     } else if (auto* box = qobject_cast<forms::TextBox*>(focus)) {
         env_.clipboard->put(box->selText(), QByteArray());
     }
-    copiedFromReferenceList = focus == work_.LIST2;
+    data_.copiedFromReferenceList = focus == work_.LIST2;
 }
 
 void FormMain::commandPaste(bool)
@@ -359,9 +360,8 @@ void FormMain::commandPaste(bool)
     if (auto* rich = qobject_cast<forms::RichTextBox*>(focus)) {
         if (rich->locked())
             return;
-        const PasteFormat format = pasteFormatFor(rich == work_.TextNOTES, copiedFromReferenceList ? QStringLiteral("1")
-                                                                                            : QStringLiteral("0"),
-                                                  !rtf.isEmpty());
+        const QString fromList = data_.copiedFromReferenceList ? QStringLiteral("1") : QStringLiteral("0");
+        const PasteFormat format = pasteFormatFor(rich == work_.TextNOTES, fromList, !rtf.isEmpty());
         if (format == PasteFormat::Rtf)
             rich->setSelRtf(rtf); // the reader skips what it does not know and never fails
         else
@@ -406,7 +406,7 @@ void FormMain::commandSize()
 {
     const QString caption = column_.LabelBUTTON(5)->caption();
     std::optional<QString> next;
-    work_.LIST2->edit([&](text::RichText& list2) { next = applySizeStep(caption, list2, LIST); });
+    work_.LIST2->edit([&](text::RichText& list2) { next = applySizeStep(caption, list2, data_.LIST); });
     if (!next)
         return;
     core_->toolbar().button(5).caption = *next;

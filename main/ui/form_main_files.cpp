@@ -41,7 +41,7 @@ void FormMain::FormMain_Grid_EnterCell()
         return;
     }
     updateGridScroll();
-    const CatalogueArrows a = catalogueArrows(gridModel->row(), gridModel->rows());
+    const CatalogueArrows a = catalogueArrows(data_.gridModel->row(), data_.gridModel->rows());
     if (forms::Label* up = work_.entryPanel->LabelSCROLL.at(21))
         up->setEnabled(a.upEnabled);
     if (forms::Label* down = work_.entryPanel->LabelSCROLL.at(22))

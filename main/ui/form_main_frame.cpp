@@ -51,9 +51,9 @@ void FormMain::FormMain_Form_Resize()
     LayoutInput in;
     in.window = QRect(left(), top(), widthTw(), heightTw());
     in.helpVisible = help_ && help_->shown();
-    in.gridRows = gridModel->rows();
-    in.gridRowHeight = gridModel->rowHeight(qMin(1, gridModel->rows() - 1));
-    in.gridCurrentRow = gridModel->row();
+    in.gridRows = data_.gridModel->rows();
+    in.gridRowHeight = data_.gridModel->rowHeight(qMin(1, data_.gridModel->rows() - 1));
+    in.gridCurrentRow = data_.gridModel->row();
     const WindowLayout l = layoutWindow(core_->layout(), in);
     core_->layout() = l;
     applyLayout(l);

@@ -90,7 +90,7 @@ TEST_F(CatalogueWindow, TheListArrowsFollowItsCurrentRow)
         bool up, down;
     } cases[] = {{1, false, true}, {2, true, true}, {3, true, false}, {1, false, true}};
     for (const auto& c : cases) {
-        f.gridModel->setRow(c.row);
+        f.shared().gridModel->setRow(c.row);
         EXPECT_EQ(up->isEnabled(), c.up) << "row " << c.row;
         EXPECT_EQ(down->isEnabled(), c.down) << "row " << c.row;
     }
@@ -112,23 +112,23 @@ TEST_F(CatalogueWindow, TheWindowsFlagsAreTheCataloguesOwn)
 {
     FormMain& f = start();
     catalogue::CatalogueCommands& c = f.catalogueCommands();
-    f.catalogueChanged = true;
-    f.catalogueName = QStringLiteral("Thesis");
-    f.exitAfterSave = true;
+    f.shared().catalogueChanged = true;
+    f.shared().catalogueName = QStringLiteral("Thesis");
+    f.shared().exitAfterSave = true;
     EXPECT_TRUE(c.catalogueChanged());
     EXPECT_EQ(c.catalogueName(), QStringLiteral("Thesis"));
     EXPECT_TRUE(c.exitAfterSave());
     c.newCatalogue();
-    EXPECT_FALSE(f.catalogueChanged);
-    EXPECT_EQ(f.catalogueName, QStringLiteral("unsaved"));
-    EXPECT_FALSE(f.exitAfterSave);
+    EXPECT_FALSE(f.shared().catalogueChanged);
+    EXPECT_EQ(f.shared().catalogueName, QStringLiteral("unsaved"));
+    EXPECT_FALSE(f.shared().exitAfterSave);
     EXPECT_EQ(f.workArea().LabelLIST->caption(), catalogueStatusLine(0, QStringLiteral("unsaved")));
 }
 
 TEST_F(CatalogueWindow, ASaveAskedForOnTheWayOutEndsTheProgramFromTheFilePanel)
 {
     FormMain& f = startWithItems();
-    f.catalogueChanged = true;
+    f.shared().catalogueChanged = true;
     f.workArea().TextNOTES->setText(QStringLiteral("last words"));
     QTest::mouseClick(f.titleBar().LabelCLOSE, Qt::LeftButton);
     ASSERT_EQ(f.pendingAction(), QStringLiteral("EXIT"));

@@ -87,7 +87,7 @@ TEST_F(CiteWindow, ACitationGoesToTheClipboardAsPlainText)
     press(bar, 1); // cite
     EXPECT_EQ(clipboard->plain, QStringLiteral("(Smith, 2004)"));
     EXPECT_TRUE(clipboard->rich.isEmpty());
-    EXPECT_EQ(form->gridModel->textMatrix(1, catalogue::checkMark), catalogue::kTick); // only read
+    EXPECT_EQ(form->shared().gridModel->textMatrix(1, catalogue::checkMark), catalogue::kTick); // only read
 }
 
 TEST_F(CiteWindow, HelpDocksTheHelpWindowAndTheButtonsBringTheMainWindowBack)

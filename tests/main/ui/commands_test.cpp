@@ -112,7 +112,7 @@ protected:
             out += f.toolbarColumn().LabelBUTTON(i)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
         return out;
     }
-    std::vector<QString> row(FormMain& f, int r) { return f.gridModel->rowCells(r); }
+    std::vector<QString> row(FormMain& f, int r) { return f.shared().gridModel->rowCells(r); }
 
     void typeEntry(FormMain& f, const QString& type)
     {
@@ -191,16 +191,16 @@ TEST_F(CommandsTest, AddStoresTheShownBoxesWithTheDerivedListFields)
     EXPECT_EQ(r[c::mainTitle], "A guide to citing sources in the humanities, part two");
     EXPECT_EQ(r[c::secondaryTitle], ""); // no container title for a book
     EXPECT_EQ(r[c::place], "London");
-    EXPECT_EQ(f.gridModel->cellFontName(1, 0).toLower(), "marlett");
+    EXPECT_EQ(f.shared().gridModel->cellFontName(1, 0).toLower(), "marlett");
 
     EXPECT_EQ(noticeTitle(f), "information");
     EXPECT_EQ(noticeText(f), "'A guide to citing sources in the humanities, part two', book - author added to "
                              "resource catalogue.");
-    EXPECT_TRUE(f.catalogueChanged);
+    EXPECT_TRUE(f.shared().catalogueChanged);
     EXPECT_EQ(f.workArea().LabelLIST->caption(), "1 media item in 'unsaved' media resource catalogue");
-    EXPECT_EQ(f.gridModel->row(), 1);
-    EXPECT_EQ(f.gridModel->col(), 1);
-    EXPECT_EQ(f.gridModel->colSel(), 4);
+    EXPECT_EQ(f.shared().gridModel->row(), 1);
+    EXPECT_EQ(f.shared().gridModel->col(), 1);
+    EXPECT_EQ(f.shared().gridModel->colSel(), 4);
     EXPECT_EQ(enabled(f), "11111111");
     EXPECT_FALSE(f.workArea().Grid->isHidden());
 
@@ -235,13 +235,13 @@ TEST_F(CommandsTest, AddOfATypeWithoutAuthorsAndAnIncompleteEntry)
 TEST_F(CommandsTest, DeleteAndNew)
 {
     FormMain& f = startActive({item("One", "A"), item("Two", "B"), item("Three", "C")});
-    f.gridModel->setCurrentCell(1, 1);
-    f.gridModel->setRowSel(2);
+    f.shared().gridModel->setCurrentCell(1, 1);
+    f.shared().gridModel->setRowSel(2);
     press(f, QStringLiteral("delete"));
     EXPECT_EQ(f.itemCount(), 2);
     EXPECT_EQ(row(f, 2)[c::mainTitle], "Three");
     EXPECT_EQ(noticeText(f), "media resource deleted from media resource catalogue.");
-    EXPECT_TRUE(f.catalogueChanged);
+    EXPECT_TRUE(f.shared().catalogueChanged);
     press(f, QStringLiteral("delete"));
     press(f, QStringLiteral("delete"));
     EXPECT_EQ(f.itemCount(), 0);
@@ -261,7 +261,7 @@ TEST_F(CommandsTest, DeleteAndNew)
 TEST_F(CommandsTest, TheReleaseAfterADoubleClickLeavesTheQuestionAlone)
 {
     FormMain& f = startActive({item("One", "A"), item("Two", "B"), item("Three", "C")});
-    f.gridModel->setCurrentCell(1, 1);
+    f.shared().gridModel->setCurrentCell(1, 1);
     doubleClick(f, button(f, QStringLiteral("delete")));
     EXPECT_EQ(f.itemCount(), 2); // the first release only
     EXPECT_TRUE(f.core().questions().shown());
@@ -275,7 +275,7 @@ TEST_F(CommandsTest, TheReleaseAfterADoubleClickLeavesTheQuestionAlone)
 
     // Without changes a double click on "new" makes a new catalogue and keeps its notice.
     f.FormMain_LabelBUTTONINFO_Click(2); // "no": the new catalogue, changes dropped
-    EXPECT_FALSE(f.catalogueChanged);
+    EXPECT_FALSE(f.shared().catalogueChanged);
     doubleClick(f, button(f, QStringLiteral("new")));
     EXPECT_EQ(noticeTitle(f), "information ");
 }
@@ -290,11 +290,11 @@ TEST_F(CommandsTest, ReferenceBuildsTheSortedListAndSwitchesView)
     EXPECT_TRUE(text.startsWith("References\r\n\r\nBETA, A. (2004) ")) << text.toStdString();
     EXPECT_LT(text.indexOf("Eta"), text.indexOf("Zeta"));
     EXPECT_FALSE(text.contains("Theta"));
-    EXPECT_EQ(formatter_test::tagged(f.workArea().LIST2->richText()), formatter_test::tagged(f.LIST));
+    EXPECT_EQ(formatter_test::tagged(f.workArea().LIST2->richText()), formatter_test::tagged(f.shared().LIST));
     // The catalogue keeps the new order and is not marked as changed.
     EXPECT_EQ(row(f, 1)[c::sortKey], "Beta");
     EXPECT_EQ(row(f, 3)[c::sortKey], "beta");
-    EXPECT_FALSE(f.catalogueChanged);
+    EXPECT_FALSE(f.shared().catalogueChanged);
     EXPECT_FALSE(f.workArea().Grid->isHidden());
 
     EXPECT_EQ(f.toolbarView(), "swap view\r\nreference");
@@ -321,20 +321,20 @@ TEST_F(CommandsTest, CopyThenPasteKeepsTheListsFormattingOnlyFromTheList)
 
     press(f, QStringLiteral("select all"));
     press(f, QStringLiteral("copy "));
-    EXPECT_TRUE(f.copiedFromReferenceList);
+    EXPECT_TRUE(f.shared().copiedFromReferenceList);
     EXPECT_EQ(clipboard->plain, f.workArea().LIST2->text());
     EXPECT_FALSE(clipboard->rich.isEmpty());
     EXPECT_EQ(f.workArea().LIST2->selLength(), 0);
 
     f.workArea().TextNOTES->setFocus(Qt::OtherFocusReason);
     press(f, QStringLiteral("paste "));
-    EXPECT_EQ(formatter_test::tagged(f.workArea().TextNOTES->richText()), formatter_test::tagged(f.LIST));
+    EXPECT_EQ(formatter_test::tagged(f.workArea().TextNOTES->richText()), formatter_test::tagged(f.shared().LIST));
 
     // A copy while the notes pad has the focus: plain text from then on.
     f.workArea().TextNOTES->setText(QString());
     f.workArea().LIST2->selectAll();
     press(f, QStringLiteral("copy "));
-    EXPECT_FALSE(f.copiedFromReferenceList);
+    EXPECT_FALSE(f.shared().copiedFromReferenceList);
     press(f, QStringLiteral("paste "));
     EXPECT_EQ(f.workArea().TextNOTES->text(), f.workArea().LIST2->text());
     EXPECT_FALSE(formatter_test::tagged(f.workArea().TextNOTES->richText()).contains("<i>"));
@@ -402,7 +402,7 @@ TEST_F(CommandsTest, ReferenceOpensTheNewListAtItsTopWhereverTheOldOneWasScrolle
     bar->setValue(bar->maximum() / 2);
     swap(f);
 
-    f.gridModel->setRow(1);
+    f.shared().gridModel->setRow(1);
     press(f, QStringLiteral("reference"));
     QApplication::processEvents();
     EXPECT_EQ(bar->value(), 0);
@@ -413,10 +413,10 @@ TEST_F(CommandsTest, ReferenceOpensTheNewListAtItsTopWhereverTheOldOneWasScrolle
 
     // The catalogue ends on its last row, columns 1 to 4, and its own scroll
     // bar, thumb and arrows show that row.
-    const int last = f.gridModel->rows() - 1;
-    EXPECT_EQ(f.gridModel->row(), last);
-    EXPECT_EQ(f.gridModel->col(), 1);
-    EXPECT_EQ(f.gridModel->colSel(), 4);
+    const int last = f.shared().gridModel->rows() - 1;
+    EXPECT_EQ(f.shared().gridModel->row(), last);
+    EXPECT_EQ(f.shared().gridModel->col(), 1);
+    EXPECT_EQ(f.shared().gridModel->colSel(), 4);
     EXPECT_FALSE(f.workArea().FrameSCROLL2->isHidden());
     EXPECT_EQ(f.workArea().ShapeSCROLLBOX2->top(), f.core().layout().Grid.height - f.workArea().ShapeSCROLLBOX2->heightTw());
     EXPECT_TRUE(f.workArea().entryPanel->LabelSCROLL(21)->isEnabled());
@@ -479,7 +479,7 @@ TEST_F(CommandsTest, SizeButtonCyclesBothLists)
         release(f, 5);
         EXPECT_EQ(f.toolbarColumn().LabelBUTTON(5)->caption(), caption);
         EXPECT_EQ(f.workArea().LIST2->selLength(), 0);
-        text::RichText l2 = f.workArea().LIST2->richText(), l = f.LIST;
+        text::RichText l2 = f.workArea().LIST2->richText(), l = f.shared().LIST;
         l2.selectAll();
         l.selectAll();
         EXPECT_EQ(l2.selFontSize(), points);

@@ -47,8 +47,8 @@ protected:
     {
         FormMain& f = start();
         f.setCatalogueRecords({book(QStringLiteral("Mine"))});
-        f.catalogueName = name;
-        f.catalogueChanged = true;
+        f.shared().catalogueName = name;
+        f.shared().catalogueChanged = true;
         EXPECT_TRUE(catalogue::saveCatalogueFile({book(QStringLiteral("Theirs")), book(QStringLiteral("Two"))},
                                                  folder(), QStringLiteral("Other"), catalogue::currentFileStamp()));
         f.FormMain_DirMEDIA_Change();
@@ -100,7 +100,7 @@ TEST_P(Answers, CarryOutTheirRowAndCloseThePanel)
     EXPECT_EQ(QFile::exists(dir.file(catalogue::kNotesFileName)), c.notesSaved);
     EXPECT_EQ(printer->printed.size(), c.printed);
     EXPECT_EQ(f.itemCount(), c.itemsLeft);
-    EXPECT_EQ(f.catalogueName, QString::fromLatin1(c.nameAfter));
+    EXPECT_EQ(f.shared().catalogueName, QString::fromLatin1(c.nameAfter));
     EXPECT_EQ(catalogueFileExists(QStringLiteral("Other")), c.otherFileLeft);
     if (c.titleAfter) {
         EXPECT_EQ(f.infoPanel().LabelPOSINFOTITLE->caption(), QString::fromLatin1(c.titleAfter));
@@ -134,7 +134,7 @@ TEST_F(QuestionTest, YesToExitOnANeverSavedCatalogueAsksForANameAndEndsAfterThat
     ask(f, QStringLiteral("EXIT"));
     answer(f, 1);
     EXPECT_EQ(endCalls, 0);
-    EXPECT_TRUE(f.exitAfterSave);
+    EXPECT_TRUE(f.shared().exitAfterSave);
     EXPECT_TRUE(f.workArea().filePanel->FrameFILE->shown());
     EXPECT_TRUE(f.toolbarColumn().ShapeSELECTED2->shown());
     EXPECT_EQ(f.toolbarColumn().ShapeSELECTED2->top(), f.toolbarColumn().LabelBUTTON(2)->top() - 30);
@@ -157,7 +157,7 @@ TEST_F(QuestionTest, AFailedSaveOnYesToExitLeavesTheProgramOpenAndSaysSo)
     EXPECT_EQ(f.infoPanel().ImageINFO->pictureName(), QStringLiteral("STOP"));
     EXPECT_EQ(f.infoPanel().LabelPOSINFOTITLE->caption(), QStringLiteral("save failed"));
     EXPECT_TRUE(f.infoPanel().LabelPOSINFO->caption().contains(QStringLiteral("has not been closed")));
-    EXPECT_TRUE(f.catalogueChanged);
+    EXPECT_TRUE(f.shared().catalogueChanged);
 }
 
 TEST_F(QuestionTest, AFailedSaveAfterAskingForANameKeepsTheProgramOpen)
@@ -165,13 +165,13 @@ TEST_F(QuestionTest, AFailedSaveAfterAskingForANameKeepsTheProgramOpen)
     FormMain& f = startWithChangedCatalogue(QStringLiteral("unsaved"));
     ask(f, QStringLiteral("EXIT"));
     answer(f, 1);
-    ASSERT_TRUE(f.exitAfterSave);
+    ASSERT_TRUE(f.shared().exitAfterSave);
     blockSave(QStringLiteral("Named"));
     EXPECT_FALSE(f.saveCatalogue(QStringLiteral("Named")));
     EXPECT_EQ(endCalls, 0);
     EXPECT_EQ(f.infoPanel().ImageINFO->pictureName(), QStringLiteral("STOP"));
-    EXPECT_EQ(f.catalogueName, QStringLiteral("unsaved"));
-    EXPECT_TRUE(f.catalogueChanged);
+    EXPECT_EQ(f.shared().catalogueName, QStringLiteral("unsaved"));
+    EXPECT_TRUE(f.shared().catalogueChanged);
 }
 
 TEST_F(QuestionTest, HoverAndPressLooksOfTheAnswers)

@@ -25,7 +25,7 @@ TEST_F(MainWindowTest, WithoutSettingsStartsWithApaAndItsRow)
     EXPECT_EQ(f.workArea().TextFORMAT->text(), QStringLiteral("apa"));
     formatter::StyleOptions apa = formatter::initialStyleOptions();
     ASSERT_TRUE(formatter::applyStyle(QStringLiteral("apa"), apa));
-    EXPECT_EQ(f.styleOptions, apa);
+    EXPECT_EQ(f.shared().styleOptions, apa);
     EXPECT_EQ(f.workArea().stylePicker->GridFORMAT->model().row(), 0);
     EXPECT_EQ(f.workArea().stylePicker->GridFORMAT->model().colSel(), 2);
     EXPECT_TRUE(f.workArea().stylePicker->RTFSAMPLE->text().startsWith(QStringLiteral("reference list and citation sample\r\n")));
@@ -40,7 +40,7 @@ TEST_F(MainWindowTest, ASavedStyleAndTheNotesAreKept)
                                          QStringLiteral("{\\rtf1\\ansi my own notes\\par}")));
     FormMain& f = start();
     EXPECT_EQ(f.workArea().TextFORMAT->text(), QStringLiteral("harvard"));
-    EXPECT_EQ(f.styleOptions, formatter::findStyle(QStringLiteral("harvard"))->options);
+    EXPECT_EQ(f.shared().styleOptions, formatter::findStyle(QStringLiteral("harvard"))->options);
     EXPECT_EQ(f.workArea().stylePicker->GridFORMAT->model().row(), 2);
     EXPECT_TRUE(f.workArea().stylePicker->RTFSAMPLE->text().contains(QStringLiteral("VENDREL")));
     EXPECT_TRUE(f.workArea().TextNOTES->text().contains(QStringLiteral("my own notes")));
@@ -105,14 +105,14 @@ TEST_F(MainWindowTest, ShowsTheGreetingTheMediaViewAndTheEntryFormForABook)
     EXPECT_EQ(f.workArea().LabelLIST->caption(), QStringLiteral("0 media items in 'unsaved' media resource catalogue"));
     EXPECT_EQ(f.workArea().entryPanel->ComboMEDIA->text(), QStringLiteral("book - author"));
     EXPECT_EQ(f.workArea().entryPanel->GridMEDIATYPE->model().row(), 1);
-    EXPECT_EQ(f.gridModel->cols(), 55);
-    EXPECT_EQ(f.gridModel->textMatrix(0, 2), QStringLiteral("title"));
+    EXPECT_EQ(f.shared().gridModel->cols(), 55);
+    EXPECT_EQ(f.shared().gridModel->textMatrix(0, 2), QStringLiteral("title"));
     EXPECT_TRUE(f.toolbarColumn().LabelHELP->shown());
     EXPECT_TRUE(QDir(dir.file(QStringLiteral("my media resource catalogues"))).exists());
     EXPECT_FALSE(f.FormTOOLBAR()->isVisible());
     EXPECT_FALSE(f.FormHELP()->isVisible());
-    EXPECT_EQ(f.catalogueName, QStringLiteral("unsaved"));
-    EXPECT_FALSE(f.catalogueChanged);
+    EXPECT_EQ(f.shared().catalogueName, QStringLiteral("unsaved"));
+    EXPECT_FALSE(f.shared().catalogueChanged);
 }
 
 TEST_F(MainWindowTest, DamagedDataFilesAndHelpDocumentLeaveTheDefaults)

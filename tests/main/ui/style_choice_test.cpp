@@ -35,14 +35,14 @@ TEST_F(MainWindowTest, MouseStyleChoiceIsAppliedAndRemembered)
             QApplication::sendEvent(g->viewport(), &ev);
         }
         EXPECT_EQ(f.workArea().TextFORMAT->text(), "standard");
-        EXPECT_EQ(f.styleOptions.OPTand, "and");
+        EXPECT_EQ(f.shared().styleOptions.OPTand, "and");
         EXPECT_FALSE(p.dropDownOpen());
         form.reset();
     }
     FormMain& again = start();
     EXPECT_EQ(again.workArea().TextFORMAT->text(), "standard");
     EXPECT_EQ(again.workArea().stylePicker->currentRow(), 4);
-    EXPECT_EQ(again.styleOptions.OPTand, "and");
+    EXPECT_EQ(again.shared().styleOptions.OPTand, "and");
 }
 
 TEST_F(MainWindowTest, TheOpenStyleListShowsEveryCellWholeBesideItsScrollFrame)

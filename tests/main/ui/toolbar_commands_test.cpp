@@ -25,9 +25,9 @@ protected:
 TEST_F(Toolbar, SaveOpenShowsAndHidesTheFilePanel)
 {
     FormMain& f = start();
-    f.exitAfterSave = true;
+    f.shared().exitAfterSave = true;
     release(f, 2);
-    EXPECT_FALSE(f.exitAfterSave); // every command clears it
+    EXPECT_FALSE(f.shared().exitAfterSave); // every command clears it
     EXPECT_TRUE(f.workArea().filePanel->FrameFILE->shown());
     EXPECT_EQ(f.toolbarColumn().ShapeSELECTED2->top(), 540 - 30);
     EXPECT_FALSE(f.toolbarColumn().LineDIVIDE5->shown());

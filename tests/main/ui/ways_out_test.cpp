@@ -39,7 +39,7 @@ TEST_F(WaysOut, CloseWithChangesKeepsTheWindowAndAsks)
     FormMain& f = start();
     f.FormHELP()->show();
     f.FormTOOLBAR()->show();
-    f.catalogueChanged = true;
+    f.shared().catalogueChanged = true;
     clickClose(f);
     EXPECT_EQ(endCalls, 0);
     EXPECT_TRUE(f.isVisible());
@@ -61,7 +61,7 @@ TEST_F(WaysOut, CloseWithChangesKeepsTheWindowAndAsks)
 TEST_F(WaysOut, ClosingAgainWhileAskingAsksExitAgain)
 {
     FormMain& f = start();
-    f.catalogueChanged = true;
+    f.shared().catalogueChanged = true;
     f.askConfirmation(QStringLiteral("PRINT"), QStringLiteral("print?"), QStringLiteral("print it?"));
     clickClose(f);
     EXPECT_EQ(f.pendingAction(), QStringLiteral("EXIT"));
@@ -71,11 +71,11 @@ TEST_F(WaysOut, ClosingAgainWhileAskingAsksExitAgain)
 TEST_F(WaysOut, TheWindowManagersCloseRunsTheSameGuard)
 {
     FormMain& f = start();
-    f.catalogueChanged = true;
+    f.shared().catalogueChanged = true;
     EXPECT_FALSE(f.close());
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(f.pendingAction(), QStringLiteral("EXIT"));
-    f.catalogueChanged = false;
+    f.shared().catalogueChanged = false;
     f.close();
     EXPECT_EQ(endCalls, 1);
     EXPECT_TRUE(notesSaved());
