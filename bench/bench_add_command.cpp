@@ -34,7 +34,7 @@ c::Catalogue filled(int n)
 int addButton(mainwin::FormMain& f)
 {
     for (int i = 1; i <= 8; ++i)
-        if (f.LabelBUTTON(i) && f.LabelBUTTON(i)->caption() == QStringLiteral("add"))
+        if (f.toolbarColumn().LabelBUTTON(i) && f.toolbarColumn().LabelBUTTON(i)->caption() == QStringLiteral("add"))
             return i;
     return 0;
 }
@@ -50,8 +50,8 @@ void BM_AddCommand(benchmark::State& state)
     env.endProgram = [] {};
     mainwin::FormMain f(env);
     f.setCatalogueRecords(filled(int(state.range(0))));
-    f.entryPanel->TextLASTNAME(0)->setText(QStringLiteral("Okafor"));
-    f.entryPanel->TextARTICLETITLE->setText(QStringLiteral("Rivers of clay"));
+    f.workArea().entryPanel->TextLASTNAME(0)->setText(QStringLiteral("Okafor"));
+    f.workArea().entryPanel->TextARTICLETITLE->setText(QStringLiteral("Rivers of clay"));
     const int add = addButton(f);
     if (add == 0) {
         state.SkipWithError("no add button");
@@ -62,7 +62,7 @@ void BM_AddCommand(benchmark::State& state)
         f.FormMain_LabelBUTTON_MouseUp(add, 1, 0, 100, 100);
         QApplication::processEvents(); // the list repaints with its new row
         state.PauseTiming();
-        f.gridModel->removeRow(f.gridModel->rows() - 1);
+        f.shared().gridModel->removeRow(f.shared().gridModel->rows() - 1);
         state.ResumeTiming();
     }
     state.SetLabel(std::to_string(f.itemCount()) + " items before each add");

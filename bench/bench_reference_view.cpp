@@ -69,12 +69,12 @@ public:
         c::setUserDataFolderOverride(QString());
     }
     mainwin::FormMain& form() { return *form_; }
-    forms::RichTextBox& list() { return *form_->LIST2; }
+    forms::RichTextBox& list() { return *form_->workArea().LIST2; }
 
     bool press(const QString& caption)
     {
         for (int i = 1; i <= 8; ++i) {
-            forms::Label* b = form_->LabelBUTTON(i);
+            forms::Label* b = form_->toolbarColumn().LabelBUTTON(i);
             if (b && b->caption() == caption) {
                 form_->FormMain_LabelBUTTON_MouseUp(i, 1, 0, 100, 100);
                 return true;

@@ -138,7 +138,7 @@ public:
     void endProgram() override { f_.endProgram(); }
     QString catalogueName() const override { return f_.catalogueCommands().catalogueName(); }
     bool catalogueChanged() const override { return f_.catalogueCommands().catalogueChanged(); }
-    QString nameBoxText() const override { return f_.filePanel->nameText(); }
+    QString nameBoxText() const override { return f_.work_.filePanel->nameText(); }
     bool exitAfterSave() const override { return f_.catalogueCommands().exitAfterSave(); }
     void setExitAfterSave(bool on) override { f_.catalogueCommands().setExitAfterSave(on); }
 
@@ -163,15 +163,15 @@ public:
     bool workAreaEnabled() const override { return f_.core().questions().workAreaEnabled(); }
     void loadRecord(const catalogue::CatalogueRecord& record) override
     {
-        f_.entryPanel->loadRecord(record);
-        f_.entryPanel->closeMediaList();
+        f_.work_.entryPanel->loadRecord(record);
+        f_.work_.entryPanel->closeMediaList();
     }
     void clearEntryForm() override
     {
-        f_.entryPanel->clearEntryForm();
-        f_.entryPanel->resetAuthorScroll();
+        f_.work_.entryPanel->clearEntryForm();
+        f_.work_.entryPanel->resetAuthorScroll();
     }
-    void resetAuthorScroll() override { f_.entryPanel->resetAuthorScroll(); }
+    void resetAuthorScroll() override { f_.work_.entryPanel->resetAuthorScroll(); }
     void setCopyPasteEnabled(bool on) override
     {
         f_.core().toolbar().button(7).enabled = on;
@@ -185,8 +185,8 @@ public:
     }
     void filePanelClosed() override
     {
-        f_.ShapeSELECTED2->hide();
-        f_.LineDIVIDE5->show();
+        f_.column_.ShapeSELECTED2->hide();
+        f_.column_.LineDIVIDE5->show();
     }
     void saveNotes() override { f_.FormMain_TextNOTES_LostFocus(); }
     void endProgram() override { f_.endProgram(); }
@@ -201,20 +201,20 @@ private:
 class FormMain::CiteSide final : public citebar::CiteHost {
 public:
     explicit CiteSide(FormMain& f) : f_(f) {}
-    grid::FlexGridModel& catalogueGrid() override { return *f_.gridModel; }
-    formatter::StyleOptions styleOptions() const override { return f_.styleOptions; }
-    QString styleName() const override { return f_.TextFORMAT->text(); }
+    grid::FlexGridModel& catalogueGrid() override { return *f_.data_.gridModel; }
+    formatter::StyleOptions styleOptions() const override { return f_.data_.styleOptions; }
+    QString styleName() const override { return f_.work_.TextFORMAT->text(); }
     void showMainWindow() override { f_.show(); }
     void hideMainWindow() override { f_.hide(); }
     void hideHelpWindow() override { f_.hideHelpWindow(); }
-    void hideModeMarker() override { f_.ShapeSELECTED2->hide(); }
+    void hideModeMarker() override { f_.column_.ShapeSELECTED2->hide(); }
     void markHelpMode() override
     {
-        forms::Shape* m = f_.ShapeSELECTED2;
-        m->move(0, f_.LabelHELP->top() - 30, m->widthTw(), m->heightTw());
+        forms::Shape* m = f_.column_.ShapeSELECTED2;
+        m->move(0, f_.column_.LabelHELP->top() - 30, m->widthTw(), m->heightTw());
         m->show();
     }
-    void hideFilePanel() override { f_.filePanel->hide(); }
+    void hideFilePanel() override { f_.work_.filePanel->hide(); }
     void showHelpDocked(const QString& topic) override;
     bool putOnClipboard(const QString& text, const QByteArray& rtf) override;
 
@@ -262,15 +262,15 @@ FormMain::FormMain(Environment env) : env_(completeEnvironment(std::move(env)))
 
     buildWorkArea();
     buildToolbarColumn();
-    infoPanel_ = std::make_unique<InfoPanel>(FrameTOOLBAR, this, env_.clock);
+    infoPanel_ = std::make_unique<InfoPanel>(column_.FrameTOOLBAR, this, env_.clock);
     endLinger_ = new forms::Timer(this, env_.clock);
     endLinger_->setEnabled(false);
     endLinger_->setInterval(kEndLingerMs);
-    questionBox_ = std::make_unique<QuestionBox>(FrameTOOLBAR);
+    questionBox_ = std::make_unique<QuestionBox>(column_.FrameTOOLBAR);
     titleBar_ = std::make_unique<TitleBar>(this);
-    ShapeBORDER = new forms::Shape(this);
-    ShapeBORDER->setBorderColor(0x404040);
-    ShapeBORDER->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ShapeBORDER_ = new forms::Shape(this);
+    ShapeBORDER_->setBorderColor(0x404040);
+    ShapeBORDER_->setAttribute(Qt::WA_TransparentForMouseEvents);
     connectHandlers();
 
     // The design size, centred on the screen.
@@ -312,85 +312,86 @@ void setUpApplication()
 
 void FormMain::buildToolbarColumn()
 {
-    FrameTOOLBAR = forms::Frame::plain(this, 0x000000);
-    FrameTOOLBAR->setMouseTracking(true);
-    ShapeSELECTED2 = block(FrameTOOLBAR, 0x808080);
-    ShapeSELECTED2->hide();
-    ShapeSELECTION = block(FrameTOOLBAR, kHighlightResting);
-    ShapeSELECTION->hide();
+    column_.FrameTOOLBAR = forms::Frame::plain(this, 0x000000);
+    column_.FrameTOOLBAR->setMouseTracking(true);
+    column_.ShapeSELECTED2 = block(column_.FrameTOOLBAR, 0x808080);
+    column_.ShapeSELECTED2->hide();
+    column_.ShapeSELECTION = block(column_.FrameTOOLBAR, kHighlightResting);
+    column_.ShapeSELECTION->hide();
     for (int i = 1; i <= kToolbarButtons; ++i) {
-        auto* b = LabelBUTTON.add(i, FrameTOOLBAR);
+        auto* b = column_.LabelBUTTON.add(i, column_.FrameTOOLBAR);
         b->setForeColor(0xFFFFFF);
         b->setBackStyle(0);
         b->setMouseTracking(true);
         b->setObjectName(QStringLiteral("LabelBUTTON%1").arg(i));
     }
-    LabelTOOLBARSWAP = forms::Label::plain(FrameTOOLBAR, 0xFFFFFF);
-    LabelTOOLBARSWAP->setMouseTracking(true);
-    LabelHELP = forms::Label::plain(FrameTOOLBAR, 0xFFFFFF);
-    LabelHELP->setCaption(QStringLiteral("help"));
-    LabelHELP->setToolTipText(QStringLiteral("click to view help information"));
-    LabelHELP->setMouseTracking(true);
-    LabelHELP->hide();
-    LineDIVIDE0 = divider(FrameTOOLBAR, 0x404040);
-    LineDIVIDE1 = divider(FrameTOOLBAR, 0x404040);
-    LineDIVIDE2 = divider(FrameTOOLBAR, 0x404040);
-    LineDIVIDE2->hide();
-    LineDIVIDE3 = divider(FrameTOOLBAR, 0x404040);
-    LineDIVIDE3->hide();
-    LineDIVIDE5 = divider(this, 0xFFFFFF);
+    column_.LabelTOOLBARSWAP = forms::Label::plain(column_.FrameTOOLBAR, 0xFFFFFF);
+    column_.LabelTOOLBARSWAP->setMouseTracking(true);
+    column_.LabelHELP = forms::Label::plain(column_.FrameTOOLBAR, 0xFFFFFF);
+    column_.LabelHELP->setCaption(QStringLiteral("help"));
+    column_.LabelHELP->setToolTipText(QStringLiteral("click to view help information"));
+    column_.LabelHELP->setMouseTracking(true);
+    column_.LabelHELP->hide();
+    column_.LineDIVIDE0 = divider(column_.FrameTOOLBAR, 0x404040);
+    column_.LineDIVIDE1 = divider(column_.FrameTOOLBAR, 0x404040);
+    column_.LineDIVIDE2 = divider(column_.FrameTOOLBAR, 0x404040);
+    column_.LineDIVIDE2->hide();
+    column_.LineDIVIDE3 = divider(column_.FrameTOOLBAR, 0x404040);
+    column_.LineDIVIDE3->hide();
+    column_.LineDIVIDE5 = divider(this, 0xFFFFFF);
 }
 
 void FormMain::buildWorkArea()
 {
-    FrameMAIN = forms::Frame::plain(this, 0xFFFFFF);
-    FrameMAIN->setObjectName(QStringLiteral("FrameMAIN"));
+    work_.FrameMAIN = forms::Frame::plain(this, 0xFFFFFF);
+    work_.FrameMAIN->setObjectName(QStringLiteral("FrameMAIN"));
 
-    stylePicker = new formatter::StylePicker(*this, FrameMAIN);
-    TextFORMAT = stylePicker->TextFORMAT; // the picker applies the style on every write
+    work_.stylePicker = new formatter::StylePicker(*this, work_.FrameMAIN);
+    work_.TextFORMAT = work_.stylePicker->TextFORMAT; // the picker applies the style on every write
 
-    entryPanel = new entry::EntryPanel(FrameMAIN, *this);
+    work_.entryPanel = new entry::EntryPanel(work_.FrameMAIN, *this);
 
-    LabelMEDIALIST = new forms::Label(FrameMAIN);
-    LabelMEDIALIST->setBackColor(0xE0E0E0);
-    LabelMEDIALIST->setForeColor(0x404040);
-    LabelMEDIALIST->setCaption(
+    work_.LabelMEDIALIST = new forms::Label(work_.FrameMAIN);
+    work_.LabelMEDIALIST->setBackColor(0xE0E0E0);
+    work_.LabelMEDIALIST->setForeColor(0x404040);
+    work_.LabelMEDIALIST->setCaption(
         QStringLiteral("check media resources to include or remove from your reference list, then click |reference|"));
-    LabelLIST = forms::Label::plain(FrameMAIN, 0x404040);
-    LabelLIST->setObjectName(QStringLiteral("LabelLIST"));
+    work_.LabelLIST = forms::Label::plain(work_.FrameMAIN, 0x404040);
+    work_.LabelLIST->setObjectName(QStringLiteral("LabelLIST"));
 
-    gridModel = std::make_shared<grid::FlexGridModel>(1, catalogue::kFieldCount, 1, 0);
-    Grid = new forms::FlexGridView(gridModel, FrameMAIN);
-    Grid->setObjectName(QStringLiteral("Grid"));
+    data_.gridModel = std::make_shared<grid::FlexGridModel>(1, catalogue::kFieldCount, 1, 0);
+    work_.Grid = new forms::FlexGridView(data_.gridModel, work_.FrameMAIN);
+    work_.Grid->setObjectName(QStringLiteral("Grid"));
     for (int c = 0; c < catalogue::kFieldCount; ++c)
-        gridModel->setColWidth(c, c < int(kCatalogueColumnWidths.size()) ? kCatalogueColumnWidths[size_t(c)] : 0);
-    Grid->hide();
+        data_.gridModel->setColWidth(c, c < int(kCatalogueColumnWidths.size()) ? kCatalogueColumnWidths[size_t(c)] : 0);
+    work_.Grid->hide();
     catalogueSide_ = std::make_unique<CatalogueSide>(*this);
-    catalogueList_ = std::make_unique<catalogue::CatalogueList>(*Grid, *catalogueSide_);
-    FrameSCROLL2 = forms::Frame::plain(FrameMAIN, 0xE0E0E0);
-    FrameSCROLL2->hide();
-    ShapeSCROLLBOX2 = new forms::Shape(FrameSCROLL2);
-    ShapeSCROLLBOX2->setFillStyle(0);
-    ShapeSCROLLBOX2->setFillColor(0xC0C0C0);
-    ShapeSCROLLBOX2->setBorderColor(0x808080);
-    entryPanel->attachCatalogueArrows(FrameSCROLL2);
+    catalogueList_ = std::make_unique<catalogue::CatalogueList>(*work_.Grid, *catalogueSide_);
+    work_.FrameSCROLL2 = forms::Frame::plain(work_.FrameMAIN, 0xE0E0E0);
+    work_.FrameSCROLL2->hide();
+    work_.ShapeSCROLLBOX2 = new forms::Shape(work_.FrameSCROLL2);
+    work_.ShapeSCROLLBOX2->setFillStyle(0);
+    work_.ShapeSCROLLBOX2->setFillColor(0xC0C0C0);
+    work_.ShapeSCROLLBOX2->setBorderColor(0x808080);
+    work_.entryPanel->attachCatalogueArrows(work_.FrameSCROLL2);
     // Once the scroll bar and the arrows it drives exist.
-    connect(Grid, &forms::FlexGridView::enterCell, this, [this] { FormMain_Grid_EnterCell(); });
+    connect(work_.Grid, &forms::FlexGridView::enterCell, this, [this] { FormMain_Grid_EnterCell(); });
 
-    LIST2 = new forms::RichTextBox(FrameMAIN);
-    LIST2->setObjectName(QStringLiteral("LIST2"));
-    LIST2->hide();
-    TextNOTES = new catalogue::NotesPad(FrameMAIN);
-    TextNOTES->setFilePath(catalogue::userDataFilePath(catalogue::kNotesFileName));
-    connect(TextNOTES, &catalogue::NotesPad::saveFailed, this, &FormMain::notesSaveFailed);
-    TextNOTES->hide();
+    work_.LIST2 = new forms::RichTextBox(work_.FrameMAIN);
+    work_.LIST2->setObjectName(QStringLiteral("LIST2"));
+    work_.LIST2->hide();
+    work_.TextNOTES = new catalogue::NotesPad(work_.FrameMAIN);
+    work_.TextNOTES->setFilePath(catalogue::userDataFilePath(catalogue::kNotesFileName));
+    connect(work_.TextNOTES, &catalogue::NotesPad::saveFailed, this, &FormMain::notesSaveFailed);
+    work_.TextNOTES->hide();
 
-    filePanel = new catalogue::FilePanel(FrameMAIN);
-    catalogueCommands_ = std::make_unique<catalogue::CatalogueCommands>(*catalogueSide_, *catalogueList_, *filePanel);
+    work_.filePanel = new catalogue::FilePanel(work_.FrameMAIN);
+    catalogueCommands_ = std::make_unique<catalogue::CatalogueCommands>(*catalogueSide_, *catalogueList_,
+                                                                      *work_.filePanel);
     catalogue::CatalogueDocument& doc = catalogueCommands_->document();
-    catalogueChanged.bind(doc);
-    catalogueName.bind(doc);
-    exitAfterSave.bind(doc);
+    data_.catalogueChanged.bind(doc);
+    data_.catalogueName.bind(doc);
+    data_.exitAfterSave.bind(doc);
 }
 
 void FormMain::connectHandlers()
@@ -405,30 +406,30 @@ void FormMain::connectHandlers()
             [this](int b, int s, double x, double y) { FormMain_LabelTITLE_MouseMove(b, s, x, y); });
     connect(t.LabelTITLE, &forms::Label::dblClick, this, [this] { FormMain_LabelTITLE_DblClick(); });
 
-    LabelBUTTON.on(&forms::Label::mouseDown, [this](int i, int b, int s, double x, double y) {
+    column_.LabelBUTTON.on(&forms::Label::mouseDown, [this](int i, int b, int s, double x, double y) {
         FormMain_LabelBUTTON_MouseDown(i, b, s, x, y);
     });
-    LabelBUTTON.on(&forms::Label::mouseMove, [this](int i, int b, int s, double x, double y) {
+    column_.LabelBUTTON.on(&forms::Label::mouseMove, [this](int i, int b, int s, double x, double y) {
         FormMain_LabelBUTTON_MouseMove(i, b, s, x, y);
     });
-    LabelBUTTON.on(&forms::Label::mouseUp, [this](int i, int b, int s, double x, double y) {
+    column_.LabelBUTTON.on(&forms::Label::mouseUp, [this](int i, int b, int s, double x, double y) {
         FormMain_LabelBUTTON_MouseUp(i, b, s, x, y);
     });
-    LabelBUTTON.on(&forms::Label::dblClick, [this](int i) { FormMain_LabelBUTTON_DblClick(i); });
-    connect(LabelTOOLBARSWAP, &forms::Label::mouseDown, this,
+    column_.LabelBUTTON.on(&forms::Label::dblClick, [this](int i) { FormMain_LabelBUTTON_DblClick(i); });
+    connect(column_.LabelTOOLBARSWAP, &forms::Label::mouseDown, this,
             [this](int b, int s, double x, double y) { FormMain_LabelTOOLBARSWAP_MouseDown(b, s, x, y); });
-    connect(LabelTOOLBARSWAP, &forms::Label::mouseUp, this,
+    connect(column_.LabelTOOLBARSWAP, &forms::Label::mouseUp, this,
             [this](int b, int s, double x, double y) { FormMain_LabelTOOLBARSWAP_MouseUp(b, s, x, y); });
-    connect(LabelTOOLBARSWAP, &forms::Label::mouseMove, this,
+    connect(column_.LabelTOOLBARSWAP, &forms::Label::mouseMove, this,
             [this](int b, int s, double x, double y) { FormMain_LabelTOOLBARSWAP_MouseMove(b, s, x, y); });
-    connect(LabelHELP, &forms::Label::mouseDown, this,
+    connect(column_.LabelHELP, &forms::Label::mouseDown, this,
             [this](int b, int s, double x, double y) { FormMain_LabelHELP_MouseDown(b, s, x, y); });
-    connect(LabelHELP, &forms::Label::mouseUp, this,
+    connect(column_.LabelHELP, &forms::Label::mouseUp, this,
             [this](int b, int s, double x, double y) { FormMain_LabelHELP_MouseUp(b, s, x, y); });
-    connect(LabelHELP, &forms::Label::mouseMove, this,
+    connect(column_.LabelHELP, &forms::Label::mouseMove, this,
             [this](int b, int s, double x, double y) { FormMain_LabelHELP_MouseMove(b, s, x, y); });
-    connect(LabelHELP, &forms::Label::click, this, [this] { FormMain_LabelHELP_Click(); });
-    connect(FrameTOOLBAR, &forms::Frame::mouseMove, this,
+    connect(column_.LabelHELP, &forms::Label::click, this, [this] { FormMain_LabelHELP_Click(); });
+    connect(column_.FrameTOOLBAR, &forms::Frame::mouseMove, this,
             [this](int b, int s, double x, double y) { FormMain_FrameTOOLBAR_MouseMove(b, s, x, y); });
 
     connect(infoPanel_->LabelPOSINFO, &forms::Label::change, this, [this] { FormMain_LabelPOSINFO_Change(); });
@@ -448,9 +449,9 @@ void FormMain::connectHandlers()
     });
     core_->questions().setChangedHandler([this] { renderQuestionPanel(); });
 
-    filePanel->FrameFILE->setMouseTracking(true); // the panel hides its icon marker on a move
-    connect(LIST2, &forms::RichTextBox::gotFocus, this, [this] { FormMain_LIST2_GotFocus(); });
-    connect(LIST2, &forms::RichTextBox::lostFocus, this, [this] { FormMain_LIST2_LostFocus(); });
+    work_.filePanel->FrameFILE->setMouseTracking(true); // the panel hides its icon marker on a move
+    connect(work_.LIST2, &forms::RichTextBox::gotFocus, this, [this] { FormMain_LIST2_GotFocus(); });
+    connect(work_.LIST2, &forms::RichTextBox::lostFocus, this, [this] { FormMain_LIST2_LostFocus(); });
 }
 
 // ---------------------------------------------------------------- start-up
@@ -459,41 +460,41 @@ void FormMain::FormMain_Form_Load()
 {
     startingUp_ = true;
     holdRefusals_ = true;
-    entryPanel->fillAuthorRoleList();
-    filePanel->setColumnWidths();
-    stylePicker->setColumnWidths();
-    stylePicker->fillStyleList();
+    work_.entryPanel->fillAuthorRoleList();
+    work_.filePanel->setColumnWidths();
+    work_.stylePicker->setColumnWidths();
+    work_.stylePicker->fillStyleList();
     loadSettings();
-    if (TextFORMAT->text().isEmpty()) {
-        TextFORMAT->setText(QStringLiteral("apa"));
-        stylePicker->selectRow(0);
+    if (work_.TextFORMAT->text().isEmpty()) {
+        work_.TextFORMAT->setText(QStringLiteral("apa"));
+        work_.stylePicker->selectRow(0);
     }
-    stylePicker->showStyleSample();
+    work_.stylePicker->showStyleSample();
     setTabOrder();
-    entryPanel->fillMediaTypeList();
-    entryPanel->ComboMEDIA->setText(QStringLiteral("book - author"));
-    entryPanel->markStartupMediaType();
+    work_.entryPanel->fillMediaTypeList();
+    work_.entryPanel->ComboMEDIA->setText(QStringLiteral("book - author"));
+    work_.entryPanel->markStartupMediaType();
     swapView();
     renderInfoPanel(); // the progress fill's start width
     helpHost_ = std::make_unique<MainWindowHost>(*this);
     help_ = std::make_unique<help::FormHELP>(*helpHost_, env_.launcher);
     help_->load();
     loadHelpDocument();
-    LineDIVIDE2->show();
-    LabelHELP->show();
-    LineDIVIDE3->show();
+    column_.LineDIVIDE2->show();
+    column_.LabelHELP->show();
+    column_.LineDIVIDE3->show();
     setHandCursors();
     updateCatalogueStatus();
-    filePanel->setGreyIcons();
+    work_.filePanel->setGreyIcons();
     citeSide_ = std::make_unique<CiteSide>(*this);
     // An empty Caps Lock reader: the toolbar reads the desktop's.
     toolbar_ = std::make_unique<citebar::FormTOOLBAR>(*citeSide_, env_.keySender, std::function<bool()>(), env_.clock);
     toolbar_->load();
     testKeystrokeCapability();
-    filePanel->setVolumeSource(env_.volumes);
-    filePanel->setFolder(catalogue::catalogueFolder());
+    work_.filePanel->setVolumeSource(env_.volumes);
+    work_.filePanel->setFolder(catalogue::catalogueFolder());
     toolbar_->setWindowIcon(windowIcon());
-    gridModel->setFormatString(QStringLiteral("<|<media|<title|<authors|<year"));
+    data_.gridModel->setFormatString(QStringLiteral("<|<media|<title|<authors|<year"));
     core_->notices().showGreeting(productName());
     repaintNow();
     show();
@@ -507,23 +508,25 @@ void FormMain::FormMain_Form_Load()
 
 void FormMain::setTabOrder()
 {
-    QList<QWidget*> order{entryPanel->ComboMEDIA, entryPanel->GridMEDIATYPE, TextFORMAT, stylePicker->GridFORMAT};
-    order += entryPanel->tabOrderAfterStyleList();
-    order += QList<QWidget*>{Grid, LIST2, TextNOTES};
+    QList<QWidget*> order{work_.entryPanel->ComboMEDIA, work_.entryPanel->GridMEDIATYPE, work_.TextFORMAT,
+                          work_.stylePicker->GridFORMAT};
+    order += work_.entryPanel->tabOrderAfterStyleList();
+    order += QList<QWidget*>{work_.Grid, work_.LIST2, work_.TextNOTES};
     for (int i = 0; i + 1 < order.size(); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
 }
 
 void FormMain::setHandCursors()
 {
-    QList<QWidget*> hands = entryPanel->handCursorControls();
+    QList<QWidget*> hands = work_.entryPanel->handCursorControls();
     for (int i = 1; i <= kToolbarButtons; ++i)
-        hands << LabelBUTTON(i);
-    hands << questionBox_->LabelBUTTONINFO(1) << questionBox_->LabelBUTTONINFO(2) << LabelTOOLBARSWAP << LabelHELP;
-    hands << stylePicker->LabelFORMATDOWN << TextFORMAT;
+        hands << column_.LabelBUTTON(i);
+    hands << questionBox_->LabelBUTTONINFO(1) << questionBox_->LabelBUTTONINFO(2) << column_.LabelTOOLBARSWAP
+          << column_.LabelHELP;
+    hands << work_.stylePicker->LabelFORMATDOWN << work_.TextFORMAT;
     for (int i = 0; i < 3; ++i)
-        hands << filePanel->IconCLICK(i);
-    hands << filePanel->DriveMEDIA << filePanel->DirMEDIA;
+        hands << work_.filePanel->IconCLICK(i);
+    hands << work_.filePanel->DriveMEDIA << work_.filePanel->DirMEDIA;
     for (QWidget* w : hands) {
         if (auto* l = qobject_cast<forms::Label*>(w))
             l->setHandCursor(true);
@@ -665,18 +668,18 @@ void FormMain::endProgram()
 
 // ---------------------------------------------------------------- shared data
 
-int FormMain::itemCount() const { return qMax(0, gridModel->rows() - 1); }
+int FormMain::itemCount() const { return qMax(0, data_.gridModel->rows() - 1); }
 
-void FormMain::FormMain_TextFORMAT_Change() { formatter::applyStyle(TextFORMAT->text(), styleOptions); }
+void FormMain::FormMain_TextFORMAT_Change() { formatter::applyStyle(work_.TextFORMAT->text(), data_.styleOptions); }
 
-forms::FlexGridView* FormMain::catalogueGrid() { return Grid; }
+forms::FlexGridView* FormMain::catalogueGrid() { return work_.Grid; }
 
 void FormMain::setAddButton(const QString& caption, const QString& toolTip)
 {
     // The toolbar's state too, or its next rendering would bring the old tooltip back.
     core_->toolbar().button(3).caption = caption;
     core_->toolbar().button(3).tooltip = toolTip;
-    if (auto* b = LabelBUTTON.at(3)) {
+    if (auto* b = column_.LabelBUTTON.at(3)) {
         b->setCaption(caption);
         b->setToolTipText(toolTip);
     }

@@ -61,6 +61,40 @@ namespace mainwin {
 
 class MainWindowHost;
 
+// The toolbar column: the command buttons, the view switch, the help label,
+// their dividers and the markers behind them. The window builds, places and
+// handles them.
+struct ToolbarColumn {
+    forms::Frame* FrameTOOLBAR = nullptr;
+    forms::ControlArray<forms::Label> LabelBUTTON; // 1..8
+    forms::Label* LabelTOOLBARSWAP = nullptr;
+    forms::Label* LabelHELP = nullptr;
+    forms::Line* LineDIVIDE0 = nullptr;
+    forms::Line* LineDIVIDE1 = nullptr;
+    forms::Line* LineDIVIDE2 = nullptr;
+    forms::Line* LineDIVIDE3 = nullptr;
+    forms::Line* LineDIVIDE5 = nullptr;
+    forms::Shape* ShapeSELECTION = nullptr;
+    forms::Shape* ShapeSELECTED2 = nullptr;
+};
+
+// The work area: the catalogue list with its scroll bar, the reference list,
+// the notes pad and the panels that take its place.
+struct WorkArea {
+    forms::Frame* FrameMAIN = nullptr;
+    forms::Label* LabelMEDIALIST = nullptr;
+    forms::Label* LabelLIST = nullptr; // catalogue status line
+    forms::FlexGridView* Grid = nullptr;
+    forms::Frame* FrameSCROLL2 = nullptr;
+    forms::Shape* ShapeSCROLLBOX2 = nullptr;
+    forms::RichTextBox* LIST2 = nullptr; // the reference list
+    catalogue::NotesPad* TextNOTES = nullptr; // saves itself on lost focus
+    forms::TextBox* TextFORMAT = nullptr; // the active style's name; writing it applies the style
+    entry::EntryPanel* entryPanel = nullptr;
+    catalogue::FilePanel* filePanel = nullptr;
+    formatter::StylePicker* stylePicker = nullptr;
+};
+
 // How long the window stays with its notice when it ends without having saved
 // the notes: long enough to read it.
 constexpr int kEndLingerMs = 6000;
@@ -69,6 +103,20 @@ constexpr int kEndLingerMs = 6000;
 // catalogue header carries the version), the glyph fonts, and that closing the
 // last window does not end the program.
 void setUpApplication();
+
+// What the window's commands share: the catalogue list's model, the reference
+// buffers, the style and the document flags.
+struct SharedData {
+    std::shared_ptr<grid::FlexGridModel> gridModel; // header + one row per item, 55 columns
+    text::RichText LIST;                 // the hidden reference buffer
+    formatter::ReferenceState referenceState;
+    formatter::StyleOptions styleOptions = formatter::initialStyleOptions();
+    // Forwards to the catalogue commands' document, the one place they live.
+    DocumentFlag<bool> catalogueChanged{&catalogue::CatalogueDocument::changed};
+    DocumentFlag<QString> catalogueName{&catalogue::CatalogueDocument::name};
+    DocumentFlag<bool> exitAfterSave{&catalogue::CatalogueDocument::exitAfterSave};
+    bool copiedFromReferenceList = false;
+};
 
 class FormMain : public forms::Form, public formatter::StyleHost, public entry::EntryHost {
     Q_OBJECT
@@ -123,22 +171,11 @@ public:
     void FormMain_FrameTOOLBAR_MouseMove(int button, int shift, double x, double y);
     WindowState windowStateNow() const;
 
-    forms::Shape* ShapeBORDER = nullptr;
-    forms::Frame* FrameTOOLBAR = nullptr;
-    forms::ControlArray<forms::Label> LabelBUTTON; // 1..8
-    forms::Label* LabelTOOLBARSWAP = nullptr;
-    forms::Label* LabelHELP = nullptr;
-    forms::Line* LineDIVIDE0 = nullptr;
-    forms::Line* LineDIVIDE1 = nullptr;
-    forms::Line* LineDIVIDE2 = nullptr;
-    forms::Line* LineDIVIDE3 = nullptr;
-    forms::Line* LineDIVIDE5 = nullptr;
-    forms::Shape* ShapeSELECTION = nullptr;
-    forms::Shape* ShapeSELECTED2 = nullptr;
-    forms::Frame* FrameMAIN = nullptr; // the work area
-    forms::Label* LabelMEDIALIST = nullptr;
-    forms::Frame* FrameSCROLL2 = nullptr;
-    forms::Shape* ShapeSCROLLBOX2 = nullptr;
+    // The window's one-pixel border.
+    forms::Shape* ShapeBORDER() const { return ShapeBORDER_; }
+    // What the help window asks of the toolbar column.
+    void hideModeMarker();
+    void setHelpLabelToolTip(const QString& tip);
 
     // ===== Info panel ====================================================
     void showNotice(const QString& icon, const QString& title, const QString& text);
@@ -162,6 +199,8 @@ public:
     TitleBar& titleBar() const { return *titleBar_; }
     InfoPanel& infoPanel() const { return *infoPanel_; }
     QuestionBox& questionBox() const { return *questionBox_; }
+    ToolbarColumn& toolbarColumn() { return column_; }
+    WorkArea& workArea() { return work_; }
 
     // ===== Toolbar views and commands (form_main_commands.cpp) ===========
     void FormMain_LabelBUTTON_MouseUp(int index, int button, int shift, double x, double y);
@@ -191,27 +230,11 @@ public:
     void FormMain_LIST2_GotFocus();
     void FormMain_LIST2_LostFocus();
 
-    forms::Label* LabelLIST = nullptr; // catalogue status line
-
-    // ===== Shared data: catalogue list, buffers, notes, style ============
-    std::shared_ptr<grid::FlexGridModel> gridModel; // header + one row per item, 55 columns
-    forms::FlexGridView* Grid = nullptr;
-    text::RichText LIST;                 // the hidden reference buffer
-    formatter::ReferenceState referenceState;
-    forms::RichTextBox* LIST2 = nullptr; // the reference list
-    catalogue::NotesPad* TextNOTES = nullptr; // saves itself on lost focus
-    formatter::StyleOptions styleOptions = formatter::initialStyleOptions();
-    forms::TextBox* TextFORMAT = nullptr; // the active style's name; writing it applies the style
+    // ===== Shared data: catalogue list, buffers, style, document flags ==
+    SharedData& shared() { return data_; }
     void FormMain_TextFORMAT_Change();
     // Number of media items in the catalogue list.
     int itemCount() const;
-
-    // ===== Document flags ================================================
-    // Forwards to the catalogue commands' document, the one place they live.
-    DocumentFlag<bool> catalogueChanged{&catalogue::CatalogueDocument::changed};
-    DocumentFlag<QString> catalogueName{&catalogue::CatalogueDocument::name};
-    DocumentFlag<bool> exitAfterSave{&catalogue::CatalogueDocument::exitAfterSave};
-    bool copiedFromReferenceList = false;
 
     // ===== Catalogue files, settings and notes (form_main_files.cpp) =====
     // The catalogue's own windows drive the list, the file panel and the flows;
@@ -239,11 +262,8 @@ public:
     void setCatalogueRecords(const catalogue::Catalogue& records);
 
     // ===== Panels of the work area =======================================
-    entry::EntryPanel* entryPanel = nullptr;
-    catalogue::FilePanel* filePanel = nullptr;
-    formatter::StylePicker* stylePicker = nullptr;
     // What the style picker asks of the window.
-    formatter::StyleOptions& activeStyleOptions() override { return styleOptions; }
+    formatter::StyleOptions& activeStyleOptions() override { return data_.styleOptions; }
     void resetAuthorScroll() override;
     void saveStyleChoice(const QString& styleName, int styleRow) override;
 
@@ -285,6 +305,10 @@ private:
     std::unique_ptr<TitleBar> titleBar_;
     std::unique_ptr<InfoPanel> infoPanel_;
     std::unique_ptr<QuestionBox> questionBox_;
+    ToolbarColumn column_;
+    WorkArea work_;
+    SharedData data_;
+    forms::Shape* ShapeBORDER_ = nullptr;
     std::unique_ptr<CiteSide> citeSide_; // outlives the toolbar
     std::unique_ptr<citebar::FormTOOLBAR> toolbar_;
     std::unique_ptr<MainWindowHost> helpHost_; // outlives the help window

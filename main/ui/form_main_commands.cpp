@@ -33,20 +33,20 @@ namespace {
 
 // ---------------------------------------------------------------- views
 
-QString FormMain::toolbarView() const { return LabelTOOLBARSWAP->caption(); }
+QString FormMain::toolbarView() const { return column_.LabelTOOLBARSWAP->caption(); }
 
 void FormMain::renderToolbar()
 {
     const ToolbarState& s = core_->toolbar();
-    LabelTOOLBARSWAP->setCaption(s.switchCaption);
-    LabelTOOLBARSWAP->setToolTipText(s.switchTooltip);
+    column_.LabelTOOLBARSWAP->setCaption(s.switchCaption);
+    column_.LabelTOOLBARSWAP->setToolTipText(s.switchTooltip);
     for (int i = 1; i <= kToolbarButtons; ++i) {
-        forms::Label* b = LabelBUTTON(i);
+        forms::Label* b = column_.LabelBUTTON(i);
         b->setCaption(s.button(i).caption);
         b->setToolTipText(s.button(i).tooltip);
         b->setEnabled(s.button(i).enabled);
     }
-    LabelLIST->setCaption(s.statusLine);
+    work_.LabelLIST->setCaption(s.statusLine);
 }
 
 void FormMain::swapView()
@@ -55,33 +55,33 @@ void FormMain::swapView()
     // focus handler leaves "paste " and "print" to the enabling below.
     const bool toReference = core_->toolbar().view() == ToolbarView::Media;
     if (toReference) {
-        LIST2->show();
-        LIST2->raise();
-        LIST2->setFocus(Qt::OtherFocusReason);
+        work_.LIST2->show();
+        work_.LIST2->raise();
+        work_.LIST2->setFocus(Qt::OtherFocusReason);
     }
     SwapContext ctx;
-    ctx.mediaType = entryPanel->ComboMEDIA->text();
-    ctx.list2CaretPoints = LIST2->selFontSize();
+    ctx.mediaType = work_.entryPanel->ComboMEDIA->text();
+    ctx.list2CaretPoints = work_.LIST2->selFontSize();
     ctx.itemCount = itemCount();
-    ctx.catalogueName = catalogueName;
+    ctx.catalogueName = data_.catalogueName;
     const SwapEffects fx = mainwin::swapView(core_->toolbar(), ctx);
     if (fx.resetList2Size) {
-        LIST2->selectAll();
-        LIST2->setSelFontSize(8);
-        LIST2->setSelStart(0);
+        work_.LIST2->selectAll();
+        work_.LIST2->setSelFontSize(8);
+        work_.LIST2->setSelStart(0);
     }
     if (fx.hideList2)
-        LIST2->hide();
+        work_.LIST2->hide();
     renderToolbar();
     updateCatalogueStatus();
 }
 
 void FormMain::updateCatalogueStatus()
 {
-    Grid->viewport()->update();
-    const StatusEffects fx = mainwin::updateCatalogueStatus(core_->toolbar(), itemCount(), catalogueName);
+    work_.Grid->viewport()->update();
+    const StatusEffects fx = mainwin::updateCatalogueStatus(core_->toolbar(), itemCount(), data_.catalogueName);
     if (fx.showGrid)
-        Grid->show();
+        work_.Grid->show();
     renderToolbar();
 }
 
@@ -90,49 +90,49 @@ void FormMain::updateGridScroll()
     WindowLayout& l = core_->layout();
     GridScrollInput in;
     in.gridHeight = l.Grid.height;
-    in.rows = gridModel->rows();
-    in.rowHeight = gridModel->rowHeight(qMin(1, gridModel->rows() - 1));
-    in.currentRow = gridModel->row();
+    in.rows = data_.gridModel->rows();
+    in.rowHeight = data_.gridModel->rowHeight(qMin(1, data_.gridModel->rows() - 1));
+    in.currentRow = data_.gridModel->row();
     in.thumbHeight = l.ShapeSCROLLBOX2.height;
     const GridScroll s = mainwin::updateGridScroll(core_->toolbar(), in);
     l.Grid.width = s.gridWidth;
     l.FrameSCROLL2.visible = s.barVisible;
     if (s.thumbTop && *s.thumbTop >= 0)
         l.ShapeSCROLLBOX2.top = *s.thumbTop;
-    Grid->setGeometry(forms::twipsRect(l.Grid.left, l.Grid.top, l.Grid.width, l.Grid.height));
-    FrameSCROLL2->setVisible(s.barVisible);
-    ShapeSCROLLBOX2->move(l.ShapeSCROLLBOX2.left, l.ShapeSCROLLBOX2.top, l.ShapeSCROLLBOX2.width,
+    work_.Grid->setGeometry(forms::twipsRect(l.Grid.left, l.Grid.top, l.Grid.width, l.Grid.height));
+    work_.FrameSCROLL2->setVisible(s.barVisible);
+    work_.ShapeSCROLLBOX2->move(l.ShapeSCROLLBOX2.left, l.ShapeSCROLLBOX2.top, l.ShapeSCROLLBOX2.width,
                           l.ShapeSCROLLBOX2.height);
     renderToolbar();
 }
 
 void FormMain::FormMain_LabelTOOLBARSWAP_MouseDown(int, int, double, double)
 {
-    entryPanel->resetAuthorScroll();
-    ShapeSELECTION->setBackColor(kHighlightPressed);
-    ShapeSELECTION->setBorderColor(kHighlightPressed);
+    work_.entryPanel->resetAuthorScroll();
+    column_.ShapeSELECTION->setBackColor(kHighlightPressed);
+    column_.ShapeSELECTION->setBorderColor(kHighlightPressed);
 }
 
 void FormMain::FormMain_LabelTOOLBARSWAP_MouseUp(int, int, double, double)
 {
-    ShapeSELECTION->setBackColor(kHighlightResting);
-    ShapeSELECTION->setBorderColor(kHighlightResting);
+    column_.ShapeSELECTION->setBackColor(kHighlightResting);
+    column_.ShapeSELECTION->setBorderColor(kHighlightResting);
     swapView();
     hideHelpWindow();
-    filePanel->FrameFILE->hide();
-    ShapeSELECTED2->hide();
-    if (filePanel->FrameFILE->isHidden())
-        LineDIVIDE5->show();
+    work_.filePanel->FrameFILE->hide();
+    column_.ShapeSELECTED2->hide();
+    if (work_.filePanel->FrameFILE->isHidden())
+        column_.LineDIVIDE5->show();
 }
 
 void FormMain::FormMain_LabelTOOLBARSWAP_MouseMove(int, int, double x, double y)
 {
-    const HoverAt h = helpOrSwitchHover(LabelTOOLBARSWAP->top(), int(x), int(y));
+    const HoverAt h = helpOrSwitchHover(column_.LabelTOOLBARSWAP->top(), int(x), int(y));
     if (h.kind == HoverAt::Hide) {
-        ShapeSELECTION->hide();
+        column_.ShapeSELECTION->hide();
     } else if (h.kind == HoverAt::Show) {
-        ShapeSELECTION->setTop(h.top);
-        ShapeSELECTION->show();
+        column_.ShapeSELECTION->setTop(h.top);
+        column_.ShapeSELECTION->show();
     }
 }
 
@@ -140,7 +140,7 @@ void FormMain::FormMain_LabelTOOLBARSWAP_MouseMove(int, int, double x, double y)
 
 void FormMain::FormMain_LIST2_GotFocus()
 {
-    list2GotFocus(core_->toolbar(), LIST2->richText().length() > 0);
+    list2GotFocus(core_->toolbar(), work_.LIST2->richText().length() > 0);
     renderToolbar();
 }
 
@@ -154,25 +154,25 @@ void FormMain::FormMain_LIST2_LostFocus()
 
 void FormMain::FormMain_LabelBUTTON_MouseUp(int index, int, int, double, double)
 {
-    forms::Label* b = LabelBUTTON(index);
+    forms::Label* b = column_.LabelBUTTON(index);
     if (!b || !b->isEnabled())
         return;
-    ShapeSELECTION->setBackColor(kHighlightResting);
-    ShapeSELECTION->setBorderColor(kHighlightResting);
+    column_.ShapeSELECTION->setBackColor(kHighlightResting);
+    column_.ShapeSELECTION->setBorderColor(kHighlightResting);
     // While a question waits, a release must not act on what it asks about:
     // the trailing release of a double click would delete a second item, or
     // replace the question's notice.
     if (core_->questions().shown())
         return;
-    exitAfterSave = false;
+    data_.exitAfterSave = false;
     for (size_t c = 0; c < kCatalogueColumnWidths.size(); ++c)
-        gridModel->setColWidth(int(c), kCatalogueColumnWidths[c]);
+        data_.gridModel->setColWidth(int(c), kCatalogueColumnWidths[c]);
     hideHelpWindow();
     const QString caption = b->caption();
     const ToolbarCommand command = commandForCaption(caption);
     if (command != ToolbarCommand::SaveOpen)
-        filePanel->FrameFILE->hide();
-    ShapeSELECTED2->hide();
+        work_.filePanel->FrameFILE->hide();
+    column_.ShapeSELECTED2->hide();
     switch (command) {
     case ToolbarCommand::Reference: commandReference(); break;
     case ToolbarCommand::New: commandNew(); break;
@@ -190,16 +190,16 @@ void FormMain::FormMain_LabelBUTTON_MouseUp(int index, int, int, double, double)
     case ToolbarCommand::None: break;
     }
 
-    if (filePanel->FrameFILE->isHidden())
-        LineDIVIDE5->show();
+    if (work_.filePanel->FrameFILE->isHidden())
+        column_.LineDIVIDE5->show();
 }
 
 void FormMain::FormMain_LabelBUTTON_DblClick(int index)
 {
-    forms::Label* b = LabelBUTTON(index);
+    forms::Label* b = column_.LabelBUTTON(index);
     if (!b)
         return;
-    switch (doubleClickFor(b->caption(), catalogueChanged)) {
+    switch (doubleClickFor(b->caption(), data_.catalogueChanged)) {
     case DoubleClickAction::AskNewNew: {
         const Question q = saveChangeQuestion(pending::newNew);
         askConfirmation(q.code, q.title, q.text);
@@ -225,14 +225,14 @@ void FormMain::commandReference()
     core_->notices().startProgress();
     repaintNow();
 
-    const bool gridShown = !Grid->isHidden();
-    Grid->hide();
+    const bool gridShown = !work_.Grid->isHidden();
+    work_.Grid->hide();
     // The event loop does not run during the build: the fill is repainted by
     // hand, once per pixel it grows rather than once per row.
     int lastFillPx = -1;
     walkingRows_ = true;
     cellMovedInWalk_ = false;
-    buildReferenceList(*gridModel, styleOptions, LIST, referenceState, [&](int row, int rows) {
+    buildReferenceList(*data_.gridModel, data_.styleOptions, data_.LIST, data_.referenceState, [&](int row, int rows) {
         core_->notices().setProgressRow(row, rows);
         const int px = infoPanel_->ShapePROGRESSBAR->width();
         if (px != lastFillPx) {
@@ -245,20 +245,21 @@ void FormMain::commandReference()
     if (cellMovedInWalk_)
         FormMain_Grid_EnterCell(); // the handler depends only on where the cell ended
     if (gridShown)
-        Grid->show();
+        work_.Grid->show();
 
-    LIST2->setRichText(LIST);
-    ShapeSELECTION->hide();
+    work_.LIST2->setRichText(data_.LIST);
+    column_.ShapeSELECTION->hide();
     swapView();
     core_->notices().fillProgress();
     repaintNow();
-    const CommandNotice done = referenceCompleteNotice(TextFORMAT->text());
+    const CommandNotice done = referenceCompleteNotice(work_.TextFORMAT->text());
     showNotice(done.icon, done.title, done.text);
 }
 
 void FormMain::REFERENCE_LIST()
 {
-    mainwin::REFERENCE_LIST(*gridModel, gridModel->row(), styleOptions, LIST, referenceState);
+    SharedData& d = data_;
+    mainwin::REFERENCE_LIST(*d.gridModel, d.gridModel->row(), d.styleOptions, d.LIST, d.referenceState);
 }
 
 // ---------------------------------------------------------------- media view commands
@@ -267,10 +268,10 @@ void FormMain::REFERENCE_LIST()
 // emptied list with its "delete" button.
 void FormMain::refreshCatalogueAfterChange()
 {
-    Grid->viewport()->update();
-    core_->toolbar().statusLine = catalogueStatusLine(itemCount(), catalogueName);
+    work_.Grid->viewport()->update();
+    core_->toolbar().statusLine = catalogueStatusLine(itemCount(), data_.catalogueName);
     if (itemCount() == 0) {
-        Grid->hide();
+        work_.Grid->hide();
         core_->toolbar().button(4).enabled = false;
     }
     renderToolbar();
@@ -284,21 +285,21 @@ void FormMain::commandNew()
         showNotice(n.icon, n.title, n.text);
     }
     refreshCatalogueAfterChange();
-    entryPanel->clearForNewItem();
+    work_.entryPanel->clearForNewItem();
 }
 
 void FormMain::commandAdd()
 {
-    const int missing = entryPanel->missingRequiredCount();
+    const int missing = work_.entryPanel->missingRequiredCount();
     const CommandNotice n =
-        addNotice(missing, entryPanel->TextARTICLETITLE->text(), entryPanel->ComboMEDIA->text());
+        addNotice(missing, work_.entryPanel->TextARTICLETITLE->text(), work_.entryPanel->ComboMEDIA->text());
     showNotice(n.icon, n.title, n.text);
     if (n.beep)
         desktop::beep();
 
-    if (appendItem(*gridModel, entryPanel->buildRecord())) {
-        catalogueList().formatTick(gridModel->rows() - 1);
-        catalogueChanged = true;
+    if (appendItem(*data_.gridModel, work_.entryPanel->buildRecord())) {
+        catalogueList().formatTick(data_.gridModel->rows() - 1);
+        data_.catalogueChanged = true;
     }
     updateCatalogueStatus();
     updateGridScroll();
@@ -309,21 +310,21 @@ void FormMain::commandDelete()
     const CommandNotice n = deletedItemNotice();
     showNotice(n.icon, n.title, n.text);
     const bool severalBefore = itemCount() >= 2;
-    deleteSelectedItem(*gridModel);
+    deleteSelectedItem(*data_.gridModel);
     core_->toolbar().button(5).enabled = severalBefore;
     core_->toolbar().button(6).enabled = severalBefore;
     refreshCatalogueAfterChange();
-    catalogueChanged = true;
+    data_.catalogueChanged = true;
 }
 
 void FormMain::commandSaveOpen()
 {
-    if (filePanel->FrameFILE->isHidden()) {
+    if (work_.filePanel->FrameFILE->isHidden()) {
         showFilePanelForName();
     } else {
-        filePanel->FrameFILE->hide();
-        ShapeSELECTED2->hide();
-        LineDIVIDE5->show();
+        work_.filePanel->FrameFILE->hide();
+        column_.ShapeSELECTED2->hide();
+        column_.LineDIVIDE5->show();
     }
 }
 
@@ -342,14 +343,14 @@ void FormMain::commandCopy(bool fromReferenceList)
     QWidget* focus = forms::activeControl();
     env_.clipboard->clear();
     if (fromReferenceList) {
-        env_.clipboard->put(LIST2->selText(), LIST2->selRtf());
-        LIST2->setSelStart(0);
+        env_.clipboard->put(work_.LIST2->selText(), work_.LIST2->selRtf());
+        work_.LIST2->setSelStart(0);
     } else if (auto* rich = qobject_cast<forms::RichTextBox*>(focus)) {
         env_.clipboard->put(rich->selText(), rich->selRtf());
     } else if (auto* box = qobject_cast<forms::TextBox*>(focus)) {
         env_.clipboard->put(box->selText(), QByteArray());
     }
-    copiedFromReferenceList = focus == LIST2;
+    data_.copiedFromReferenceList = focus == work_.LIST2;
 }
 
 void FormMain::commandPaste(bool)
@@ -359,9 +360,8 @@ void FormMain::commandPaste(bool)
     if (auto* rich = qobject_cast<forms::RichTextBox*>(focus)) {
         if (rich->locked())
             return;
-        const PasteFormat format = pasteFormatFor(rich == TextNOTES, copiedFromReferenceList ? QStringLiteral("1")
-                                                                                            : QStringLiteral("0"),
-                                                  !rtf.isEmpty());
+        const QString fromList = data_.copiedFromReferenceList ? QStringLiteral("1") : QStringLiteral("0");
+        const PasteFormat format = pasteFormatFor(rich == work_.TextNOTES, fromList, !rtf.isEmpty());
         if (format == PasteFormat::Rtf)
             rich->setSelRtf(rtf); // the reader skips what it does not know and never fails
         else
@@ -377,8 +377,8 @@ void FormMain::commandPaste(bool)
 
 void FormMain::commandSelectAll()
 {
-    LIST2->setFocus(Qt::OtherFocusReason);
-    LIST2->selectAll();
+    work_.LIST2->setFocus(Qt::OtherFocusReason);
+    work_.LIST2->selectAll();
 }
 
 void FormMain::commandPrint()
@@ -391,10 +391,10 @@ void FormMain::printReferenceList()
 {
     // The selection with its formatting, or the whole list when nothing is selected.
     text::RichText printed;
-    if (LIST2->selLength() > 0)
-        printed.setRtf(LIST2->selRtf());
+    if (work_.LIST2->selLength() > 0)
+        printed.setRtf(work_.LIST2->selRtf());
     else
-        printed = LIST2->richText();
+        printed = work_.LIST2->richText();
     QTextDocument doc;
     forms::toTextDocument(printed, doc);
     const desktop::PrintResult r = env_.printer->print(doc);
@@ -404,9 +404,9 @@ void FormMain::printReferenceList()
 
 void FormMain::commandSize()
 {
-    const QString caption = LabelBUTTON(5)->caption();
+    const QString caption = column_.LabelBUTTON(5)->caption();
     std::optional<QString> next;
-    LIST2->edit([&](text::RichText& list2) { next = applySizeStep(caption, list2, LIST); });
+    work_.LIST2->edit([&](text::RichText& list2) { next = applySizeStep(caption, list2, data_.LIST); });
     if (!next)
         return;
     core_->toolbar().button(5).caption = *next;
@@ -415,7 +415,7 @@ void FormMain::commandSize()
 
 // ---------------------------------------------------------------- style picker host
 
-void FormMain::resetAuthorScroll() { entryPanel->resetAuthorScroll(); }
+void FormMain::resetAuthorScroll() { work_.entryPanel->resetAuthorScroll(); }
 
 void FormMain::saveStyleChoice(const QString&, int) { saveSettings(); }
 

@@ -41,10 +41,10 @@ void FormMain::FormMain_Grid_EnterCell()
         return;
     }
     updateGridScroll();
-    const CatalogueArrows a = catalogueArrows(gridModel->row(), gridModel->rows());
-    if (forms::Label* up = entryPanel->LabelSCROLL.at(21))
+    const CatalogueArrows a = catalogueArrows(data_.gridModel->row(), data_.gridModel->rows());
+    if (forms::Label* up = work_.entryPanel->LabelSCROLL.at(21))
         up->setEnabled(a.upEnabled);
-    if (forms::Label* down = entryPanel->LabelSCROLL.at(22))
+    if (forms::Label* down = work_.entryPanel->LabelSCROLL.at(22))
         down->setEnabled(a.downEnabled);
 }
 
@@ -60,14 +60,15 @@ void FormMain::deleteAllMediaResources() { catalogueCommands_->deleteAllMediaRes
 
 bool FormMain::deleteSelectedCatalogueFile() { return catalogueCommands_->deleteSelectedCatalogueFile(); }
 
-void FormMain::FormMain_DirMEDIA_Change() { filePanel->FormMain_DirMEDIA_Change(); }
+void FormMain::FormMain_DirMEDIA_Change() { work_.filePanel->FormMain_DirMEDIA_Change(); }
 
 void FormMain::showFilePanelForName()
 {
-    ShapeSELECTED2->move(0, LabelBUTTON(2)->top() - 30, ShapeSELECTED2->widthTw(), ShapeSELECTED2->heightTw());
-    ShapeSELECTED2->show();
-    LineDIVIDE5->hide();
-    filePanel->showForName();
+    forms::Shape* marker = column_.ShapeSELECTED2;
+    marker->move(0, column_.LabelBUTTON(2)->top() - 30, marker->widthTw(), marker->heightTw());
+    marker->show();
+    column_.LineDIVIDE5->hide();
+    work_.filePanel->showForName();
 }
 
 // ---------------------------------------------------------------- settings and notes
@@ -78,23 +79,23 @@ void FormMain::loadSettings()
     for (const catalogue::SettingsEntry& e :
          catalogue::readSettingsFile(catalogue::userDataFilePath(catalogue::kSettingsFileName), &refused)) {
         if (e.kind == catalogue::SettingsEntry::Kind::Style) {
-            TextFORMAT->setText(e.style);
+            work_.TextFORMAT->setText(e.style);
         } else {
-            auto& m = stylePicker->GridFORMAT->model();
+            auto& m = work_.stylePicker->GridFORMAT->model();
             if (e.row && *e.row >= 0 && *e.row < m.rows())
                 m.setRow(*e.row);
             m.setColSel(2);
         }
     }
     noteRefusal(refused);
-    noteRefusal(TextNOTES->load());
+    noteRefusal(work_.TextNOTES->load());
 }
 
 void FormMain::saveSettings()
 {
     const catalogue::WriteResult r =
-        catalogue::saveSettingsFile(catalogue::userDataFilePath(catalogue::kSettingsFileName), TextFORMAT->text(),
-                                    stylePicker->GridFORMAT->model().row(), QDateTime::currentDateTime());
+        catalogue::saveSettingsFile(catalogue::userDataFilePath(catalogue::kSettingsFileName), work_.TextFORMAT->text(),
+                                    work_.stylePicker->GridFORMAT->model().row(), QDateTime::currentDateTime());
     if (!r)
         showNotice(icon::stop, QStringLiteral("save failed"),
                    QStringLiteral("your reference style could not be kept for next time: ") + r.error);
@@ -104,7 +105,7 @@ void FormMain::FormMain_TextNOTES_LostFocus()
 {
     // The pad reports a failure itself (notesSaveFailed); on the way out the
     // program then lingers with that notice before it ends.
-    notesSaveFailed_ = !TextNOTES->save();
+    notesSaveFailed_ = !work_.TextNOTES->save();
 }
 
 void FormMain::notesSaveFailed(const QString& why)

@@ -46,14 +46,14 @@ void placeLine(forms::Line* l, const Line& p)
 
 void FormMain::FormMain_Form_Resize()
 {
-    if (!core_ || !FrameMAIN)
+    if (!core_ || !work_.FrameMAIN)
         return;
     LayoutInput in;
     in.window = QRect(left(), top(), widthTw(), heightTw());
     in.helpVisible = help_ && help_->shown();
-    in.gridRows = gridModel->rows();
-    in.gridRowHeight = gridModel->rowHeight(qMin(1, gridModel->rows() - 1));
-    in.gridCurrentRow = gridModel->row();
+    in.gridRows = data_.gridModel->rows();
+    in.gridRowHeight = data_.gridModel->rowHeight(qMin(1, data_.gridModel->rows() - 1));
+    in.gridCurrentRow = data_.gridModel->row();
     const WindowLayout l = layoutWindow(core_->layout(), in);
     core_->layout() = l;
     applyLayout(l);
@@ -64,46 +64,46 @@ void FormMain::FormMain_Form_Resize()
 
 void FormMain::applyLayout(const WindowLayout& l)
 {
-    place(FrameMAIN, l.FrameMAIN);
-    placeView(Grid, l.Grid);
-    place(FrameSCROLL2, l.FrameSCROLL2);
-    FrameSCROLL2->setVisible(l.FrameSCROLL2.visible);
-    place(ShapeSCROLLBOX2, l.ShapeSCROLLBOX2);
-    place(LabelMEDIALIST, l.LabelMEDIALIST);
+    place(work_.FrameMAIN, l.FrameMAIN);
+    placeView(work_.Grid, l.Grid);
+    place(work_.FrameSCROLL2, l.FrameSCROLL2);
+    work_.FrameSCROLL2->setVisible(l.FrameSCROLL2.visible);
+    place(work_.ShapeSCROLLBOX2, l.ShapeSCROLLBOX2);
+    place(work_.LabelMEDIALIST, l.LabelMEDIALIST);
     // The status line sits on the band, just above the grid.
-    LabelLIST->move(l.LabelMEDIALIST.left + 15, l.Grid.top - 240, l.LabelMEDIALIST.width - 30, 210);
-    place(LIST2, l.LIST2);
-    LIST2->update();
-    place(TextNOTES, l.TextNOTES);
+    work_.LabelLIST->move(l.LabelMEDIALIST.left + 15, l.Grid.top - 240, l.LabelMEDIALIST.width - 30, 210);
+    place(work_.LIST2, l.LIST2);
+    work_.LIST2->update();
+    place(work_.TextNOTES, l.TextNOTES);
     if (l.TextNOTES.visible)
-        TextNOTES->show();
-    place(filePanel->FrameFILE, l.FrameFILE);
-    placeView(filePanel->GridSAVE, l.GridSAVE);
+        work_.TextNOTES->show();
+    place(work_.filePanel->FrameFILE, l.FrameFILE);
+    placeView(work_.filePanel->GridSAVE, l.GridSAVE);
 
-    place(FrameTOOLBAR, l.FrameTOOLBAR);
+    place(column_.FrameTOOLBAR, l.FrameTOOLBAR);
     questionBox_->place(l);
     for (int i = 1; i <= kToolbarButtons; ++i)
-        place(LabelBUTTON(i), l.LabelBUTTON[size_t(i - 1)]);
-    place(LabelTOOLBARSWAP, l.LabelTOOLBARSWAP);
-    place(LabelHELP, l.LabelHELP);
+        place(column_.LabelBUTTON(i), l.LabelBUTTON[size_t(i - 1)]);
+    place(column_.LabelTOOLBARSWAP, l.LabelTOOLBARSWAP);
+    place(column_.LabelHELP, l.LabelHELP);
     // The marker belongs to whichever panel put it last (file panel, cite toolbar,
     // help); the layout moves it only along with a visible help window.
     if (help_ && help_->shown())
-        place(ShapeSELECTED2, l.ShapeSELECTED2);
-    ShapeSELECTION->move(l.ShapeSELECTION.left, ShapeSELECTION->top(), l.ShapeSELECTION.width,
+        place(column_.ShapeSELECTED2, l.ShapeSELECTED2);
+    column_.ShapeSELECTION->move(l.ShapeSELECTION.left, column_.ShapeSELECTION->top(), l.ShapeSELECTION.width,
                          l.ShapeSELECTION.height);
     infoPanel_->place(l);
 
     titleBar_->place(l);
-    place(ShapeBORDER, l.ShapeBORDER);
-    ShapeBORDER->raise();
+    place(ShapeBORDER_, l.ShapeBORDER);
+    ShapeBORDER_->raise();
 
-    placeLine(LineDIVIDE0, l.LineDIVIDE0);
-    placeLine(LineDIVIDE1, l.LineDIVIDE1);
-    placeLine(LineDIVIDE2, l.LineDIVIDE2);
-    placeLine(LineDIVIDE3, l.LineDIVIDE3);
-    placeLine(filePanel->LineDIVIDE4, l.LineDIVIDE4);
-    placeLine(LineDIVIDE5, l.LineDIVIDE5);
+    placeLine(column_.LineDIVIDE0, l.LineDIVIDE0);
+    placeLine(column_.LineDIVIDE1, l.LineDIVIDE1);
+    placeLine(column_.LineDIVIDE2, l.LineDIVIDE2);
+    placeLine(column_.LineDIVIDE3, l.LineDIVIDE3);
+    placeLine(work_.filePanel->LineDIVIDE4, l.LineDIVIDE4);
+    placeLine(column_.LineDIVIDE5, l.LineDIVIDE5);
 }
 
 void FormMain::dockHelpWindow()
@@ -177,52 +177,64 @@ void FormMain::FormMain_LabelTITLE_DblClick() { FormMain_MAXIMISE_Click(); }
 
 void FormMain::FormMain_LabelBUTTON_MouseDown(int, int, int, double, double)
 {
-    entryPanel->resetAuthorScroll();
-    ShapeSELECTION->setBackColor(kHighlightPressed);
-    ShapeSELECTION->setBorderColor(kHighlightPressed);
+    work_.entryPanel->resetAuthorScroll();
+    column_.ShapeSELECTION->setBackColor(kHighlightPressed);
+    column_.ShapeSELECTION->setBorderColor(kHighlightPressed);
 }
 
 void FormMain::FormMain_LabelBUTTON_MouseMove(int index, int, int, double x, double y)
 {
-    forms::Label* b = LabelBUTTON(index);
+    forms::Label* b = column_.LabelBUTTON(index);
     if (!b)
         return;
     const HoverAt h = buttonHover(b->caption(), b->top(), int(x), int(y));
     if (h.kind == HoverAt::Hide) {
-        ShapeSELECTION->hide();
+        column_.ShapeSELECTION->hide();
     } else if (h.kind == HoverAt::Show) {
-        ShapeSELECTION->setTop(h.top);
-        ShapeSELECTION->show();
+        column_.ShapeSELECTION->setTop(h.top);
+        column_.ShapeSELECTION->show();
     }
+}
+
+void FormMain::hideModeMarker()
+{
+    if (column_.ShapeSELECTED2)
+        column_.ShapeSELECTED2->hide();
+}
+
+void FormMain::setHelpLabelToolTip(const QString& tip)
+{
+    if (column_.LabelHELP)
+        column_.LabelHELP->setToolTipText(tip);
 }
 
 void FormMain::FormMain_LabelHELP_MouseDown(int, int, double, double)
 {
-    entryPanel->resetAuthorScroll();
-    ShapeSELECTION->setBackColor(kHighlightPressed);
-    ShapeSELECTION->setBorderColor(kHighlightPressed);
+    work_.entryPanel->resetAuthorScroll();
+    column_.ShapeSELECTION->setBackColor(kHighlightPressed);
+    column_.ShapeSELECTION->setBorderColor(kHighlightPressed);
 }
 
 void FormMain::FormMain_LabelHELP_MouseUp(int, int, double, double)
 {
-    ShapeSELECTION->setBackColor(kHighlightResting);
-    ShapeSELECTION->setBorderColor(kHighlightResting);
+    column_.ShapeSELECTION->setBackColor(kHighlightResting);
+    column_.ShapeSELECTION->setBorderColor(kHighlightResting);
 }
 
 void FormMain::FormMain_LabelHELP_MouseMove(int, int, double x, double y)
 {
-    const HoverAt h = helpOrSwitchHover(LabelHELP->top(), int(x), int(y));
+    const HoverAt h = helpOrSwitchHover(column_.LabelHELP->top(), int(x), int(y));
     if (h.kind == HoverAt::Hide) {
-        ShapeSELECTION->hide();
+        column_.ShapeSELECTION->hide();
     } else if (h.kind == HoverAt::Show) {
-        ShapeSELECTION->setTop(h.top);
-        ShapeSELECTION->show();
+        column_.ShapeSELECTION->setTop(h.top);
+        column_.ShapeSELECTION->show();
     }
 }
 
-void FormMain::FormMain_FrameTOOLBAR_MouseMove(int, int, double, double) { ShapeSELECTION->hide(); }
+void FormMain::FormMain_FrameTOOLBAR_MouseMove(int, int, double, double) { column_.ShapeSELECTION->hide(); }
 
-void FormMain::Form_MouseMove(int, int, double, double) { ShapeSELECTION->hide(); }
+void FormMain::Form_MouseMove(int, int, double, double) { column_.ShapeSELECTION->hide(); }
 
 // ---------------------------------------------------------------- help label
 
@@ -230,21 +242,22 @@ void FormMain::hideHelpWindow()
 {
     if (!help_ || help_->isHidden())
         return;
-    ShapeSELECTED2->hide();
+    column_.ShapeSELECTED2->hide();
     help_->hide();
-    LabelHELP->setToolTipText(QStringLiteral("click to view help information"));
+    column_.LabelHELP->setToolTipText(QStringLiteral("click to view help information"));
 }
 
 void FormMain::FormMain_LabelHELP_Click()
 {
     if (!help_)
         return;
-    if (!FrameMAIN->isEnabled())
+    if (!work_.FrameMAIN->isEnabled())
         core_->questions().setWorkAreaEnabled(true);
     if (help_->isHidden()) {
-        ShapeSELECTED2->move(0, LabelHELP->top() - 30, ShapeSELECTED2->widthTw(), ShapeSELECTED2->heightTw());
-        ShapeSELECTED2->show();
-        filePanel->FrameFILE->hide();
+        forms::Shape* marker = column_.ShapeSELECTED2;
+        marker->move(0, column_.LabelHELP->top() - 30, marker->widthTw(), marker->heightTw());
+        marker->show();
+        work_.filePanel->FrameFILE->hide();
         core_->helpOpened(); // an open question is dropped unanswered
         clearInfoPanel();
         dockHelpWindow();
@@ -253,12 +266,12 @@ void FormMain::FormMain_LabelHELP_Click()
         help_->activateWindow();
         forms::ActivationTracker::instance().activate(help_.get());
         help_->TextTOPICINPUT->setFocusByCode();
-        LabelHELP->setToolTipText(QStringLiteral("click to hide help information"));
+        column_.LabelHELP->setToolTipText(QStringLiteral("click to hide help information"));
     } else {
         hideHelpWindow(); // either shown or hidden by one click, never both in turn
     }
-    if (filePanel->FrameFILE->isHidden())
-        LineDIVIDE5->show();
+    if (work_.filePanel->FrameFILE->isHidden())
+        column_.LineDIVIDE5->show();
 }
 
 } // namespace mainwin

@@ -49,7 +49,7 @@ void FormMain::renderQuestionPanel()
 {
     const QuestionPanel& q = core_->questions();
     questionBox_->render(q.shown());
-    FrameMAIN->setEnabled(q.workAreaEnabled());
+    work_.FrameMAIN->setEnabled(q.workAreaEnabled());
 }
 
 void FormMain::FormMain_LabelBUTTONINFO_Click(int index) { core_->questions().answer(index); }

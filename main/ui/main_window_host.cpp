@@ -20,14 +20,12 @@ void MainWindowHost::setTitleColor(quint32 bgr)
 
 void MainWindowHost::hideModeMarker()
 {
-    if (main_.ShapeSELECTED2)
-        main_.ShapeSELECTED2->hide();
+    main_.hideModeMarker();
 }
 
 void MainWindowHost::setHelpLabelToolTip(const QString& tip)
 {
-    if (main_.LabelHELP)
-        main_.LabelHELP->setToolTipText(tip);
+    main_.setHelpLabelToolTip(tip);
 }
 
 bool MainWindowHost::mainWindowMinimised() const { return main_.windowStateNow() == WindowState::Minimised; }

@@ -217,7 +217,7 @@ public:
     }
 
     mainwin::FormMain& f() { return *form_; }
-    entry::EntryPanel& entry() { return *form_->entryPanel; }
+    entry::EntryPanel& entry() { return *form_->workArea().entryPanel; }
     citebar::FormTOOLBAR& bar() { return *form_->FormTOOLBAR(); }
     Document& doc() { return doc_; }
     Clipboard& clipboard() { return *clipboard_; }
@@ -298,11 +298,11 @@ public:
     forms::Label* mainButton(const QString& caption)
     {
         for (int i = 1; i <= mainwin::kToolbarButtons; ++i)
-            if (form_->LabelBUTTON(i)->caption().trimmed() == caption)
-                return form_->LabelBUTTON(i);
+            if (form_->toolbarColumn().LabelBUTTON(i)->caption().trimmed() == caption)
+                return form_->toolbarColumn().LabelBUTTON(i);
         std::fprintf(stderr, "no toolbar button \"%s\"\n", qPrintable(caption));
         ok_ = false;
-        return form_->LabelBUTTON(1);
+        return form_->toolbarColumn().LabelBUTTON(1);
     }
 
     // --- the pictures ---
@@ -362,7 +362,7 @@ private:
     // column itself, which takes the buttons' highlight away.
     void leaveToolbarColumn(QWidget* w)
     {
-        QWidget* column = form_->FrameTOOLBAR;
+        QWidget* column = form_->toolbarColumn().FrameTOOLBAR;
         if (w->window() != form_.get() || column->isAncestorOf(w) || w == column)
             return;
         send(column, QEvent::MouseMove, QPoint(column->width() / 2, column->height() - 4), Qt::NoButton, Qt::NoButton);
@@ -461,7 +461,7 @@ void referenceLists(Studio& s)
     for (const Item& item : kEarlierItems)
         enterEarlier(s, item);
     f.clearInfoPanel();
-    s.move(f.FrameMAIN, QPoint(f.FrameMAIN->width() / 2, f.FrameMAIN->height() / 3));
+    s.move(f.workArea().FrameMAIN, QPoint(f.workArea().FrameMAIN->width() / 2, f.workArea().FrameMAIN->height() / 3));
     s.hidePointer();
     s.shootMain(2143);
 
@@ -507,7 +507,7 @@ void referenceLists(Studio& s)
     s.shootMain(2016);
 
     // The referencing format.
-    formatter::StylePicker& styles = *f.stylePicker;
+    formatter::StylePicker& styles = *f.workArea().stylePicker;
     s.click(styles.LabelFORMATDOWN);
     s.shootMain(2018);
     forms::FlexGridView* formats = styles.GridFORMAT;
@@ -584,13 +584,13 @@ void referenceLists(Studio& s)
     // The title as typed: plain, without quotation marks.
     s.move(e.TextARTICLETITLE, QPoint(e.TextARTICLETITLE->width() / 3, e.TextARTICLETITLE->height() - 14));
     s.shootMain(2065);
-    s.focus(f.Grid);
+    s.focus(f.workArea().Grid);
     s.shootMain(2067);
 
     // "click 'add'".
     forms::Label* add = s.mainButton(QStringLiteral("add"));
     s.move(add, QPoint(add->width() / 2, add->height() * 3));
-    s.move(f.FrameTOOLBAR, add->mapTo(f.FrameTOOLBAR, QPoint(add->width() * 3 / 4, add->height() * 2)));
+    s.move(f.toolbarColumn().FrameTOOLBAR, add->mapTo(f.toolbarColumn().FrameTOOLBAR, QPoint(add->width() * 3 / 4, add->height() * 2)));
     s.shootMain(2069);
     s.move(add);
     s.shootMain(2070);
@@ -601,7 +601,7 @@ void referenceLists(Studio& s)
     s.settle(8000);
 
     // A double click on an item shows its details.
-    forms::FlexGridView* grid = f.Grid;
+    forms::FlexGridView* grid = f.workArea().Grid;
     const auto itemRow = [&](const QString& title) {
         for (int r = 1; r < grid->model().rows(); ++r)
             if (grid->model().textMatrix(r, catalogue::mainTitle) == title)
@@ -647,7 +647,7 @@ void referenceLists(Studio& s)
     // "click 'size'".
     s.click(s.mainButton(QStringLiteral("reference")));
     s.settle(8000);
-    forms::Label* size = f.LabelBUTTON(5);
+    forms::Label* size = f.toolbarColumn().LabelBUTTON(5);
     s.move(size);
     s.shootMain(2123);
     for (int n : {2127, 2128, 2129, 2130}) {
@@ -657,13 +657,13 @@ void referenceLists(Studio& s)
     }
 
     // "click 'swap view'".
-    s.move(f.LabelTOOLBARSWAP);
+    s.move(f.toolbarColumn().LabelTOOLBARSWAP);
     s.shootMain(2134);
-    s.click(f.LabelTOOLBARSWAP);
+    s.click(f.toolbarColumn().LabelTOOLBARSWAP);
     s.setPressedLook(true);
     s.shootMain(2135);
     s.settle(8000);
-    s.move(f.FrameMAIN, QPoint(f.FrameMAIN->width() / 2, f.FrameMAIN->height() / 3));
+    s.move(f.workArea().FrameMAIN, QPoint(f.workArea().FrameMAIN->width() / 2, f.workArea().FrameMAIN->height() / 3));
     s.shootMain(2136);
 }
 

@@ -75,14 +75,14 @@ TEST_F(MainWindowTest, PrintingTheReferenceListDeliversItToTheDefaultPrinter)
     f.updateCatalogueStatus();
 
     click(f.titleBar().MAXIMISE); // room for the notes pad beside the list
-    click(f.LabelBUTTON(6));
-    ASSERT_EQ(f.LabelBUTTON(4)->caption(), "print");
-    QTRY_VERIFY(f.TextNOTES->isVisible());
+    click(f.toolbarColumn().LabelBUTTON(6));
+    ASSERT_EQ(f.toolbarColumn().LabelBUTTON(4)->caption(), "print");
+    QTRY_VERIFY(f.workArea().TextNOTES->isVisible());
     // "print" comes on when the focus comes back into the list.
-    click(f.TextNOTES->viewport());
-    click(f.LIST2->viewport());
-    ASSERT_TRUE(f.LabelBUTTON(4)->isEnabled());
-    click(f.LabelBUTTON(4));
+    click(f.workArea().TextNOTES->viewport());
+    click(f.workArea().LIST2->viewport());
+    ASSERT_TRUE(f.toolbarColumn().LabelBUTTON(4)->isEnabled());
+    click(f.toolbarColumn().LabelBUTTON(4));
     ASSERT_EQ(f.pendingAction(), "PRINT");
     click(f.questionBox().LabelBUTTONINFO(1)); // "yes"
     EXPECT_EQ(f.infoPanel().LabelPOSINFOTITLE->caption(), "printing...");

@@ -72,25 +72,25 @@ protected:
 TEST_F(CatalogueWindow, ADoubleClickOnAnItemFillsTheEntryForm)
 {
     FormMain& f = startWithItems();
-    ASSERT_FALSE(f.Grid->isHidden());
-    doubleClick(*f.Grid, 2, 2);
-    EXPECT_EQ(f.entryPanel->ComboMEDIA->text(), QStringLiteral("book - author"));
-    EXPECT_FALSE(f.entryPanel->mediaListOpen());
-    EXPECT_EQ(f.entryPanel->TextLASTNAME(0)->text(), QStringLiteral("Bell"));
-    EXPECT_EQ(f.entryPanel->TextARTICLETITLE->text(), QStringLiteral("Beta"));
+    ASSERT_FALSE(f.workArea().Grid->isHidden());
+    doubleClick(*f.workArea().Grid, 2, 2);
+    EXPECT_EQ(f.workArea().entryPanel->ComboMEDIA->text(), QStringLiteral("book - author"));
+    EXPECT_FALSE(f.workArea().entryPanel->mediaListOpen());
+    EXPECT_EQ(f.workArea().entryPanel->TextLASTNAME(0)->text(), QStringLiteral("Bell"));
+    EXPECT_EQ(f.workArea().entryPanel->TextARTICLETITLE->text(), QStringLiteral("Beta"));
 }
 
 TEST_F(CatalogueWindow, TheListArrowsFollowItsCurrentRow)
 {
     FormMain& f = startWithItems();
-    forms::Label* up = f.entryPanel->LabelSCROLL(21);
-    forms::Label* down = f.entryPanel->LabelSCROLL(22);
+    forms::Label* up = f.workArea().entryPanel->LabelSCROLL(21);
+    forms::Label* down = f.workArea().entryPanel->LabelSCROLL(22);
     const struct {
         int row;
         bool up, down;
     } cases[] = {{1, false, true}, {2, true, true}, {3, true, false}, {1, false, true}};
     for (const auto& c : cases) {
-        f.gridModel->setRow(c.row);
+        f.shared().gridModel->setRow(c.row);
         EXPECT_EQ(up->isEnabled(), c.up) << "row " << c.row;
         EXPECT_EQ(down->isEnabled(), c.down) << "row " << c.row;
     }
@@ -99,45 +99,45 @@ TEST_F(CatalogueWindow, TheListArrowsFollowItsCurrentRow)
 TEST_F(CatalogueWindow, TheListsFocusSwitchesCopyAndPasteOff)
 {
     FormMain& f = startWithItems();
-    ASSERT_TRUE(f.LabelBUTTON(7)->isEnabled());
+    ASSERT_TRUE(f.toolbarColumn().LabelBUTTON(7)->isEnabled());
     f.catalogueList().Grid_GotFocus();
-    EXPECT_FALSE(f.LabelBUTTON(7)->isEnabled());
-    EXPECT_FALSE(f.LabelBUTTON(8)->isEnabled());
+    EXPECT_FALSE(f.toolbarColumn().LabelBUTTON(7)->isEnabled());
+    EXPECT_FALSE(f.toolbarColumn().LabelBUTTON(8)->isEnabled());
     f.catalogueList().Grid_LostFocus();
-    EXPECT_TRUE(f.LabelBUTTON(7)->isEnabled());
-    EXPECT_TRUE(f.LabelBUTTON(8)->isEnabled());
+    EXPECT_TRUE(f.toolbarColumn().LabelBUTTON(7)->isEnabled());
+    EXPECT_TRUE(f.toolbarColumn().LabelBUTTON(8)->isEnabled());
 }
 
 TEST_F(CatalogueWindow, TheWindowsFlagsAreTheCataloguesOwn)
 {
     FormMain& f = start();
     catalogue::CatalogueCommands& c = f.catalogueCommands();
-    f.catalogueChanged = true;
-    f.catalogueName = QStringLiteral("Thesis");
-    f.exitAfterSave = true;
+    f.shared().catalogueChanged = true;
+    f.shared().catalogueName = QStringLiteral("Thesis");
+    f.shared().exitAfterSave = true;
     EXPECT_TRUE(c.catalogueChanged());
     EXPECT_EQ(c.catalogueName(), QStringLiteral("Thesis"));
     EXPECT_TRUE(c.exitAfterSave());
     c.newCatalogue();
-    EXPECT_FALSE(f.catalogueChanged);
-    EXPECT_EQ(f.catalogueName, QStringLiteral("unsaved"));
-    EXPECT_FALSE(f.exitAfterSave);
-    EXPECT_EQ(f.LabelLIST->caption(), catalogueStatusLine(0, QStringLiteral("unsaved")));
+    EXPECT_FALSE(f.shared().catalogueChanged);
+    EXPECT_EQ(f.shared().catalogueName, QStringLiteral("unsaved"));
+    EXPECT_FALSE(f.shared().exitAfterSave);
+    EXPECT_EQ(f.workArea().LabelLIST->caption(), catalogueStatusLine(0, QStringLiteral("unsaved")));
 }
 
 TEST_F(CatalogueWindow, ASaveAskedForOnTheWayOutEndsTheProgramFromTheFilePanel)
 {
     FormMain& f = startWithItems();
-    f.catalogueChanged = true;
-    f.TextNOTES->setText(QStringLiteral("last words"));
+    f.shared().catalogueChanged = true;
+    f.workArea().TextNOTES->setText(QStringLiteral("last words"));
     QTest::mouseClick(f.titleBar().LabelCLOSE, Qt::LeftButton);
     ASSERT_EQ(f.pendingAction(), QStringLiteral("EXIT"));
     QTest::mouseClick(f.questionBox().LabelBUTTONINFO(1), Qt::LeftButton); // "yes": the catalogue has no name yet
-    ASSERT_TRUE(f.filePanel->shown());
+    ASSERT_TRUE(f.workArea().filePanel->shown());
     EXPECT_EQ(endCalls, 0);
 
-    QTest::keyClicks(f.filePanel->TextFILEMEDIA, QStringLiteral("Final"));
-    QTest::keyClick(f.filePanel->TextFILEMEDIA, Qt::Key_Return);
+    QTest::keyClicks(f.workArea().filePanel->TextFILEMEDIA, QStringLiteral("Final"));
+    QTest::keyClick(f.workArea().filePanel->TextFILEMEDIA, Qt::Key_Return);
     EXPECT_EQ(endCalls, 1);
     EXPECT_TRUE(readFile(catalogue::kNotesFileName).contains("last words"));
     const catalogue::OpenedCatalogue saved = catalogue::openCatalogueFile(
@@ -151,7 +151,7 @@ TEST_F(CatalogueWindow, TheFilePanelStartsOnTheCatalogueFolderAndItsVolume)
     const QString folder = dir.file(catalogue::kCatalogueFolderName);
     ASSERT_TRUE(QDir().mkpath(QDir(folder).filePath(QStringLiteral("course"))));
     FormMain& f = start();
-    catalogue::FilePanel& p = *f.filePanel;
+    catalogue::FilePanel& p = *f.workArea().filePanel;
     EXPECT_EQ(p.DriveMEDIA->drive(), dir.path());
     EXPECT_EQ(p.DirMEDIA->path(), folder);
     EXPECT_EQ(p.DirMEDIA->list(0), dir.path());
@@ -166,8 +166,8 @@ TEST_F(CatalogueWindow, ASavedFileCarriesTheProgramsOwnVersion)
     setUpApplication(); // as main() does before the window
     FormMain& f = startWithItems();
     f.showFilePanelForName();
-    f.filePanel->setNameText(QStringLiteral("Versioned"));
-    QTest::keyClick(f.filePanel->TextFILEMEDIA, Qt::Key_Return);
+    f.workArea().filePanel->setNameText(QStringLiteral("Versioned"));
+    QTest::keyClick(f.workArea().filePanel->TextFILEMEDIA, Qt::Key_Return);
     QFile file(catalogue::catalogueFilePath(dir.file(catalogue::kCatalogueFolderName), QStringLiteral("Versioned")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray header = file.readLine();

@@ -47,7 +47,7 @@ protected:
         FormMain& f = start();
         f.setCatalogueRecords({book(QStringLiteral("Smith"), QStringLiteral("first book"), QStringLiteral("2004"))});
         f.updateCatalogueStatus();
-        EXPECT_EQ(f.LabelBUTTON(5)->caption().trimmed(), QStringLiteral("cite"));
+        EXPECT_EQ(f.toolbarColumn().LabelBUTTON(5)->caption().trimmed(), QStringLiteral("cite"));
         f.FormMain_LabelBUTTON_MouseUp(5, 1, 0, 100, 100);
         citebar::FormTOOLBAR& bar = *f.FormTOOLBAR();
         forms::ActivationTracker::instance().activate(&bar);
@@ -87,22 +87,22 @@ TEST_F(CiteWindow, ACitationGoesToTheClipboardAsPlainText)
     press(bar, 1); // cite
     EXPECT_EQ(clipboard->plain, QStringLiteral("(Smith, 2004)"));
     EXPECT_TRUE(clipboard->rich.isEmpty());
-    EXPECT_EQ(form->gridModel->textMatrix(1, catalogue::checkMark), catalogue::kTick); // only read
+    EXPECT_EQ(form->shared().gridModel->textMatrix(1, catalogue::checkMark), catalogue::kTick); // only read
 }
 
 TEST_F(CiteWindow, HelpDocksTheHelpWindowAndTheButtonsBringTheMainWindowBack)
 {
     citebar::FormTOOLBAR& bar = cite();
     FormMain& f = *form;
-    const QString helpTip = f.LabelHELP->toolTipText();
+    const QString helpTip = f.toolbarColumn().LabelHELP->toolTipText();
     press(bar, 6); // help
     EXPECT_TRUE(f.isVisible());
     ASSERT_TRUE(f.FormHELP()->isVisible());
     EXPECT_EQ(f.FormHELP()->helpTopic, QStringLiteral("cite toolbar"));
-    EXPECT_TRUE(f.ShapeSELECTED2->shown());
-    EXPECT_EQ(f.ShapeSELECTED2->top(), f.LabelHELP->top() - 30);
-    EXPECT_TRUE(f.filePanel->FrameFILE->isHidden());
-    EXPECT_EQ(f.LabelHELP->toolTipText(), helpTip); // unlike the help label's own click
+    EXPECT_TRUE(f.toolbarColumn().ShapeSELECTED2->shown());
+    EXPECT_EQ(f.toolbarColumn().ShapeSELECTED2->top(), f.toolbarColumn().LabelHELP->top() - 30);
+    EXPECT_TRUE(f.workArea().filePanel->FrameFILE->isHidden());
+    EXPECT_EQ(f.toolbarColumn().LabelHELP->toolTipText(), helpTip); // unlike the help label's own click
 
     f.hide();
     press(bar, 5); // back to the main window

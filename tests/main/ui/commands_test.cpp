@@ -75,10 +75,10 @@ protected:
         QMouseEvent ev(type, p, l->mapToGlobal(p), Qt::LeftButton, held, Qt::NoModifier);
         QApplication::sendEvent(l, &ev);
     }
-    void release(FormMain& f, int index) { QTest::mouseClick(f.LabelBUTTON(index), Qt::LeftButton); }
+    void release(FormMain& f, int index) { QTest::mouseClick(f.toolbarColumn().LabelBUTTON(index), Qt::LeftButton); }
     void doubleClick(FormMain& f, int index)
     {
-        forms::Label* l = f.LabelBUTTON(index);
+        forms::Label* l = f.toolbarColumn().LabelBUTTON(index);
         send(l, QEvent::MouseButtonPress);
         send(l, QEvent::MouseButtonRelease);
         send(l, QEvent::MouseButtonDblClick);
@@ -88,13 +88,13 @@ protected:
     int button(FormMain& f, const QString& caption)
     {
         for (int i = 1; i <= kToolbarButtons; ++i)
-            if (f.LabelBUTTON(i)->caption() == caption)
+            if (f.toolbarColumn().LabelBUTTON(i)->caption() == caption)
                 return i;
         ADD_FAILURE() << "no button " << caption.toStdString();
         return 1;
     }
     void press(FormMain& f, const QString& caption) { release(f, button(f, caption)); }
-    void swap(FormMain& f) { QTest::mouseClick(f.LabelTOOLBARSWAP, Qt::LeftButton); }
+    void swap(FormMain& f) { QTest::mouseClick(f.toolbarColumn().LabelTOOLBARSWAP, Qt::LeftButton); }
 
     QString noticeTitle(FormMain& f) { return f.infoPanel().LabelPOSINFOTITLE->caption(); }
     QString noticeText(FormMain& f) { return f.infoPanel().LabelPOSINFO->caption(); }
@@ -102,21 +102,21 @@ protected:
     {
         QStringList out;
         for (int i = 1; i <= kToolbarButtons; ++i)
-            out << f.LabelBUTTON(i)->caption();
+            out << f.toolbarColumn().LabelBUTTON(i)->caption();
         return out;
     }
     QString enabled(FormMain& f)
     {
         QString out;
         for (int i = 1; i <= kToolbarButtons; ++i)
-            out += f.LabelBUTTON(i)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+            out += f.toolbarColumn().LabelBUTTON(i)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
         return out;
     }
-    std::vector<QString> row(FormMain& f, int r) { return f.gridModel->rowCells(r); }
+    std::vector<QString> row(FormMain& f, int r) { return f.shared().gridModel->rowCells(r); }
 
     void typeEntry(FormMain& f, const QString& type)
     {
-        entry::EntryPanel& e = *f.entryPanel;
+        entry::EntryPanel& e = *f.workArea().entryPanel;
         e.ComboMEDIA->setText(type);
         e.TextLASTNAME(0)->setText(QStringLiteral("Vendrel"));
         e.TextFIRSTNAME(0)->setText(QStringLiteral("Gail"));
@@ -134,9 +134,9 @@ protected:
 TEST_F(CommandsTest, DispatchByExactCaption)
 {
     FormMain& f = startActive({item("One", "Alpha")});
-    f.TextNOTES->show();
-    f.TextNOTES->setText(QStringLiteral("notes text"));
-    f.LIST2->setText(QStringLiteral("list text"));
+    f.workArea().TextNOTES->show();
+    f.workArea().TextNOTES->setText(QStringLiteral("notes text"));
+    f.workArea().LIST2->setText(QStringLiteral("list text"));
 
     struct Case {
         const char* caption;
@@ -150,13 +150,13 @@ TEST_F(CommandsTest, DispatchByExactCaption)
     };
     for (const Case& k : cases) {
         clipboard->plain = QStringLiteral("untouched");
-        f.LIST2->setSelStart(0);
-        f.LIST2->setSelLength(4);
-        f.TextNOTES->setFocus(Qt::OtherFocusReason);
-        f.TextNOTES->setSelStart(0);
-        f.TextNOTES->setSelLength(5);
-        f.LabelBUTTON(7)->setCaption(QString::fromUtf8(k.caption));
-        f.LabelBUTTON(7)->setEnabled(true);
+        f.workArea().LIST2->setSelStart(0);
+        f.workArea().LIST2->setSelLength(4);
+        f.workArea().TextNOTES->setFocus(Qt::OtherFocusReason);
+        f.workArea().TextNOTES->setSelStart(0);
+        f.workArea().TextNOTES->setSelLength(5);
+        f.toolbarColumn().LabelBUTTON(7)->setCaption(QString::fromUtf8(k.caption));
+        f.toolbarColumn().LabelBUTTON(7)->setEnabled(true);
         release(f, 7);
         EXPECT_EQ(clipboard->plain, QString::fromUtf8(k.clipboardAfter ? k.clipboardAfter : "untouched")) << k.caption;
     }
@@ -165,12 +165,12 @@ TEST_F(CommandsTest, DispatchByExactCaption)
     for (const char* caption : {"paste ", "paste"}) {
         clipboard->plain = QStringLiteral("P");
         clipboard->rich.clear();
-        f.TextNOTES->setText(QStringLiteral("ab"));
-        f.TextNOTES->setFocus(Qt::OtherFocusReason);
-        f.TextNOTES->setSelStart(1);
-        f.LabelBUTTON(8)->setCaption(QString::fromUtf8(caption));
+        f.workArea().TextNOTES->setText(QStringLiteral("ab"));
+        f.workArea().TextNOTES->setFocus(Qt::OtherFocusReason);
+        f.workArea().TextNOTES->setSelStart(1);
+        f.toolbarColumn().LabelBUTTON(8)->setCaption(QString::fromUtf8(caption));
         release(f, 8);
-        EXPECT_EQ(f.TextNOTES->text(), "aPb") << caption;
+        EXPECT_EQ(f.workArea().TextNOTES->text(), "aPb") << caption;
     }
 }
 
@@ -191,23 +191,23 @@ TEST_F(CommandsTest, AddStoresTheShownBoxesWithTheDerivedListFields)
     EXPECT_EQ(r[c::mainTitle], "A guide to citing sources in the humanities, part two");
     EXPECT_EQ(r[c::secondaryTitle], ""); // no container title for a book
     EXPECT_EQ(r[c::place], "London");
-    EXPECT_EQ(f.gridModel->cellFontName(1, 0).toLower(), "marlett");
+    EXPECT_EQ(f.shared().gridModel->cellFontName(1, 0).toLower(), "marlett");
 
     EXPECT_EQ(noticeTitle(f), "information");
     EXPECT_EQ(noticeText(f), "'A guide to citing sources in the humanities, part two', book - author added to "
                              "resource catalogue.");
-    EXPECT_TRUE(f.catalogueChanged);
-    EXPECT_EQ(f.LabelLIST->caption(), "1 media item in 'unsaved' media resource catalogue");
-    EXPECT_EQ(f.gridModel->row(), 1);
-    EXPECT_EQ(f.gridModel->col(), 1);
-    EXPECT_EQ(f.gridModel->colSel(), 4);
+    EXPECT_TRUE(f.shared().catalogueChanged);
+    EXPECT_EQ(f.workArea().LabelLIST->caption(), "1 media item in 'unsaved' media resource catalogue");
+    EXPECT_EQ(f.shared().gridModel->row(), 1);
+    EXPECT_EQ(f.shared().gridModel->col(), 1);
+    EXPECT_EQ(f.shared().gridModel->colSel(), 4);
     EXPECT_EQ(enabled(f), "11111111");
-    EXPECT_FALSE(f.Grid->isHidden());
+    EXPECT_FALSE(f.workArea().Grid->isHidden());
 
     // The form keeps its content: the same item again.
     press(f, QStringLiteral("add"));
     EXPECT_EQ(f.itemCount(), 2);
-    EXPECT_EQ(f.LabelLIST->caption(), "2 media items in 'unsaved' media resource catalogue");
+    EXPECT_EQ(f.workArea().LabelLIST->caption(), "2 media items in 'unsaved' media resource catalogue");
 }
 
 TEST_F(CommandsTest, AddOfATypeWithoutAuthorsAndAnIncompleteEntry)
@@ -222,9 +222,9 @@ TEST_F(CommandsTest, AddOfATypeWithoutAuthorsAndAnIncompleteEntry)
     EXPECT_EQ(r[c::sortKey], "A guide to citing sources in the humanities, part two");
     EXPECT_EQ(noticeTitle(f), "information");
 
-    f.entryPanel->ComboMEDIA->setText(QStringLiteral("journal article"));
-    f.entryPanel->TextJOURNALTITLE->setText(QString());
-    f.entryPanel->TextPUBDATE->setText(QStringLiteral("   ")); // blanks count as filled
+    f.workArea().entryPanel->ComboMEDIA->setText(QStringLiteral("journal article"));
+    f.workArea().entryPanel->TextJOURNALTITLE->setText(QString());
+    f.workArea().entryPanel->TextPUBDATE->setText(QStringLiteral("   ")); // blanks count as filled
     press(f, QStringLiteral("add"));
     EXPECT_EQ(f.itemCount(), 2);
     EXPECT_EQ(noticeTitle(f), "attention");
@@ -235,25 +235,25 @@ TEST_F(CommandsTest, AddOfATypeWithoutAuthorsAndAnIncompleteEntry)
 TEST_F(CommandsTest, DeleteAndNew)
 {
     FormMain& f = startActive({item("One", "A"), item("Two", "B"), item("Three", "C")});
-    f.gridModel->setCurrentCell(1, 1);
-    f.gridModel->setRowSel(2);
+    f.shared().gridModel->setCurrentCell(1, 1);
+    f.shared().gridModel->setRowSel(2);
     press(f, QStringLiteral("delete"));
     EXPECT_EQ(f.itemCount(), 2);
     EXPECT_EQ(row(f, 2)[c::mainTitle], "Three");
     EXPECT_EQ(noticeText(f), "media resource deleted from media resource catalogue.");
-    EXPECT_TRUE(f.catalogueChanged);
+    EXPECT_TRUE(f.shared().catalogueChanged);
     press(f, QStringLiteral("delete"));
     press(f, QStringLiteral("delete"));
     EXPECT_EQ(f.itemCount(), 0);
-    EXPECT_TRUE(f.Grid->isHidden());
-    EXPECT_EQ(f.LabelLIST->caption(), "0 media items in 'unsaved' media resource catalogue");
+    EXPECT_TRUE(f.workArea().Grid->isHidden());
+    EXPECT_EQ(f.workArea().LabelLIST->caption(), "0 media items in 'unsaved' media resource catalogue");
     EXPECT_EQ(enabled(f), "11100011"); // delete, cite and reference off
 
     typeEntry(f, QStringLiteral("book - author"));
     press(f, QStringLiteral("new"));
-    EXPECT_EQ(f.entryPanel->TextLASTNAME(0)->text(), "");
-    EXPECT_EQ(f.entryPanel->TextARTICLETITLE->text(), "");
-    EXPECT_EQ(f.entryPanel->ComboMEDIA->text(), "book - author");
+    EXPECT_EQ(f.workArea().entryPanel->TextLASTNAME(0)->text(), "");
+    EXPECT_EQ(f.workArea().entryPanel->TextARTICLETITLE->text(), "");
+    EXPECT_EQ(f.workArea().entryPanel->ComboMEDIA->text(), "book - author");
     EXPECT_EQ(noticeTitle(f), "information  ");
 }
 
@@ -261,7 +261,7 @@ TEST_F(CommandsTest, DeleteAndNew)
 TEST_F(CommandsTest, TheReleaseAfterADoubleClickLeavesTheQuestionAlone)
 {
     FormMain& f = startActive({item("One", "A"), item("Two", "B"), item("Three", "C")});
-    f.gridModel->setCurrentCell(1, 1);
+    f.shared().gridModel->setCurrentCell(1, 1);
     doubleClick(f, button(f, QStringLiteral("delete")));
     EXPECT_EQ(f.itemCount(), 2); // the first release only
     EXPECT_TRUE(f.core().questions().shown());
@@ -275,7 +275,7 @@ TEST_F(CommandsTest, TheReleaseAfterADoubleClickLeavesTheQuestionAlone)
 
     // Without changes a double click on "new" makes a new catalogue and keeps its notice.
     f.FormMain_LabelBUTTONINFO_Click(2); // "no": the new catalogue, changes dropped
-    EXPECT_FALSE(f.catalogueChanged);
+    EXPECT_FALSE(f.shared().catalogueChanged);
     doubleClick(f, button(f, QStringLiteral("new")));
     EXPECT_EQ(noticeTitle(f), "information ");
 }
@@ -283,33 +283,33 @@ TEST_F(CommandsTest, TheReleaseAfterADoubleClickLeavesTheQuestionAlone)
 TEST_F(CommandsTest, ReferenceBuildsTheSortedListAndSwitchesView)
 {
     FormMain& f = startActive({item("Zeta", "beta"), item("Eta", "Beta"), item("Theta", "alpha", false)});
-    f.TextFORMAT->setText(QStringLiteral("harvard"));
+    f.workArea().TextFORMAT->setText(QStringLiteral("harvard"));
     press(f, QStringLiteral("reference"));
 
-    const QString text = f.LIST2->text();
+    const QString text = f.workArea().LIST2->text();
     EXPECT_TRUE(text.startsWith("References\r\n\r\nBETA, A. (2004) ")) << text.toStdString();
     EXPECT_LT(text.indexOf("Eta"), text.indexOf("Zeta"));
     EXPECT_FALSE(text.contains("Theta"));
-    EXPECT_EQ(formatter_test::tagged(f.LIST2->richText()), formatter_test::tagged(f.LIST));
+    EXPECT_EQ(formatter_test::tagged(f.workArea().LIST2->richText()), formatter_test::tagged(f.shared().LIST));
     // The catalogue keeps the new order and is not marked as changed.
     EXPECT_EQ(row(f, 1)[c::sortKey], "Beta");
     EXPECT_EQ(row(f, 3)[c::sortKey], "beta");
-    EXPECT_FALSE(f.catalogueChanged);
-    EXPECT_FALSE(f.Grid->isHidden());
+    EXPECT_FALSE(f.shared().catalogueChanged);
+    EXPECT_FALSE(f.workArea().Grid->isHidden());
 
     EXPECT_EQ(f.toolbarView(), "swap view\r\nreference");
     EXPECT_EQ(noticeTitle(f), "complete");
     EXPECT_EQ(noticeText(f), "harvard reference list has been created from selected media items.");
     // The list took the focus while the switch still read "media": only
     // "select all", "copy " and the size button are on.
-    EXPECT_EQ(QApplication::focusWidget(), f.LIST2);
+    EXPECT_EQ(QApplication::focusWidget(), f.workArea().LIST2);
     EXPECT_EQ(enabled(f), "11001000");
-    f.TextNOTES->show();
-    f.TextNOTES->setFocus(Qt::OtherFocusReason);
+    f.workArea().TextNOTES->show();
+    f.workArea().TextNOTES->setFocus(Qt::OtherFocusReason);
     EXPECT_EQ(enabled(f), "11101000");
     // Clicking into the list again: "paste " off, "print" on for a list with text.
-    QTest::mouseClick(f.LIST2->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
-    EXPECT_EQ(QApplication::focusWidget(), f.LIST2);
+    QTest::mouseClick(f.workArea().LIST2->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_EQ(QApplication::focusWidget(), f.workArea().LIST2);
     EXPECT_EQ(enabled(f), "11011000");
 }
 
@@ -317,43 +317,43 @@ TEST_F(CommandsTest, CopyThenPasteKeepsTheListsFormattingOnlyFromTheList)
 {
     FormMain& f = startActive({item("Guide", "Vendrel")});
     press(f, QStringLiteral("reference"));
-    f.TextNOTES->show();
+    f.workArea().TextNOTES->show();
 
     press(f, QStringLiteral("select all"));
     press(f, QStringLiteral("copy "));
-    EXPECT_TRUE(f.copiedFromReferenceList);
-    EXPECT_EQ(clipboard->plain, f.LIST2->text());
+    EXPECT_TRUE(f.shared().copiedFromReferenceList);
+    EXPECT_EQ(clipboard->plain, f.workArea().LIST2->text());
     EXPECT_FALSE(clipboard->rich.isEmpty());
-    EXPECT_EQ(f.LIST2->selLength(), 0);
+    EXPECT_EQ(f.workArea().LIST2->selLength(), 0);
 
-    f.TextNOTES->setFocus(Qt::OtherFocusReason);
+    f.workArea().TextNOTES->setFocus(Qt::OtherFocusReason);
     press(f, QStringLiteral("paste "));
-    EXPECT_EQ(formatter_test::tagged(f.TextNOTES->richText()), formatter_test::tagged(f.LIST));
+    EXPECT_EQ(formatter_test::tagged(f.workArea().TextNOTES->richText()), formatter_test::tagged(f.shared().LIST));
 
     // A copy while the notes pad has the focus: plain text from then on.
-    f.TextNOTES->setText(QString());
-    f.LIST2->selectAll();
+    f.workArea().TextNOTES->setText(QString());
+    f.workArea().LIST2->selectAll();
     press(f, QStringLiteral("copy "));
-    EXPECT_FALSE(f.copiedFromReferenceList);
+    EXPECT_FALSE(f.shared().copiedFromReferenceList);
     press(f, QStringLiteral("paste "));
-    EXPECT_EQ(f.TextNOTES->text(), f.LIST2->text());
-    EXPECT_FALSE(formatter_test::tagged(f.TextNOTES->richText()).contains("<i>"));
+    EXPECT_EQ(f.workArea().TextNOTES->text(), f.workArea().LIST2->text());
+    EXPECT_FALSE(formatter_test::tagged(f.workArea().TextNOTES->richText()).contains("<i>"));
 
     // After a copy from the list, a clipboard without RTF gives plain text.
-    f.LIST2->setFocus(Qt::OtherFocusReason);
+    f.workArea().LIST2->setFocus(Qt::OtherFocusReason);
     press(f, QStringLiteral("copy "));
     clipboard->rich.clear();
     clipboard->plain = QStringLiteral("plain");
-    f.TextNOTES->setText(QString());
-    f.TextNOTES->setFocus(Qt::OtherFocusReason);
+    f.workArea().TextNOTES->setText(QString());
+    f.workArea().TextNOTES->setFocus(Qt::OtherFocusReason);
     press(f, QStringLiteral("paste "));
-    EXPECT_EQ(f.TextNOTES->text(), "plain");
+    EXPECT_EQ(f.workArea().TextNOTES->text(), "plain");
 
     // A read-only box takes nothing.
     swap(f);
-    f.TextFORMAT->setFocus(Qt::OtherFocusReason);
+    f.workArea().TextFORMAT->setFocus(Qt::OtherFocusReason);
     press(f, QStringLiteral("paste"));
-    EXPECT_EQ(f.TextFORMAT->text(), "apa");
+    EXPECT_EQ(f.workArea().TextFORMAT->text(), "apa");
 }
 
 TEST_F(CommandsTest, SelectAllCoversTheWholeListAndCopyTakesAllOfIt)
@@ -361,34 +361,34 @@ TEST_F(CommandsTest, SelectAllCoversTheWholeListAndCopyTakesAllOfIt)
     FormMain& f = startActive(manyItems(60));
     press(f, QStringLiteral("reference"));
     QApplication::processEvents();
-    QScrollBar* bar = f.LIST2->verticalScrollBar();
+    QScrollBar* bar = f.workArea().LIST2->verticalScrollBar();
     bar->setValue(bar->maximum() / 2);
 
     press(f, QStringLiteral("select all"));
     QApplication::processEvents();
-    const int length = f.LIST2->richText().length();
-    EXPECT_EQ(f.LIST2->selStart(), 0);
-    EXPECT_EQ(f.LIST2->selLength(), length);
-    EXPECT_EQ(f.LIST2->selText(), f.LIST2->text());
-    const QTextCursor shown = f.LIST2->textCursor(); // what the user sees selected
+    const int length = f.workArea().LIST2->richText().length();
+    EXPECT_EQ(f.workArea().LIST2->selStart(), 0);
+    EXPECT_EQ(f.workArea().LIST2->selLength(), length);
+    EXPECT_EQ(f.workArea().LIST2->selText(), f.workArea().LIST2->text());
+    const QTextCursor shown = f.workArea().LIST2->textCursor(); // what the user sees selected
     EXPECT_EQ(shown.selectionStart(), 0);
-    EXPECT_EQ(shown.selectionEnd(), f.LIST2->document()->characterCount() - 1);
+    EXPECT_EQ(shown.selectionEnd(), f.workArea().LIST2->document()->characterCount() - 1);
 
     press(f, QStringLiteral("copy "));
     QApplication::processEvents();
     // The whole list with its formats, as the view shows it (in 8 points).
-    text::RichText whole = f.LIST2->richText();
+    text::RichText whole = f.workArea().LIST2->richText();
     whole.selectAll();
     EXPECT_EQ(clipboard->rich, whole.selectedRtf());
-    EXPECT_EQ(clipboard->plain, f.LIST2->text());
+    EXPECT_EQ(clipboard->plain, f.workArea().LIST2->text());
     text::RichText back;
     back.setRtf(clipboard->rich);
-    EXPECT_EQ(formatter_test::tagged(back), formatter_test::tagged(f.LIST2->richText()));
+    EXPECT_EQ(formatter_test::tagged(back), formatter_test::tagged(f.workArea().LIST2->richText()));
     EXPECT_EQ(back.selFontSize(), std::optional<double>(8));
     // The caret goes back to the start; the view stays where the user left it.
-    EXPECT_EQ(f.LIST2->selLength(), 0);
-    EXPECT_EQ(f.LIST2->textCursor().position(), 0);
-    EXPECT_FALSE(f.LIST2->textCursor().hasSelection());
+    EXPECT_EQ(f.workArea().LIST2->selLength(), 0);
+    EXPECT_EQ(f.workArea().LIST2->textCursor().position(), 0);
+    EXPECT_FALSE(f.workArea().LIST2->textCursor().hasSelection());
     EXPECT_EQ(bar->value(), bar->maximum() / 2);
 }
 
@@ -397,30 +397,30 @@ TEST_F(CommandsTest, ReferenceOpensTheNewListAtItsTopWhereverTheOldOneWasScrolle
     FormMain& f = startActive(manyItems(60));
     press(f, QStringLiteral("reference"));
     QApplication::processEvents();
-    QScrollBar* bar = f.LIST2->verticalScrollBar();
+    QScrollBar* bar = f.workArea().LIST2->verticalScrollBar();
     ASSERT_GT(bar->maximum(), 0);
     bar->setValue(bar->maximum() / 2);
     swap(f);
 
-    f.gridModel->setRow(1);
+    f.shared().gridModel->setRow(1);
     press(f, QStringLiteral("reference"));
     QApplication::processEvents();
     EXPECT_EQ(bar->value(), 0);
-    const QTextCursor top = f.LIST2->cursorForPosition(QPoint(4, 4));
+    const QTextCursor top = f.workArea().LIST2->cursorForPosition(QPoint(4, 4));
     EXPECT_EQ(top.blockNumber(), 0);
-    EXPECT_EQ(f.LIST2->selStart(), 0);
-    EXPECT_EQ(f.LIST2->textCursor().position(), 0);
+    EXPECT_EQ(f.workArea().LIST2->selStart(), 0);
+    EXPECT_EQ(f.workArea().LIST2->textCursor().position(), 0);
 
     // The catalogue ends on its last row, columns 1 to 4, and its own scroll
     // bar, thumb and arrows show that row.
-    const int last = f.gridModel->rows() - 1;
-    EXPECT_EQ(f.gridModel->row(), last);
-    EXPECT_EQ(f.gridModel->col(), 1);
-    EXPECT_EQ(f.gridModel->colSel(), 4);
-    EXPECT_FALSE(f.FrameSCROLL2->isHidden());
-    EXPECT_EQ(f.ShapeSCROLLBOX2->top(), f.core().layout().Grid.height - f.ShapeSCROLLBOX2->heightTw());
-    EXPECT_TRUE(f.entryPanel->LabelSCROLL(21)->isEnabled());
-    EXPECT_FALSE(f.entryPanel->LabelSCROLL(22)->isEnabled());
+    const int last = f.shared().gridModel->rows() - 1;
+    EXPECT_EQ(f.shared().gridModel->row(), last);
+    EXPECT_EQ(f.shared().gridModel->col(), 1);
+    EXPECT_EQ(f.shared().gridModel->colSel(), 4);
+    EXPECT_FALSE(f.workArea().FrameSCROLL2->isHidden());
+    EXPECT_EQ(f.workArea().ShapeSCROLLBOX2->top(), f.core().layout().Grid.height - f.workArea().ShapeSCROLLBOX2->heightTw());
+    EXPECT_TRUE(f.workArea().entryPanel->LabelSCROLL(21)->isEnabled());
+    EXPECT_FALSE(f.workArea().entryPanel->LabelSCROLL(22)->isEnabled());
 }
 
 TEST_F(CommandsTest, PrintsTheSelectionOrTheWholeListAndSaysWhenItFailed)
@@ -430,9 +430,9 @@ TEST_F(CommandsTest, PrintsTheSelectionOrTheWholeListAndSaysWhenItFailed)
     f.setCatalogueRecords({item("Guide", "Vendrel")});
     f.updateCatalogueStatus();
     press(f, QStringLiteral("reference"));
-    f.TextNOTES->show();
-    f.TextNOTES->setFocus(Qt::OtherFocusReason);
-    f.LIST2->setFocus(Qt::OtherFocusReason); // "print" is on from here
+    f.workArea().TextNOTES->show();
+    f.workArea().TextNOTES->setFocus(Qt::OtherFocusReason);
+    f.workArea().LIST2->setFocus(Qt::OtherFocusReason); // "print" is on from here
 
     press(f, QStringLiteral("print"));
     EXPECT_EQ(f.pendingAction(), "PRINT");
@@ -442,8 +442,8 @@ TEST_F(CommandsTest, PrintsTheSelectionOrTheWholeListAndSaysWhenItFailed)
     EXPECT_TRUE(printer->printed[0].startsWith("References"));
     EXPECT_EQ(noticeTitle(f), "printing...");
 
-    f.LIST2->setSelStart(0);
-    f.LIST2->setSelLength(10);
+    f.workArea().LIST2->setSelStart(0);
+    f.workArea().LIST2->setSelLength(10);
     f.printReferenceList();
     EXPECT_EQ(printer->printed.last(), "References");
 
@@ -472,14 +472,14 @@ TEST_F(CommandsTest, SizeButtonCyclesBothLists)
 {
     FormMain& f = startActive({item("Guide", "Vendrel")});
     press(f, QStringLiteral("reference"));
-    EXPECT_EQ(f.LabelBUTTON(5)->caption(), "size |");
+    EXPECT_EQ(f.toolbarColumn().LabelBUTTON(5)->caption(), "size |");
     const std::pair<const char*, double> cycle[] = {
         {"size | |", 10}, {"size | | |", 11}, {"size | | | |", 12}, {"size | | | | |", 14}, {"size |", 8}};
     for (const auto& [caption, points] : cycle) {
         release(f, 5);
-        EXPECT_EQ(f.LabelBUTTON(5)->caption(), caption);
-        EXPECT_EQ(f.LIST2->selLength(), 0);
-        text::RichText l2 = f.LIST2->richText(), l = f.LIST;
+        EXPECT_EQ(f.toolbarColumn().LabelBUTTON(5)->caption(), caption);
+        EXPECT_EQ(f.workArea().LIST2->selLength(), 0);
+        text::RichText l2 = f.workArea().LIST2->richText(), l = f.shared().LIST;
         l2.selectAll();
         l.selectAll();
         EXPECT_EQ(l2.selFontSize(), points);
@@ -491,7 +491,7 @@ TEST_F(CommandsTest, SizeButtonCyclesBothLists)
     release(f, 5); // 12 points
     swap(f);
     swap(f);
-    EXPECT_EQ(f.LabelBUTTON(5)->caption(), "size | | | |");
+    EXPECT_EQ(f.toolbarColumn().LabelBUTTON(5)->caption(), "size | | | |");
 }
 
 TEST_F(CommandsTest, ViewsCaptionsAndEnablingByItemCount)
@@ -513,23 +513,23 @@ TEST_F(CommandsTest, ViewsCaptionsAndEnablingByItemCount)
         EXPECT_EQ(f.toolbarView(), "swap view\r\nmedia");
         EXPECT_EQ(captions(f), media);
         EXPECT_EQ(enabled(f), k.enabled) << k.items;
-        EXPECT_EQ(f.LabelLIST->caption(), k.status);
+        EXPECT_EQ(f.workArea().LabelLIST->caption(), k.status);
 
         swap(f);
         EXPECT_EQ(f.toolbarView(), "swap view\r\nreference");
         EXPECT_EQ(captions(f), (QStringList{"select all", "copy ", "paste ", "print", "size |", "", "", ""}));
         EXPECT_EQ(enabled(f), "11001000") << k.items; // an empty list: nothing to print
-        EXPECT_FALSE(f.LIST2->isHidden());
+        EXPECT_FALSE(f.workArea().LIST2->isHidden());
 
-        f.entryPanel->ComboMEDIA->setText(QStringLiteral("journal article"));
+        f.workArea().entryPanel->ComboMEDIA->setText(QStringLiteral("journal article"));
         swap(f);
         EXPECT_EQ(captions(f), media);
-        EXPECT_EQ(f.LabelBUTTON(3)->toolTipText(), "click to add the journal article to the media resource catalogue");
-        EXPECT_TRUE(f.LIST2->isHidden());
+        EXPECT_EQ(f.toolbarColumn().LabelBUTTON(3)->toolTipText(), "click to add the journal article to the media resource catalogue");
+        EXPECT_TRUE(f.workArea().LIST2->isHidden());
         // A change of type in the media view keeps its tooltip through later commands.
-        f.entryPanel->ComboMEDIA->setText(QStringLiteral("motion picture"));
+        f.workArea().entryPanel->ComboMEDIA->setText(QStringLiteral("motion picture"));
         press(f, QStringLiteral("new"));
-        EXPECT_EQ(f.LabelBUTTON(3)->toolTipText(), "click to add the motion picture to the media resource catalogue");
+        EXPECT_EQ(f.toolbarColumn().LabelBUTTON(3)->toolTipText(), "click to add the motion picture to the media resource catalogue");
         form.reset();
     }
 }

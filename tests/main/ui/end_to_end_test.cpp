@@ -43,7 +43,7 @@ protected:
     int buttonCaptioned(FormMain& f, const QString& caption)
     {
         for (int i = 1; i <= kToolbarButtons; ++i)
-            if (f.LabelBUTTON(i)->caption().trimmed() == caption)
+            if (f.toolbarColumn().LabelBUTTON(i)->caption().trimmed() == caption)
                 return i;
         ADD_FAILURE() << "no button " << caption.toStdString();
         return 1;
@@ -53,43 +53,43 @@ protected:
 TEST_F(EndToEnd, AnAddedItemIsSavedAndOpenedAgain)
 {
     FormMain& f = start();
-    ASSERT_EQ(f.entryPanel->ComboMEDIA->text(), QStringLiteral("book - author"));
-    QTest::keyClicks(f.entryPanel->TextLASTNAME(0), QStringLiteral("Okafor"));
-    QTest::keyClicks(f.entryPanel->TextARTICLETITLE, QStringLiteral("Rivers of Clay"));
+    ASSERT_EQ(f.workArea().entryPanel->ComboMEDIA->text(), QStringLiteral("book - author"));
+    QTest::keyClicks(f.workArea().entryPanel->TextLASTNAME(0), QStringLiteral("Okafor"));
+    QTest::keyClicks(f.workArea().entryPanel->TextARTICLETITLE, QStringLiteral("Rivers of Clay"));
     release(f, buttonCaptioned(f, QStringLiteral("add")));
     ASSERT_EQ(f.itemCount(), 1);
-    EXPECT_TRUE(f.catalogueChanged);
+    EXPECT_TRUE(f.shared().catalogueChanged);
 
     // Saved under a name through the file panel.
     release(f, buttonCaptioned(f, QStringLiteral("save | open")));
-    ASSERT_TRUE(f.filePanel->shown());
-    QTest::keyClicks(f.filePanel->TextFILEMEDIA, QStringLiteral("Fieldwork"));
-    ASSERT_TRUE(f.filePanel->IconCLICK(catalogue::kSaveIcon)->isEnabled());
-    QTest::mouseClick(f.filePanel->IconCLICK(catalogue::kSaveIcon), Qt::LeftButton);
+    ASSERT_TRUE(f.workArea().filePanel->shown());
+    QTest::keyClicks(f.workArea().filePanel->TextFILEMEDIA, QStringLiteral("Fieldwork"));
+    ASSERT_TRUE(f.workArea().filePanel->IconCLICK(catalogue::kSaveIcon)->isEnabled());
+    QTest::mouseClick(f.workArea().filePanel->IconCLICK(catalogue::kSaveIcon), Qt::LeftButton);
     EXPECT_EQ(f.infoPanel().LabelPOSINFOTITLE->caption(), QStringLiteral("save done"));
-    EXPECT_EQ(f.catalogueName, QStringLiteral("Fieldwork"));
-    EXPECT_FALSE(f.catalogueChanged);
-    EXPECT_FALSE(f.filePanel->shown());
-    EXPECT_TRUE(f.FrameMAIN->isEnabled());
+    EXPECT_EQ(f.shared().catalogueName, QStringLiteral("Fieldwork"));
+    EXPECT_FALSE(f.shared().catalogueChanged);
+    EXPECT_FALSE(f.workArea().filePanel->shown());
+    EXPECT_TRUE(f.workArea().FrameMAIN->isEnabled());
 
     // A new catalogue: the double click on "new".
     f.FormMain_LabelBUTTON_DblClick(buttonCaptioned(f, QStringLiteral("new")));
     EXPECT_EQ(f.itemCount(), 0);
-    EXPECT_EQ(f.catalogueName, QStringLiteral("unsaved"));
+    EXPECT_EQ(f.shared().catalogueName, QStringLiteral("unsaved"));
 
     // Opened again from the saved-catalogue list.
     release(f, buttonCaptioned(f, QStringLiteral("save | open")));
-    ASSERT_TRUE(f.filePanel->shown());
-    ASSERT_EQ(f.filePanel->FileMEDIA, QStringList{QStringLiteral("Fieldwork.quotana")});
-    doubleClick(*f.filePanel->GridSAVE, 0, 1);
+    ASSERT_TRUE(f.workArea().filePanel->shown());
+    ASSERT_EQ(f.workArea().filePanel->FileMEDIA, QStringList{QStringLiteral("Fieldwork.quotana")});
+    doubleClick(*f.workArea().filePanel->GridSAVE, 0, 1);
     EXPECT_EQ(f.infoPanel().LabelPOSINFOTITLE->caption(), QStringLiteral("media open"));
-    EXPECT_EQ(f.catalogueName, QStringLiteral("Fieldwork"));
+    EXPECT_EQ(f.shared().catalogueName, QStringLiteral("Fieldwork"));
     ASSERT_EQ(f.itemCount(), 1);
-    EXPECT_EQ(f.gridModel->textMatrix(1, catalogue::authorLastNameField(0)), QStringLiteral("Okafor"));
-    EXPECT_EQ(f.gridModel->textMatrix(1, catalogue::mainTitle), QStringLiteral("Rivers of Clay"));
-    EXPECT_EQ(f.gridModel->textMatrix(1, catalogue::mediaType), QStringLiteral("book - author"));
-    EXPECT_FALSE(f.Grid->isHidden());
-    EXPECT_EQ(f.LabelLIST->caption(), catalogueStatusLine(1, QStringLiteral("Fieldwork")));
+    EXPECT_EQ(f.shared().gridModel->textMatrix(1, catalogue::authorLastNameField(0)), QStringLiteral("Okafor"));
+    EXPECT_EQ(f.shared().gridModel->textMatrix(1, catalogue::mainTitle), QStringLiteral("Rivers of Clay"));
+    EXPECT_EQ(f.shared().gridModel->textMatrix(1, catalogue::mediaType), QStringLiteral("book - author"));
+    EXPECT_FALSE(f.workArea().Grid->isHidden());
+    EXPECT_EQ(f.workArea().LabelLIST->caption(), catalogueStatusLine(1, QStringLiteral("Fieldwork")));
 }
 
 } // namespace mainwin::test

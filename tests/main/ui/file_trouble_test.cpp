@@ -44,8 +44,8 @@ TEST_F(FileTrouble, PipesAndHugeFilesAreRefusedAtStartUpWhichSaysSo)
     FormMain& f = start();
 
     EXPECT_TRUE(f.isVisible());
-    EXPECT_EQ(f.TextFORMAT->text(), QStringLiteral("apa"));
-    EXPECT_TRUE(f.TextNOTES->text().isEmpty());
+    EXPECT_EQ(f.workArea().TextFORMAT->text(), QStringLiteral("apa"));
+    EXPECT_TRUE(f.workArea().TextNOTES->text().isEmpty());
     EXPECT_EQ(f.FormHELP()->HELPLIST->model().rows(), 0);
     EXPECT_TRUE(launcher->started().isEmpty());
     EXPECT_EQ(f.infoPanel().ImageINFO->pictureName(), QStringLiteral("ATTE"));
@@ -77,7 +77,7 @@ TEST_F(FileTrouble, NotesThatCannotBeSavedAreToldAndTheProgramStillEnds)
 {
     writeFile(catalogue::kNotesFileName, "{\\rtf1 old notes}\r\n");
     FormMain& f = start();
-    f.TextNOTES->setText(QStringLiteral("new notes"));
+    f.workArea().TextNOTES->setText(QStringLiteral("new notes"));
     {
         FailingLayer full(Step::Sync, ENOSPC);
         QTest::mouseClick(f.titleBar().LabelCLOSE, Qt::LeftButton);

@@ -35,7 +35,7 @@ TEST(MainWindowHost, TheHelpWindowReportsAndHidesThroughTheMainWindow)
         ASSERT_NE(h, nullptr);
         EXPECT_GT(h->ListHELPTOPICS.size(), 71);
 
-        QTest::mouseClick(f.LabelHELP, Qt::LeftButton);
+        QTest::mouseClick(f.toolbarColumn().LabelHELP, Qt::LeftButton);
         ASSERT_TRUE(h->isVisible());
         h->FormHELP_Form_Activate();
         EXPECT_EQ(f.titleBar().LabelTITLE->foreColor(), 0xFFFFFFu);
@@ -51,8 +51,8 @@ TEST(MainWindowHost, TheHelpWindowReportsAndHidesThroughTheMainWindow)
 
         QTest::keyClick(h->TextTOPICINPUT, Qt::Key_Escape);
         EXPECT_FALSE(h->isVisible());
-        EXPECT_FALSE(f.ShapeSELECTED2->shown());
-        EXPECT_EQ(f.LabelHELP->toolTipText(), QStringLiteral("click to view help information"));
+        EXPECT_FALSE(f.toolbarColumn().ShapeSELECTED2->shown());
+        EXPECT_EQ(f.toolbarColumn().LabelHELP->toolTipText(), QStringLiteral("click to view help information"));
     }
     catalogue::setUserDataFolderOverride(QString());
     catalogue::setInstallationOverride(QString());

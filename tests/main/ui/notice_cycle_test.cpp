@@ -49,12 +49,12 @@ TEST_F(MainWindowTest, AQuestionLeftUnansweredClosesWhenItsNoticeFades)
     clock.advance(300);
     f.askConfirmation(QStringLiteral("PRINT"), QStringLiteral("print?"), QStringLiteral("print it?"));
     EXPECT_TRUE(f.questionBox().FrameTOOLBARINFO->shown());
-    EXPECT_FALSE(f.FrameMAIN->isEnabled());
+    EXPECT_FALSE(f.workArea().FrameMAIN->isEnabled());
     clock.advance(8600);
     EXPECT_TRUE(f.questionBox().FrameTOOLBARINFO->shown());
     clock.advance(1100);
     EXPECT_FALSE(f.questionBox().FrameTOOLBARINFO->shown());
-    EXPECT_TRUE(f.FrameMAIN->isEnabled());
+    EXPECT_TRUE(f.workArea().FrameMAIN->isEnabled());
     EXPECT_EQ(printer->printed.size(), 0);
     EXPECT_EQ(f.pendingAction(), QStringLiteral("PRINT"));
 }

@@ -47,13 +47,13 @@ protected:
     {
         FormMain& f = start();
         f.setCatalogueRecords({book(QStringLiteral("Mine"))});
-        f.catalogueName = name;
-        f.catalogueChanged = true;
+        f.shared().catalogueName = name;
+        f.shared().catalogueChanged = true;
         EXPECT_TRUE(catalogue::saveCatalogueFile({book(QStringLiteral("Theirs")), book(QStringLiteral("Two"))},
                                                  folder(), QStringLiteral("Other"), catalogue::currentFileStamp()));
         f.FormMain_DirMEDIA_Change();
-        f.filePanel->GridSAVE->model().setRow(0);
-        f.filePanel->TextFILEMEDIA->setText(QStringLiteral("Other"));
+        f.workArea().filePanel->GridSAVE->model().setRow(0);
+        f.workArea().filePanel->TextFILEMEDIA->setText(QStringLiteral("Other"));
         return f;
     }
 
@@ -61,7 +61,7 @@ protected:
     {
         f.askConfirmation(code, QStringLiteral("question?"), QStringLiteral("really?"));
         ASSERT_TRUE(f.questionBox().FrameTOOLBARINFO->shown());
-        ASSERT_FALSE(f.FrameMAIN->isEnabled());
+        ASSERT_FALSE(f.workArea().FrameMAIN->isEnabled());
     }
 
     void answer(FormMain& f, int index) { QTest::mouseClick(f.questionBox().LabelBUTTONINFO(index), Qt::LeftButton); }
@@ -94,13 +94,13 @@ TEST_P(Answers, CarryOutTheirRowAndCloseThePanel)
     answer(f, c.index);
 
     EXPECT_FALSE(f.questionBox().FrameTOOLBARINFO->shown());
-    EXPECT_TRUE(f.FrameMAIN->isEnabled());
+    EXPECT_TRUE(f.workArea().FrameMAIN->isEnabled());
     EXPECT_EQ(endCalls, c.ended);
     EXPECT_EQ(catalogueFileExists(QStringLiteral("Thesis")), c.thesisSaved);
     EXPECT_EQ(QFile::exists(dir.file(catalogue::kNotesFileName)), c.notesSaved);
     EXPECT_EQ(printer->printed.size(), c.printed);
     EXPECT_EQ(f.itemCount(), c.itemsLeft);
-    EXPECT_EQ(f.catalogueName, QString::fromLatin1(c.nameAfter));
+    EXPECT_EQ(f.shared().catalogueName, QString::fromLatin1(c.nameAfter));
     EXPECT_EQ(catalogueFileExists(QStringLiteral("Other")), c.otherFileLeft);
     if (c.titleAfter) {
         EXPECT_EQ(f.infoPanel().LabelPOSINFOTITLE->caption(), QString::fromLatin1(c.titleAfter));
@@ -134,11 +134,11 @@ TEST_F(QuestionTest, YesToExitOnANeverSavedCatalogueAsksForANameAndEndsAfterThat
     ask(f, QStringLiteral("EXIT"));
     answer(f, 1);
     EXPECT_EQ(endCalls, 0);
-    EXPECT_TRUE(f.exitAfterSave);
-    EXPECT_TRUE(f.filePanel->FrameFILE->shown());
-    EXPECT_TRUE(f.ShapeSELECTED2->shown());
-    EXPECT_EQ(f.ShapeSELECTED2->top(), f.LabelBUTTON(2)->top() - 30);
-    EXPECT_FALSE(f.LineDIVIDE5->shown());
+    EXPECT_TRUE(f.shared().exitAfterSave);
+    EXPECT_TRUE(f.workArea().filePanel->FrameFILE->shown());
+    EXPECT_TRUE(f.toolbarColumn().ShapeSELECTED2->shown());
+    EXPECT_EQ(f.toolbarColumn().ShapeSELECTED2->top(), f.toolbarColumn().LabelBUTTON(2)->top() - 30);
+    EXPECT_FALSE(f.toolbarColumn().LineDIVIDE5->shown());
 
     ASSERT_TRUE(f.saveCatalogue(QStringLiteral("Named")));
     EXPECT_TRUE(catalogueFileExists(QStringLiteral("Named")));
@@ -157,7 +157,7 @@ TEST_F(QuestionTest, AFailedSaveOnYesToExitLeavesTheProgramOpenAndSaysSo)
     EXPECT_EQ(f.infoPanel().ImageINFO->pictureName(), QStringLiteral("STOP"));
     EXPECT_EQ(f.infoPanel().LabelPOSINFOTITLE->caption(), QStringLiteral("save failed"));
     EXPECT_TRUE(f.infoPanel().LabelPOSINFO->caption().contains(QStringLiteral("has not been closed")));
-    EXPECT_TRUE(f.catalogueChanged);
+    EXPECT_TRUE(f.shared().catalogueChanged);
 }
 
 TEST_F(QuestionTest, AFailedSaveAfterAskingForANameKeepsTheProgramOpen)
@@ -165,13 +165,13 @@ TEST_F(QuestionTest, AFailedSaveAfterAskingForANameKeepsTheProgramOpen)
     FormMain& f = startWithChangedCatalogue(QStringLiteral("unsaved"));
     ask(f, QStringLiteral("EXIT"));
     answer(f, 1);
-    ASSERT_TRUE(f.exitAfterSave);
+    ASSERT_TRUE(f.shared().exitAfterSave);
     blockSave(QStringLiteral("Named"));
     EXPECT_FALSE(f.saveCatalogue(QStringLiteral("Named")));
     EXPECT_EQ(endCalls, 0);
     EXPECT_EQ(f.infoPanel().ImageINFO->pictureName(), QStringLiteral("STOP"));
-    EXPECT_EQ(f.catalogueName, QStringLiteral("unsaved"));
-    EXPECT_TRUE(f.catalogueChanged);
+    EXPECT_EQ(f.shared().catalogueName, QStringLiteral("unsaved"));
+    EXPECT_TRUE(f.shared().catalogueChanged);
 }
 
 TEST_F(QuestionTest, HoverAndPressLooksOfTheAnswers)

@@ -43,7 +43,7 @@ TEST_F(MainWindowTest, ARightClickOnAChoosersBoxTogglesItsList)
 {
     FormMain& f = start();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-    entry::EntryPanel& e = *f.entryPanel;
+    entry::EntryPanel& e = *f.workArea().entryPanel;
     e.setMediaType(QStringLiteral("video recording")); // a type whose authors carry roles
     e.closeMediaList();
 
@@ -55,7 +55,7 @@ TEST_F(MainWindowTest, ARightClickOnAChoosersBoxTogglesItsList)
     const Case cases[] = {
         {"media type face", e.ComboMEDIA, [&] { return e.mediaListOpen(); }},
         {"role box", e.LabelEDITORCHECK(0), [&] { return e.roleListOpen(); }},
-        {"style box", f.TextFORMAT, [&] { return f.stylePicker->dropDownOpen(); }},
+        {"style box", f.workArea().TextFORMAT, [&] { return f.workArea().stylePicker->dropDownOpen(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

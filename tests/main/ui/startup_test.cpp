@@ -22,14 +22,14 @@ namespace mainwin::test {
 TEST_F(MainWindowTest, WithoutSettingsStartsWithApaAndItsRow)
 {
     FormMain& f = start();
-    EXPECT_EQ(f.TextFORMAT->text(), QStringLiteral("apa"));
+    EXPECT_EQ(f.workArea().TextFORMAT->text(), QStringLiteral("apa"));
     formatter::StyleOptions apa = formatter::initialStyleOptions();
     ASSERT_TRUE(formatter::applyStyle(QStringLiteral("apa"), apa));
-    EXPECT_EQ(f.styleOptions, apa);
-    EXPECT_EQ(f.stylePicker->GridFORMAT->model().row(), 0);
-    EXPECT_EQ(f.stylePicker->GridFORMAT->model().colSel(), 2);
-    EXPECT_TRUE(f.stylePicker->RTFSAMPLE->text().startsWith(QStringLiteral("reference list and citation sample\r\n")));
-    EXPECT_TRUE(f.stylePicker->RTFSAMPLE->text().endsWith(QStringLiteral("(Vendrel, Ostrey, & Pellam, 2006)")));
+    EXPECT_EQ(f.shared().styleOptions, apa);
+    EXPECT_EQ(f.workArea().stylePicker->GridFORMAT->model().row(), 0);
+    EXPECT_EQ(f.workArea().stylePicker->GridFORMAT->model().colSel(), 2);
+    EXPECT_TRUE(f.workArea().stylePicker->RTFSAMPLE->text().startsWith(QStringLiteral("reference list and citation sample\r\n")));
+    EXPECT_TRUE(f.workArea().stylePicker->RTFSAMPLE->text().endsWith(QStringLiteral("(Vendrel, Ostrey, & Pellam, 2006)")));
 }
 
 TEST_F(MainWindowTest, ASavedStyleAndTheNotesAreKept)
@@ -39,11 +39,11 @@ TEST_F(MainWindowTest, ASavedStyleAndTheNotesAreKept)
     ASSERT_TRUE(catalogue::saveNotesFile(dir.file(catalogue::kNotesFileName),
                                          QStringLiteral("{\\rtf1\\ansi my own notes\\par}")));
     FormMain& f = start();
-    EXPECT_EQ(f.TextFORMAT->text(), QStringLiteral("harvard"));
-    EXPECT_EQ(f.styleOptions, formatter::findStyle(QStringLiteral("harvard"))->options);
-    EXPECT_EQ(f.stylePicker->GridFORMAT->model().row(), 2);
-    EXPECT_TRUE(f.stylePicker->RTFSAMPLE->text().contains(QStringLiteral("VENDREL")));
-    EXPECT_TRUE(f.TextNOTES->text().contains(QStringLiteral("my own notes")));
+    EXPECT_EQ(f.workArea().TextFORMAT->text(), QStringLiteral("harvard"));
+    EXPECT_EQ(f.shared().styleOptions, formatter::findStyle(QStringLiteral("harvard"))->options);
+    EXPECT_EQ(f.workArea().stylePicker->GridFORMAT->model().row(), 2);
+    EXPECT_TRUE(f.workArea().stylePicker->RTFSAMPLE->text().contains(QStringLiteral("VENDREL")));
+    EXPECT_TRUE(f.workArea().TextNOTES->text().contains(QStringLiteral("my own notes")));
 }
 
 struct TourCase {
@@ -101,18 +101,18 @@ TEST_F(MainWindowTest, ShowsTheGreetingTheMediaViewAndTheEntryFormForABook)
     EXPECT_EQ(f.infoPanel().LabelPOSINFO->caption(), QStringLiteral("welcome to ormavel\u2122 velmora"));
     EXPECT_EQ(f.helloFrame(), 1.0);
     EXPECT_EQ(f.toolbarView(), QStringLiteral("swap view\r\nmedia"));
-    EXPECT_EQ(f.LabelBUTTON(1)->caption(), QStringLiteral("new"));
-    EXPECT_EQ(f.LabelLIST->caption(), QStringLiteral("0 media items in 'unsaved' media resource catalogue"));
-    EXPECT_EQ(f.entryPanel->ComboMEDIA->text(), QStringLiteral("book - author"));
-    EXPECT_EQ(f.entryPanel->GridMEDIATYPE->model().row(), 1);
-    EXPECT_EQ(f.gridModel->cols(), 55);
-    EXPECT_EQ(f.gridModel->textMatrix(0, 2), QStringLiteral("title"));
-    EXPECT_TRUE(f.LabelHELP->shown());
+    EXPECT_EQ(f.toolbarColumn().LabelBUTTON(1)->caption(), QStringLiteral("new"));
+    EXPECT_EQ(f.workArea().LabelLIST->caption(), QStringLiteral("0 media items in 'unsaved' media resource catalogue"));
+    EXPECT_EQ(f.workArea().entryPanel->ComboMEDIA->text(), QStringLiteral("book - author"));
+    EXPECT_EQ(f.workArea().entryPanel->GridMEDIATYPE->model().row(), 1);
+    EXPECT_EQ(f.shared().gridModel->cols(), 55);
+    EXPECT_EQ(f.shared().gridModel->textMatrix(0, 2), QStringLiteral("title"));
+    EXPECT_TRUE(f.toolbarColumn().LabelHELP->shown());
     EXPECT_TRUE(QDir(dir.file(QStringLiteral("my media resource catalogues"))).exists());
     EXPECT_FALSE(f.FormTOOLBAR()->isVisible());
     EXPECT_FALSE(f.FormHELP()->isVisible());
-    EXPECT_EQ(f.catalogueName, QStringLiteral("unsaved"));
-    EXPECT_FALSE(f.catalogueChanged);
+    EXPECT_EQ(f.shared().catalogueName, QStringLiteral("unsaved"));
+    EXPECT_FALSE(f.shared().catalogueChanged);
 }
 
 TEST_F(MainWindowTest, DamagedDataFilesAndHelpDocumentLeaveTheDefaults)
@@ -126,7 +126,7 @@ TEST_F(MainWindowTest, DamagedDataFilesAndHelpDocumentLeaveTheDefaults)
     writeShippedFile(QStringLiteral("help.dll"), "{\\rtf1{{{{\\bin9999 " + junk);
     FormMain& f = start();
     EXPECT_TRUE(f.isVisible());
-    EXPECT_EQ(f.TextFORMAT->text(), QStringLiteral("apa"));
+    EXPECT_EQ(f.workArea().TextFORMAT->text(), QStringLiteral("apa"));
     EXPECT_TRUE(launcher->started().isEmpty());
 }
 

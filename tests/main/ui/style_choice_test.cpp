@@ -22,8 +22,8 @@ TEST_F(MainWindowTest, MouseStyleChoiceIsAppliedAndRemembered)
     {
         FormMain& f = start();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-        EXPECT_EQ(f.TextFORMAT->text(), "apa");
-        formatter::StylePicker& p = *f.stylePicker;
+        EXPECT_EQ(f.workArea().TextFORMAT->text(), "apa");
+        formatter::StylePicker& p = *f.workArea().stylePicker;
         p.openDropDown();
         forms::FlexGridView* g = p.GridFORMAT;
         const QPoint at = g->cellRect(4, 1).center() - g->viewport()->pos();
@@ -34,15 +34,15 @@ TEST_F(MainWindowTest, MouseStyleChoiceIsAppliedAndRemembered)
                            Qt::NoModifier);
             QApplication::sendEvent(g->viewport(), &ev);
         }
-        EXPECT_EQ(f.TextFORMAT->text(), "standard");
-        EXPECT_EQ(f.styleOptions.OPTand, "and");
+        EXPECT_EQ(f.workArea().TextFORMAT->text(), "standard");
+        EXPECT_EQ(f.shared().styleOptions.OPTand, "and");
         EXPECT_FALSE(p.dropDownOpen());
         form.reset();
     }
     FormMain& again = start();
-    EXPECT_EQ(again.TextFORMAT->text(), "standard");
-    EXPECT_EQ(again.stylePicker->currentRow(), 4);
-    EXPECT_EQ(again.styleOptions.OPTand, "and");
+    EXPECT_EQ(again.workArea().TextFORMAT->text(), "standard");
+    EXPECT_EQ(again.workArea().stylePicker->currentRow(), 4);
+    EXPECT_EQ(again.shared().styleOptions.OPTand, "and");
 }
 
 TEST_F(MainWindowTest, TheOpenStyleListShowsEveryCellWholeBesideItsScrollFrame)
@@ -50,8 +50,8 @@ TEST_F(MainWindowTest, TheOpenStyleListShowsEveryCellWholeBesideItsScrollFrame)
     forms::loadGlyphFonts(); // the list's Tahoma, as the program loads it
     FormMain& f = start();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-    formatter::StylePicker& p = *f.stylePicker;
-    QTest::mouseClick(f.TextFORMAT->viewport(), Qt::LeftButton);
+    formatter::StylePicker& p = *f.workArea().stylePicker;
+    QTest::mouseClick(f.workArea().TextFORMAT->viewport(), Qt::LeftButton);
     ASSERT_TRUE(p.dropDownOpen());
 
     forms::FlexGridView* g = p.GridFORMAT;

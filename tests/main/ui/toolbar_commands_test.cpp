@@ -25,31 +25,31 @@ protected:
 TEST_F(Toolbar, SaveOpenShowsAndHidesTheFilePanel)
 {
     FormMain& f = start();
-    f.exitAfterSave = true;
+    f.shared().exitAfterSave = true;
     release(f, 2);
-    EXPECT_FALSE(f.exitAfterSave); // every command clears it
-    EXPECT_TRUE(f.filePanel->FrameFILE->shown());
-    EXPECT_EQ(f.ShapeSELECTED2->top(), 540 - 30);
-    EXPECT_FALSE(f.LineDIVIDE5->shown());
+    EXPECT_FALSE(f.shared().exitAfterSave); // every command clears it
+    EXPECT_TRUE(f.workArea().filePanel->FrameFILE->shown());
+    EXPECT_EQ(f.toolbarColumn().ShapeSELECTED2->top(), 540 - 30);
+    EXPECT_FALSE(f.toolbarColumn().LineDIVIDE5->shown());
     release(f, 2);
-    EXPECT_FALSE(f.filePanel->FrameFILE->shown());
-    EXPECT_TRUE(f.LineDIVIDE5->shown());
+    EXPECT_FALSE(f.workArea().filePanel->FrameFILE->shown());
+    EXPECT_TRUE(f.toolbarColumn().LineDIVIDE5->shown());
 
     release(f, 2);
-    ASSERT_TRUE(f.filePanel->FrameFILE->shown());
+    ASSERT_TRUE(f.workArea().filePanel->FrameFILE->shown());
     release(f, 8); // any other command closes the panel and its marker
-    EXPECT_FALSE(f.filePanel->FrameFILE->shown());
-    EXPECT_FALSE(f.ShapeSELECTED2->shown());
-    EXPECT_TRUE(f.LineDIVIDE5->shown());
+    EXPECT_FALSE(f.workArea().filePanel->FrameFILE->shown());
+    EXPECT_FALSE(f.toolbarColumn().ShapeSELECTED2->shown());
+    EXPECT_TRUE(f.toolbarColumn().LineDIVIDE5->shown());
 }
 
 TEST_F(Toolbar, CommandsGoByTheExactCaption)
 {
     FormMain& f = start();
-    f.LabelBUTTON(2)->setCaption(QStringLiteral("save | open ")); // a trailing blank is another command
+    f.toolbarColumn().LabelBUTTON(2)->setCaption(QStringLiteral("save | open ")); // a trailing blank is another command
     f.core().toolbar().button(2).caption = QStringLiteral("save | open ");
     release(f, 2);
-    EXPECT_FALSE(f.filePanel->FrameFILE->shown());
+    EXPECT_FALSE(f.workArea().filePanel->FrameFILE->shown());
 }
 
 TEST_F(Toolbar, CiteShowsTheCiteToolbarAndHidesTheMainWindow)
@@ -57,7 +57,7 @@ TEST_F(Toolbar, CiteShowsTheCiteToolbarAndHidesTheMainWindow)
     FormMain& f = start();
     f.setCatalogueRecords({catalogue::CatalogueRecord{}});
     f.updateCatalogueStatus();
-    ASSERT_TRUE(f.LabelBUTTON(5)->isEnabled());
+    ASSERT_TRUE(f.toolbarColumn().LabelBUTTON(5)->isEnabled());
     release(f, 5);
     EXPECT_TRUE(f.FormTOOLBAR()->isVisible());
     EXPECT_FALSE(f.isVisible());
@@ -69,13 +69,13 @@ TEST_F(Toolbar, TheViewSwitchTogglesTheReferenceList)
     FormMain& f = start();
     f.FormMain_LabelTOOLBARSWAP_MouseUp(1, 0, 10, 10);
     EXPECT_EQ(f.toolbarView(), QStringLiteral("swap view\r\nreference"));
-    EXPECT_TRUE(f.LIST2->shown());
-    EXPECT_EQ(f.LabelBUTTON(1)->caption(), QStringLiteral("select all"));
-    EXPECT_EQ(f.LabelBUTTON(2)->caption(), QStringLiteral("copy "));
-    EXPECT_EQ(f.LabelBUTTON(5)->caption(), QStringLiteral("size |"));
+    EXPECT_TRUE(f.workArea().LIST2->shown());
+    EXPECT_EQ(f.toolbarColumn().LabelBUTTON(1)->caption(), QStringLiteral("select all"));
+    EXPECT_EQ(f.toolbarColumn().LabelBUTTON(2)->caption(), QStringLiteral("copy "));
+    EXPECT_EQ(f.toolbarColumn().LabelBUTTON(5)->caption(), QStringLiteral("size |"));
     f.FormMain_LabelTOOLBARSWAP_MouseUp(1, 0, 10, 10);
     EXPECT_EQ(f.toolbarView(), QStringLiteral("swap view\r\nmedia"));
-    EXPECT_FALSE(f.LIST2->shown());
+    EXPECT_FALSE(f.workArea().LIST2->shown());
 }
 
 TEST_F(Toolbar, CommandsAndTheSwitchCloseTheHelpWindowWithItsMarker)
@@ -85,13 +85,13 @@ TEST_F(Toolbar, CommandsAndTheSwitchCloseTheHelpWindowWithItsMarker)
     ASSERT_TRUE(f.FormHELP()->isVisible());
     f.FormMain_LabelTOOLBARSWAP_MouseUp(1, 0, 10, 10);
     EXPECT_FALSE(f.FormHELP()->isVisible());
-    EXPECT_FALSE(f.ShapeSELECTED2->shown());
-    EXPECT_EQ(f.LabelHELP->toolTipText(), QStringLiteral("click to view help information"));
+    EXPECT_FALSE(f.toolbarColumn().ShapeSELECTED2->shown());
+    EXPECT_EQ(f.toolbarColumn().LabelHELP->toolTipText(), QStringLiteral("click to view help information"));
 
     f.FormMain_LabelHELP_Click();
     release(f, 1);
     EXPECT_FALSE(f.FormHELP()->isVisible());
-    EXPECT_FALSE(f.ShapeSELECTED2->shown());
+    EXPECT_FALSE(f.toolbarColumn().ShapeSELECTED2->shown());
 }
 
 // The focus arrives with the help window's activation, after the click; the box
@@ -112,12 +112,12 @@ TEST_F(Toolbar, ALongCatalogueGetsTheScrollBar)
     f.setCatalogueRecords(catalogue::Catalogue(40));
     f.updateCatalogueStatus();
     f.FormMain_Form_Resize();
-    EXPECT_TRUE(f.FrameSCROLL2->shown());
-    EXPECT_EQ(f.Grid->width(), forms::twipsToPx(7545));
+    EXPECT_TRUE(f.workArea().FrameSCROLL2->shown());
+    EXPECT_EQ(f.workArea().Grid->width(), forms::twipsToPx(7545));
     f.setCatalogueRecords({});
     f.updateGridScroll();
-    EXPECT_FALSE(f.FrameSCROLL2->shown());
-    EXPECT_EQ(f.Grid->width(), forms::twipsToPx(7260));
+    EXPECT_FALSE(f.workArea().FrameSCROLL2->shown());
+    EXPECT_EQ(f.workArea().Grid->width(), forms::twipsToPx(7260));
 }
 
 } // namespace mainwin::test

@@ -25,7 +25,7 @@ protected:
 TEST_F(WaysOut, CloseWithoutChangesSavesTheNotesAndEnds)
 {
     FormMain& f = start();
-    f.TextNOTES->setText(QStringLiteral("remember the index"));
+    f.workArea().TextNOTES->setText(QStringLiteral("remember the index"));
     clickClose(f);
     EXPECT_EQ(endCalls, 1);
     EXPECT_TRUE(f.programEnded());
@@ -39,14 +39,14 @@ TEST_F(WaysOut, CloseWithChangesKeepsTheWindowAndAsks)
     FormMain& f = start();
     f.FormHELP()->show();
     f.FormTOOLBAR()->show();
-    f.catalogueChanged = true;
+    f.shared().catalogueChanged = true;
     clickClose(f);
     EXPECT_EQ(endCalls, 0);
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(f.pendingAction(), QStringLiteral("EXIT"));
     EXPECT_EQ(f.infoPanel().LabelPOSINFOTITLE->caption(), QStringLiteral("save change?"));
     EXPECT_TRUE(f.questionBox().FrameTOOLBARINFO->shown());
-    EXPECT_FALSE(f.FrameMAIN->isEnabled());
+    EXPECT_FALSE(f.workArea().FrameMAIN->isEnabled());
     EXPECT_FALSE(notesSaved());
     // The other windows are hidden, not gone, and come back usable.
     ASSERT_NE(f.FormTOOLBAR(), nullptr);
@@ -61,7 +61,7 @@ TEST_F(WaysOut, CloseWithChangesKeepsTheWindowAndAsks)
 TEST_F(WaysOut, ClosingAgainWhileAskingAsksExitAgain)
 {
     FormMain& f = start();
-    f.catalogueChanged = true;
+    f.shared().catalogueChanged = true;
     f.askConfirmation(QStringLiteral("PRINT"), QStringLiteral("print?"), QStringLiteral("print it?"));
     clickClose(f);
     EXPECT_EQ(f.pendingAction(), QStringLiteral("EXIT"));
@@ -71,11 +71,11 @@ TEST_F(WaysOut, ClosingAgainWhileAskingAsksExitAgain)
 TEST_F(WaysOut, TheWindowManagersCloseRunsTheSameGuard)
 {
     FormMain& f = start();
-    f.catalogueChanged = true;
+    f.shared().catalogueChanged = true;
     EXPECT_FALSE(f.close());
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(f.pendingAction(), QStringLiteral("EXIT"));
-    f.catalogueChanged = false;
+    f.shared().catalogueChanged = false;
     f.close();
     EXPECT_EQ(endCalls, 1);
     EXPECT_TRUE(notesSaved());
