@@ -75,6 +75,8 @@ void place(C* c, const QRectF& r)
     c->move(q.x(), q.y(), q.width(), q.height());
 }
 
+QSize minimumOuterSize() { return {forms::twipsToPx(int(kMinWindowWidth)), forms::twipsToPx(int(kMinWindowHeight))}; }
+
 } // namespace
 
 FormTUTORIAL::FormTUTORIAL(forms::Clock* clock, const QString& imageFolder)
@@ -362,8 +364,7 @@ void FormTUTORIAL::FormTUTORIAL_Form_Resize()
     if (!inResize_ && sizable && belowMinimumSize(s)) {
         // The inner run on the new size completes first; this one then goes on with it.
         inResize_ = true;
-        const QSize minimum(forms::twipsToPx(int(kMinWindowWidth)), forms::twipsToPx(int(kMinWindowHeight)));
-        const QSize inner = minimum.shrunkBy(frameMarginsNow());
+        const QSize inner = minimumOuterSize().shrunkBy(frameMarginsNow());
         if (framing_) ownSizes_.append(inner);
         resize(inner);
         inResize_ = false;
@@ -447,8 +448,7 @@ void FormTUTORIAL::settleFirstFrame(bool geometryChanged)
     // Measured from the frame as it is now, never from the size it left, so that
     // a frame measured wrong once is undone by the next measure.
     const QMargins frame = frameMarginsNow();
-    const QSize minimum(forms::twipsToPx(int(kMinWindowWidth)), forms::twipsToPx(int(kMinWindowHeight)));
-    const QSize inner = minimum.shrunkBy(frame);
+    const QSize inner = minimumOuterSize().shrunkBy(frame);
     bool changed = false;
     if (size() != inner) {
         ownSizes_.append(inner);
