@@ -75,6 +75,8 @@ void place(C* c, const QRectF& r)
     c->move(q.x(), q.y(), q.width(), q.height());
 }
 
+QSize minimumOuterSize() { return {forms::twipsToPx(int(kMinWindowWidth)), forms::twipsToPx(int(kMinWindowHeight))}; }
+
 } // namespace
 
 FormTUTORIAL::FormTUTORIAL(forms::Clock* clock, const QString& imageFolder)
@@ -174,13 +176,16 @@ FormTUTORIAL::FormTUTORIAL(forms::Clock* clock, const QString& imageFolder)
     LabelCONTROL.on(&forms::Label::click, [this](int i) { FormTUTORIAL_LabelCONTROL_Click(i); });
     LabelCONTROL.on(&forms::Label::mouseMove, [this](int i, auto&&...) { FormTUTORIAL_LabelCONTROL_MouseMove(i); });
 
-    connect(&framingTimer_, &QTimer::timeout, this, [this] {
-        if (--framingChecks_ <= 0) framingTimer_.stop();
-        settleFirstFrame();
-    });
+    // A frame can change without the window moving or changing size: look again
+    // now and then until the first framing is settled.
+    framingTimer_.setInterval(100);
+    connect(&framingTimer_, &QTimer::timeout, this, [this] { settleFirstFrame(false); });
 
     // The design's inner area; the first layout brings it up to the minimum.
     resize(forms::twipsToPx(9450), forms::twipsToPx(6675));
+    // The native window is made at this size, and the window manager may report
+    // it once more after the first layout has changed it.
+    ownSizes_.append(size());
 }
 
 FormTUTORIAL::~FormTUTORIAL() = default;
@@ -350,7 +355,7 @@ void FormTUTORIAL::FormTUTORIAL_CheckSTART_Click()
 void FormTUTORIAL::FormTUTORIAL_Form_Resize()
 {
     auto sizeNow = [this] {
-        const QRect outer = frameGeometry();
+        const QSize outer = size().grownBy(frameMarginsNow());
         return WindowSize{double(forms::pxToTwips(outer.width())), double(forms::pxToTwips(outer.height())),
                           double(forms::pxToTwips(width())), double(forms::pxToTwips(height()))};
     };
@@ -359,9 +364,9 @@ void FormTUTORIAL::FormTUTORIAL_Form_Resize()
     if (!inResize_ && sizable && belowMinimumSize(s)) {
         // The inner run on the new size completes first; this one then goes on with it.
         inResize_ = true;
-        const QSize frame = frameGeometry().size() - size();
-        resize(forms::twipsToPx(int(kMinWindowWidth)) - frame.width(),
-               forms::twipsToPx(int(kMinWindowHeight)) - frame.height());
+        const QSize inner = minimumOuterSize().shrunkBy(frameMarginsNow());
+        if (framing_) ownSizes_.append(inner);
+        resize(inner);
         inResize_ = false;
         s = sizeNow();
     }
@@ -388,69 +393,101 @@ void FormTUTORIAL::FormTUTORIAL_Form_Resize()
 void FormTUTORIAL::showEvent(QShowEvent* e)
 {
     forms::Form::showEvent(e);
-    keepOnScreen(frameGeometry().size());
-    settleFirstFrame();
-    // The frame may come without a move or a resize of the window: look again
-    // for a while.
-    if (framingTries_ > 0) {
-        framingChecks_ = 40;
-        framingTimer_.start(50);
-    }
+    if (QWindow* win = windowHandle()) win->installEventFilter(this); // once: Qt drops repeats
+    if (!framing_) return;
+    keepOnScreen(frameMarginsNow()); // asked for off the screen: in sight already while unframed
+    framingSteady_.start();
+    settleFirstFrame(true);
+}
+
+bool FormTUTORIAL::eventFilter(QObject* watched, QEvent* e)
+{
+    // Mapped through the window manager, the window is framed by the time it is exposed.
+    if (framing_ && watched == windowHandle() && e->type() == QEvent::Expose) settleFirstFrame(true);
+    return forms::Form::eventFilter(watched, e);
 }
 
 void FormTUTORIAL::moveEvent(QMoveEvent* e)
 {
     forms::Form::moveEvent(e);
-    settleFirstFrame(); // the window manager has framed the window
+    settleFirstFrame(true);
 }
 
 void FormTUTORIAL::resizeEvent(QResizeEvent* e)
 {
     forms::Form::resizeEvent(e);
-    settleFirstFrame();
+    settleFirstFrame(true);
 }
 
-void FormTUTORIAL::settleFirstFrame()
+QMargins FormTUTORIAL::frameMarginsNow() const
 {
+    // The window manager's own account of its frame, read again after each change;
+    // frameGeometry() keeps a frame measured at the last move or resize.
+    const QWindow* win = windowHandle();
+    return win ? win->frameMargins() : QMargins();
+}
+
+void FormTUTORIAL::settleFirstFrame(bool geometryChanged)
+{
+    if (!framing_ || inResize_) return;
     if (!isVisible()) {
         framingTimer_.stop();
         return;
     }
-    const QSize frame = frameGeometry().size() - size();
-    if (framingTries_ <= 0) {
-        // The window manager may answer the last move or resize late: while the
-        // first checks run, the frame is brought back onto the screen.
-        if (framingTimer_.isActive() && !frame.isEmpty())
-            keepOnScreen(frameGeometry().size());
+    // Maximised, or sized by the user or the window manager: the size is theirs.
+    if ((windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) ||
+        !ownSizes_.contains(size())) {
+        endFraming();
         return;
     }
-    if (frame.isEmpty()) return; // not framed yet, or never (then outer and inner agree)
-    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) {
-        framingTries_ = 0;
+    if (geometryChanged) framingSteady_.start();
+    const QWindow* win = windowHandle();
+    if (!win || !win->isExposed()) return; // the window manager has not framed it yet
+    if (!framingTimer_.isActive()) framingTimer_.start();
+
+    // Measured from the frame as it is now, never from the size it left, so that
+    // a frame measured wrong once is undone by the next measure.
+    const QMargins frame = frameMarginsNow();
+    const QSize inner = minimumOuterSize().shrunkBy(frame);
+    bool changed = false;
+    if (size() != inner) {
+        ownSizes_.append(inner);
+        resize(inner);
+        changed = true;
+    }
+    changed = keepOnScreen(frame) || changed;
+    if (changed) {
+        framingSteady_.start();
         return;
     }
-    const QSize minimum(forms::twipsToPx(int(kMinWindowWidth)), forms::twipsToPx(int(kMinWindowHeight)));
-    // Laid out at the minimum with no frame, the inner area took the outer size:
-    // it shrinks by the frame (again, should the window manager undo it).
-    if (size() == minimum) {
-        --framingTries_;
-        resize(minimum - frame);
-        keepOnScreen(minimum);
-        return;
-    }
-    framingTries_ = 0;
-    keepOnScreen(frameGeometry().size());
+    // Settled once the frame, size and place have stood still for a second; with
+    // no frame at all (no window manager) the window stays ready for a late one.
+    if (framingSteady_.elapsed() < 1000) return;
+    if (frame.isNull())
+        framingTimer_.stop();
+    else
+        endFraming();
 }
 
-void FormTUTORIAL::keepOnScreen(const QSize& outer)
+void FormTUTORIAL::endFraming()
+{
+    framing_ = false;
+    ownSizes_.clear();
+    framingTimer_.stop();
+}
+
+bool FormTUTORIAL::keepOnScreen(const QMargins& frame)
 {
     const QScreen* s = screen();
-    if (!s) return;
+    if (!s) return false;
     const QRect avail = s->availableGeometry();
-    const QPoint at = frameGeometry().topLeft();
-    const int x = qMax(avail.left(), qMin(at.x(), avail.right() + 1 - outer.width()));
-    const int y = qMax(avail.top(), qMin(at.y(), avail.bottom() + 1 - outer.height()));
-    if (QPoint(x, y) != at) move(x, y);
+    const QRect outer = geometry().marginsAdded(frame);
+    const int x = qMax(avail.left(), qMin(outer.x(), avail.right() + 1 - outer.width()));
+    const int y = qMax(avail.top(), qMin(outer.y(), avail.bottom() + 1 - outer.height()));
+    if (QPoint(x, y) == outer.topLeft()) return false;
+    // Placed by the inner area, which Qt hands the window manager as its gravity asks.
+    setGeometry(QRect(QPoint(x + frame.left(), y + frame.top()), size()));
+    return true;
 }
 
 void FormTUTORIAL::changeEvent(QEvent* e)

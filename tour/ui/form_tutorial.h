@@ -11,6 +11,9 @@
 #include "platform/forms/timer.h"
 #include "tour/playback.h"
 
+#include <QElapsedTimer>
+#include <QList>
+#include <QMargins>
 #include <QPushButton>
 #include <QTimer>
 #include <functional>
@@ -71,12 +74,16 @@ protected:
     void showEvent(QShowEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    // The first layout runs before the window has its frame; once the frame is
-    // known the window takes the outer size that layout meant, wholly on screen.
-    void settleFirstFrame();
-    void keepOnScreen(const QSize& outer);
+    // The first layout runs before the window has its frame; once the window
+    // manager has framed it, the window takes the outer size that layout meant,
+    // wholly on screen, for as long as the size is still the tour's own.
+    void settleFirstFrame(bool geometryChanged);
+    void endFraming();
+    QMargins frameMarginsNow() const;
+    bool keepOnScreen(const QMargins& frame);
     // PlaybackHost
     void setCaptionText(const QString& text) override { LabelCAPTIONS->setCaption(text); }
     bool captionItalic() const override { return LabelCAPTIONS->font().italic(); }
@@ -96,8 +103,9 @@ private:
     QString imageFolder_;
     int launchNextTime_ = 0;
     bool inResize_ = false;
-    int framingTries_ = 3; // left to bring the first layout's size to the outer size
-    int framingChecks_ = 0;
+    bool framing_ = true;  // the first framing is not settled yet
+    QList<QSize> ownSizes_; // the sizes the tour gave the window while framing
+    QElapsedTimer framingSteady_; // since the frame, size and place last changed
     QTimer framingTimer_;
     MessageBox messageBox_;
 };

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -52,6 +53,32 @@ TEST_F(TourWindowX11, OpensAtTheMinimumOuterSizeWhollyOnTheScreen)
             << w.frameGeometry().width() << "x" << w.frameGeometry().height();
         EXPECT_TRUE(x11test::waitFor([&] { return avail.contains(w.frameGeometry()); }))
             << w.frameGeometry().x() << "," << w.frameGeometry().y();
+    }
+}
+
+// Sized or maximised before its frame has settled, the window keeps what it was given.
+TEST_F(TourWindowX11, LeavesASizeOrStateGivenWhileItIsFramed)
+{
+    struct Case {
+        const char* name;
+        std::function<void(QWidget&)> give;
+        std::function<bool(const QWidget&)> kept;
+    };
+    const Case cases[] = {
+        {"resized", [](QWidget& w) { w.resize(900, 700); },
+         [](const QWidget& w) { return w.size() == QSize(900, 700); }},
+        {"maximised", [](QWidget& w) { w.setWindowState(Qt::WindowMaximized); },
+         [](const QWidget& w) { return w.isMaximized() && w.width() > 700; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tour::FormTUTORIAL w(&clock, images.path());
+        ASSERT_TRUE(x11test::showAndWait(w));
+        c.give(w);
+        ASSERT_TRUE(x11test::waitFor([&] { return c.kept(w); }));
+        // The tour's own framing would act within this time.
+        QTest::qWait(1500);
+        EXPECT_TRUE(c.kept(w)) << w.width() << "x" << w.height();
     }
 }
 
