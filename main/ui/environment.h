@@ -41,6 +41,18 @@ public:
     QByteArray rtf() const override;
 };
 
+// A clipboard of our own, in memory: for windows driven without a desktop
+// (the tests, the tour's screen-image maker).
+class MemoryClipboard final : public ClipboardPort {
+public:
+    QString plain;
+    QByteArray rich;
+    void clear() override { plain.clear(), rich.clear(); }
+    void put(const QString& t, const QByteArray& r) override { plain = t, rich = r; }
+    QString text() const override { return plain; }
+    QByteArray rtf() const override { return rich; }
+};
+
 struct Environment {
     forms::Clock* clock = nullptr;                     // nullptr = forms::defaultClock()
     std::shared_ptr<desktop::ProcessLauncher> launcher; // nullptr = desktop::SystemLauncher

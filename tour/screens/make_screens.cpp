@@ -74,15 +74,7 @@ private:
     Document& doc_;
 };
 
-class Clipboard : public mainwin::ClipboardPort {
-public:
-    QString plain;
-    QByteArray rich;
-    void clear() override { plain.clear(), rich.clear(); }
-    void put(const QString& t, const QByteArray& r) override { plain = t, rich = r; }
-    QString text() const override { return plain; }
-    QByteArray rtf() const override { return rich; }
-};
+using Clipboard = mainwin::MemoryClipboard;
 
 // --- drawing ----------------------------------------------------------------------
 

@@ -15,15 +15,7 @@
 
 namespace mainwin::test {
 
-class RecordingClipboard : public ClipboardPort {
-public:
-    QString plain;
-    QByteArray rich;
-    void clear() override { plain.clear(), rich.clear(); }
-    void put(const QString& t, const QByteArray& r) override { plain = t, rich = r; }
-    QString text() const override { return plain; }
-    QByteArray rtf() const override { return rich; }
-};
+using RecordingClipboard = MemoryClipboard;
 
 class MainWindowTest : public ::testing::Test {
 protected:
