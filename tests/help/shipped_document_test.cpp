@@ -108,6 +108,13 @@ TEST_F(Shipped, TopicsSayWhatTheProgramDoes)
                                         "the tour's window, above its picture",
          "under the pictures"},
         {"item dates", "a date box left empty stays empty", "missing date becomes n.d."},
+        // A double click on new or delete asks only when there are unsaved changes.
+        {"how to delete a media item", "removes all media resources from the catalogue; when the catalogue has unsaved "
+                                       "changes, velmora asks first",
+         "asks whether all media resources"},
+        {"how to start a new catalogue", "starts a new, empty catalogue; when the current catalogue has unsaved changes",
+         "asks whether to start"},
+        {"delete", "velmora asks first when the catalogue has unsaved changes", "after a question"},
     };
     for (const auto& c : cases) {
         const QString text = body(QString::fromUtf8(c.title));
