@@ -1,4 +1,5 @@
 // The help document we ship: it must parse into topics the window can show.
+#include "entry/field_rules.h"
 #include "help/help_document.h"
 #include "help/help_topics.h"
 #include "help/link_words.h"
@@ -22,6 +23,13 @@ struct Shipped : ::testing::Test {
     }
     static void TearDownTestSuite() { delete doc; }
     static text::RichText* doc;
+
+    static QString body(const QString& title)
+    {
+        const QString plain = doc->text();
+        const help::TextRange r = help::topicBody(plain, title);
+        return plain.mid(r.start, r.length);
+    }
 };
 text::RichText* Shipped::doc = nullptr;
 
@@ -85,4 +93,47 @@ TEST_F(Shipped, TheTopicTheTourNamesTellsHowToSwitchItsStartUp)
     const QString body = plain.mid(r.start, r.length);
     EXPECT_TRUE(body.contains(QStringLiteral("to turn this on, tick the launch box")));
     EXPECT_TRUE(body.contains(QStringLiteral("to turn it off, clear that box")));
+}
+
+// Topics that tell where a control is or what a rule does say what the program
+// does, and no longer what it never did.
+TEST_F(Shipped, TopicsSayWhatTheProgramDoes)
+{
+    const struct {
+        const char* title;
+        const char* says;
+        const char* neverSays;
+    } cases[] = {
+        {"ormavel\u2122 product tour", "the launch box, launch ormavel\u2122 tour next time \u2026 starts, at the top left of "
+                                        "the tour's window, above its picture",
+         "under the pictures"},
+        {"item dates", "a date box left empty stays empty", "missing date becomes n.d."},
+        // A double click on new or delete asks only when there are unsaved changes.
+        {"how to delete a media item", "removes all media resources from the catalogue; when the catalogue has unsaved "
+                                       "changes, velmora asks first",
+         "asks whether all media resources"},
+        {"how to start a new catalogue", "starts a new, empty catalogue; when the current catalogue has unsaved changes",
+         "asks whether to start"},
+        {"delete", "velmora asks first when the catalogue has unsaved changes", "after a question"},
+    };
+    for (const auto& c : cases) {
+        const QString text = body(QString::fromUtf8(c.title));
+        SCOPED_TRACE(c.title);
+        ASSERT_FALSE(text.isEmpty());
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.says)));
+        EXPECT_FALSE(text.contains(QString::fromUtf8(c.neverSays)));
+    }
+}
+
+// The dates the topic shows are the ones the item-date rule writes.
+TEST_F(Shipped, ItemDatesTopicFollowsTheDateRule)
+{
+    const QString text = body(QStringLiteral("item dates"));
+    EXPECT_TRUE(text.contains(QStringLiteral("for example 2004 05 17")));
+    EXPECT_TRUE(text.contains(QStringLiteral("here ") + entry::pubDateValidate(QStringLiteral("2004 05 17")) + QLatin1Char(';')));
+    EXPECT_TRUE(text.contains(QStringLiteral("such as 2004 stays as typed")));
+    EXPECT_EQ(entry::pubDateValidate(QStringLiteral("2004")), QStringLiteral("2004"));
+    EXPECT_TRUE(text.contains(QStringLiteral("type nd, which becomes ") + entry::pubDateValidate(QStringLiteral("nd")) +
+                              QStringLiteral(" a date box")));
+    EXPECT_EQ(entry::pubDateValidate(QString()), QString()); // "stays empty"
 }

@@ -324,10 +324,12 @@ public:
     }
     void save(int n, const QImage& img)
     {
-        // Screens of a few dozen colours: a palette keeps the files small.
-        const QImage small = img.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+        // Full colour: the windows' greys lie a few steps apart, and a palette
+        // of a fixed few levels would merge them (the cite list's marked rows
+        // with the unmarked, disabled captions into speckle).
+        const QImage rgb = img.convertToFormat(QImage::Format_RGB32);
         const QString path = QDir(out_).filePath(tour::screenImageFileName(n));
-        if (!small.save(path, "PNG")) {
+        if (!rgb.save(path, "PNG")) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             ok_ = false;
             return;
@@ -628,12 +630,14 @@ void referenceLists(Studio& s)
     s.setPressedLook(true);
     s.shootMain(2156);
     s.moveCell(grid, ortiz, catalogue::checkMark);
-    s.shootMain(2157);
     s.clickCell(grid, ortiz, catalogue::checkMark);
     s.setPressedLook(true);
     s.shootMain(2158);
-    // 2157 shows again after 2158: the box is ticked once more.
+    // 2157 shows both before 2158 and after it, when the box is ticked once
+    // more: so it is taken after that click, with Ortiz's row current, as the
+    // second showing needs and the first allows.
     s.clickCell(grid, ortiz, catalogue::checkMark);
+    s.shootMain(2157);
     s.settle(8000);
 
     // "click 'size'".

@@ -6,6 +6,8 @@
 
 #include <QImage>
 #include <gtest/gtest.h>
+#include <map>
+#include <set>
 
 using namespace tour;
 
@@ -92,4 +94,101 @@ TEST(ScreenImages, NoImageRepeatsTheOneBeforeIt)
             before = img;
         }
     }
+}
+
+namespace {
+
+QImage load(int n)
+{
+    QImage img(screenImagePath(kImages, n));
+    return img.convertToFormat(QImage::Format_RGB32);
+}
+
+// The colour most pixels of r hold.
+QRgb commonColour(const QImage& img, const QRect& r)
+{
+    std::map<QRgb, int> count;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            ++count[img.pixel(x, y) & RGB_MASK];
+    QRgb best = 0;
+    int most = -1;
+    for (auto [c, k] : count)
+        if (k > most)
+            best = c, most = k;
+    return best;
+}
+
+int brightestGrey(const QImage& img, const QRect& r)
+{
+    int most = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            most = std::max(most, qGray(img.pixel(x, y)));
+    return most;
+}
+
+// The open cite list's item rows in the desk pictures: 18 pixels apart, the
+// first one's cells starting at y 286, the cells reaching from x 120 to 603.
+QRect citeListRow(int row) { return QRect(120, 286 + 18 * (row - 1), 484, 17); }
+
+// The cite toolbar's six buttons, in the open toolbar and in the collapsed one.
+QRect toolbarButton(bool open, int i) { return QRect(open ? 32 : 540, 270 + 33 * (i - 1), 76, 30); }
+
+constexpr QRgb kMarked = 0xC0C0C0, kUnmarked = 0xE0E0E0, kButtonGrey = 0x808080;
+
+} // namespace
+
+// The marks of the cite list lie two grey steps apart; the pictures keep both.
+TEST(ScreenImages, CiteListRowsShowTheirMarks)
+{
+    // Rows in list order: Brown, Kaur, Ng, Ortiz.
+    const std::pair<int, std::set<int>> cases[] = {
+        {4007, {}},     {4008, {1}},    {4020, {3}},       {4021, {3}},
+        {4022, {2, 3}}, {4023, {2, 3}}, {4024, {1, 2, 3}},
+    };
+    for (const auto& [n, marked] : cases) {
+        const QImage img = load(n);
+        for (int row = 1; row <= 4; ++row) {
+            SCOPED_TRACE(testing::Message() << "image " << n << ", row " << row);
+            EXPECT_EQ(commonColour(img, citeListRow(row)), marked.count(row) ? kMarked : kUnmarked);
+        }
+    }
+}
+
+// A disabled button's caption is dimmed halfway to white over the button's grey,
+// and nothing on it is brighter; an enabled one is written in white.
+TEST(ScreenImages, ToolbarButtonsKeepTheirGreys)
+{
+    struct Case {
+        int image;
+        bool open;
+        std::set<int> disabled;
+    };
+    const Case cases[] = {{4004, false, {1, 2, 3}}, {4024, true, {2}}, {4030, false, {2}}};
+    for (const Case& c : cases) {
+        const QImage img = load(c.image);
+        for (int i = 1; i <= 6; ++i) {
+            SCOPED_TRACE(testing::Message() << "image " << c.image << ", button " << i);
+            const QRect r = toolbarButton(c.open, i);
+            EXPECT_EQ(commonColour(img, r), kButtonGrey);
+            EXPECT_EQ(brightestGrey(img, r), c.disabled.count(i) ? 0xC0 : 0xFF);
+        }
+    }
+}
+
+// Image 2157 shows twice, before the click on Ortiz's box (2158) and after the
+// click that ticks it again: its current row is the one 2158 shows clicked.
+TEST(ScreenImages, ReusedCatalogueImageKeepsTheClickedRow)
+{
+    const auto highlighted = [](const QImage& img) {
+        std::set<int> ys;
+        for (int y = 370; y < kH; ++y)
+            if ((img.pixel(300, y) & RGB_MASK) == 0x000080)
+                ys.insert(y);
+        return ys;
+    };
+    const std::set<int> clicked = highlighted(load(2158));
+    ASSERT_FALSE(clicked.empty());
+    EXPECT_EQ(highlighted(load(2157)), clicked);
 }
