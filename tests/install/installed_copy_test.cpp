@@ -1,6 +1,6 @@
-// The installed programs: `cmake --install` of this build tree into a temporary
-// prefix made read-only, started offscreen with their own data folder. Opens of
-// the shipped files are watched with inotify, the tour is found by its
+// The installed programs: `cmake --install --strip` of this build tree into a
+// temporary prefix made read-only, started offscreen with their own data folder.
+// Opens of the shipped files are watched with inotify, the tour is found by its
 // executable in /proc.
 #include <gtest/gtest.h>
 
@@ -14,8 +14,13 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <QStandardPaths>
+
 #include <csignal>
+#include <cstring>
+#include <elf.h>
 #include <functional>
+#include <optional>
 #include <sys/inotify.h>
 #include <unistd.h>
 
@@ -104,6 +109,70 @@ private:
     QSet<QString> opened_;
 };
 
+// The names of an ELF file's sections; empty when it is not a 64-bit ELF file.
+QStringList sectionNames(const QString& path)
+{
+    QFile f(path);
+    const auto readAt = [&](quint64 at, void* to, qint64 size) {
+        return f.seek(qint64(at)) && f.read(static_cast<char*>(to), size) == size;
+    };
+    Elf64_Ehdr eh;
+    if (!f.open(QIODevice::ReadOnly) || !readAt(0, &eh, sizeof eh) || std::memcmp(eh.e_ident, ELFMAG, SELFMAG) != 0
+        || eh.e_ident[EI_CLASS] != ELFCLASS64 || eh.e_shentsize < sizeof(Elf64_Shdr))
+        return {};
+    const auto header = [&](int i, Elf64_Shdr& sh) {
+        return readAt(eh.e_shoff + quint64(i) * eh.e_shentsize, &sh, sizeof sh);
+    };
+    Elf64_Shdr names;
+    if (!header(eh.e_shstrndx, names) || !f.seek(qint64(names.sh_offset)))
+        return {};
+    const QByteArray table = f.read(qint64(names.sh_size));
+    QStringList out;
+    for (int i = 0; i < eh.e_shnum; ++i) {
+        Elf64_Shdr sh;
+        if (header(i, sh) && sh.sh_name < quint64(table.size()))
+            out << QString::fromLatin1(table.constData() + sh.sh_name);
+    }
+    return out;
+}
+
+// What `cmake --install` of the build tree did. It leaves its list of files in
+// the build tree, where the README's uninstall line reads it; the list that was
+// there before is put back, so a real install can still be removed.
+struct InstallRun {
+    bool ok = false;
+    QByteArray output;
+    QStringList manifest;
+};
+
+InstallRun installBuildTree(const QStringList& args, const QProcessEnvironment& env)
+{
+    const QString manifestPath = QStringLiteral(VELMORA_BUILD_DIR "/install_manifest.txt");
+    QFile manifest(manifestPath);
+    std::optional<QByteArray> before;
+    if (manifest.open(QIODevice::ReadOnly))
+        before = manifest.readAll();
+    manifest.close();
+    QFile::remove(manifestPath);
+
+    InstallRun run;
+    QProcess install;
+    install.setProcessEnvironment(env);
+    install.start(QStringLiteral(VELMORA_CMAKE), QStringList{QStringLiteral("--install"),
+                                                             QStringLiteral(VELMORA_BUILD_DIR)} + args);
+    install.waitForFinished(120000);
+    run.output = install.readAllStandardOutput() + install.readAllStandardError();
+    run.ok = install.exitStatus() == QProcess::NormalExit && install.exitCode() == 0;
+    if (manifest.open(QIODevice::ReadOnly))
+        run.manifest = QString::fromUtf8(manifest.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    manifest.close();
+
+    QFile::remove(manifestPath);
+    if (before && manifest.open(QIODevice::WriteOnly))
+        manifest.write(*before);
+    return run;
+}
+
 bool waitFor(const std::function<bool()>& done, int ms = 60000)
 {
     for (int waited = 0; waited < ms; waited += 50) {
@@ -124,12 +193,10 @@ protected:
     {
         root = new QTemporaryDir;
         prefix = root->filePath(QStringLiteral("prefix"));
-        QProcess install;
-        install.start(QStringLiteral(VELMORA_CMAKE), {QStringLiteral("--install"), QStringLiteral(VELMORA_BUILD_DIR),
-                                                      QStringLiteral("--prefix"), prefix});
-        install.waitForFinished(120000);
-        installOutput = install.readAllStandardOutput() + install.readAllStandardError();
-        installOk = install.exitStatus() == QProcess::NormalExit && install.exitCode() == 0;
+        // As the README installs, with a data folder that is not under the prefix.
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_DATA_HOME"), root->filePath(QStringLiteral("data")));
+        install = installBuildTree({QStringLiteral("--prefix"), prefix, QStringLiteral("--strip")}, env);
         installed = snapshot(prefix);
         setWritable(prefix, false);
     }
@@ -139,7 +206,7 @@ protected:
         delete root;
         root = nullptr;
     }
-    void SetUp() override { ASSERT_TRUE(installOk) << installOutput.toStdString(); }
+    void SetUp() override { ASSERT_TRUE(install.ok) << install.output.toStdString(); }
     void TearDown() override
     {
         if (velmora.state() != QProcess::NotRunning) {
@@ -181,8 +248,7 @@ protected:
         velmora.waitForFinished(10000);
     }
 
-    static inline bool installOk = false;
-    static inline QByteArray installOutput;
+    static inline InstallRun install;
     QProcess velmora;
 };
 
@@ -211,6 +277,68 @@ TEST_F(InstalledCopy, LaysOutTheProgramsTheShippedFilesAndTheMenuEntry)
         QFile icon(share(QStringLiteral("icons/hicolor/%1/apps/velmora.png").arg(QLatin1String(size))));
         ASSERT_TRUE(icon.open(QIODevice::ReadOnly)) << size;
         EXPECT_TRUE(icon.read(8).startsWith("\x89PNG")) << size;
+    }
+}
+
+TEST_F(InstalledCopy, InstallsStrippedProgramsAndListsEveryFileForTheUninstall)
+{
+    for (const char* program : {"bin/velmora", "bin/tour"}) {
+        const QStringList sections = sectionNames(prefix + QLatin1Char('/') + QLatin1String(program));
+        ASSERT_FALSE(sections.isEmpty()) << program;
+        EXPECT_FALSE(sections.contains(QStringLiteral(".symtab"))) << program;
+        for (const QString& name : sections)
+            EXPECT_FALSE(name.startsWith(QStringLiteral(".debug"))) << program << " " << name.toStdString();
+    }
+
+    // Removing what the manifest lists leaves no installed file behind.
+    QStringList files;
+    for (auto it = installed.cbegin(); it != installed.cend(); ++it)
+        if (QFileInfo(prefix + QLatin1Char('/') + it.key()).isFile())
+            files << prefix + QLatin1Char('/') + it.key();
+    QStringList manifest = install.manifest;
+    files.sort();
+    manifest.sort();
+    EXPECT_EQ(manifest, files);
+}
+
+TEST_F(InstalledCopy, TheMenuEntryValidates)
+{
+    const QString validate = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+    if (validate.isEmpty())
+        GTEST_SKIP() << "desktop-file-validate is not installed";
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(validate, {share(QStringLiteral("applications/velmora.desktop"))});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 0);
+    // Hints too: two main categories would list the program twice in a menu.
+    EXPECT_EQ(p.readAll().toStdString(), "");
+}
+
+// A prefix whose shared folder is the user's data folder is refused before
+// anything is written, whether the data folder comes from $XDG_DATA_HOME or $HOME.
+TEST_F(InstalledCopy, RefusesAPrefixThatWouldShareTheUsersDataFolder)
+{
+    struct Case {
+        const char* name;
+        bool dataHomeSet;
+    };
+    for (const Case& c : {Case{"home", false}, Case{"xdg", true}}) {
+        const QString home = root->filePath(QStringLiteral("refused-") + QLatin1String(c.name));
+        const QString local = home + QStringLiteral("/.local");
+        QDir().mkpath(home);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home);
+        if (c.dataHomeSet)
+            env.insert(QStringLiteral("XDG_DATA_HOME"), local + QStringLiteral("/share"));
+        else
+            env.remove(QStringLiteral("XDG_DATA_HOME"));
+        const InstallRun run = installBuildTree({QStringLiteral("--prefix"), local, QStringLiteral("--strip")}, env);
+        EXPECT_FALSE(run.ok) << c.name;
+        // CMake wraps its messages at any width.
+        EXPECT_TRUE(QString::fromUtf8(run.output).simplified().contains(QStringLiteral("is velmora's data folder")))
+            << run.output.toStdString();
+        EXPECT_TRUE(snapshot(home).isEmpty()) << c.name;
     }
 }
 

@@ -3,7 +3,9 @@
 // through their handlers as a user would, step by step as the demonstrations
 // tell, grabs them and draws the mouse pointer where the step clicks.
 //
-//   tour_screens FOLDER     writes every image the tour loads into FOLDER
+//   tour_screens FOLDER [PICTURE]
+//       writes every image the tour loads into FOLDER and, when PICTURE is
+//       given, the main window with its reference list there (the README's)
 //
 // Fails (exit 1) when any image the scripts name was not made or not written.
 #include "catalogue/program_folder.h"
@@ -26,6 +28,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -801,13 +804,48 @@ void citations(Studio& s)
     s.shootDesk(4054);
 }
 
+// --- the README's picture ------------------------------------------------------------
+
+// The main window at its own size with the reference list of the catalogue
+// the demonstrations made, without a pointer or a notice.
+bool readmePicture(Studio& s, const QString& path)
+{
+    mainwin::FormMain& f = s.f();
+    const auto referenceButton = [&]() -> forms::Label* {
+        for (int i = 1; i <= mainwin::kToolbarButtons; ++i)
+            if (f.toolbarColumn().LabelBUTTON(i)->caption().trimmed() == QStringLiteral("reference"))
+                return f.toolbarColumn().LabelBUTTON(i);
+        return nullptr;
+    };
+    if (!referenceButton()) {
+        f.swapView();
+        s.settle(8000);
+    }
+    forms::Label* reference = referenceButton();
+    if (!reference) {
+        std::fprintf(stderr, "no toolbar button \"reference\"\n");
+        return false;
+    }
+    s.click(reference);
+    s.settle(8000);
+    f.clearInfoPanel();
+    s.hidePointer();
+    s.settle();
+    const QImage img = f.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !img.save(path, "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: tour_screens FOLDER\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: tour_screens FOLDER [PICTURE]\n");
         return 2;
     }
     app.setQuitOnLastWindowClosed(false);
@@ -823,6 +861,8 @@ int main(int argc, char** argv)
         s.save(tour::kStartImage, startPicture());
         referenceLists(s);
         citations(s);
+        if (argc == 3)
+            ok = readmePicture(s, QString::fromLocal8Bit(argv[2])) && ok;
         for (int n : tour::shippedImageNumbers())
             if (!s.made(n)) {
                 std::fprintf(stderr, "no picture for image %04d\n", n);
