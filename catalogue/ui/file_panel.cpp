@@ -149,7 +149,7 @@ FilePanel::FilePanel(QWidget* workArea) : QObject(workArea)
     connect(GridSAVE, &forms::FlexGridView::keyPress, this, &FilePanel::GridSAVE_KeyPress);
     connect(GridSAVE, &forms::FlexGridView::gotFocus, this, &FilePanel::updateFileIcons);
     connect(GridSAVE, &forms::FlexGridView::lostFocus, this, &FilePanel::updateFileIcons);
-    connect(GridSAVE, &forms::FlexGridView::click, this, &FilePanel::updateFileIcons);
+    connect(GridSAVE, &forms::FlexGridView::click, this, &FilePanel::GridSAVE_Click);
 
     IconCLICK.on(&forms::Image::click, [this](int i) { IconCLICK_Click(i); });
     IconCLICK.on(&forms::Image::mouseDown, [this](int i, int, int, double, double) { IconCLICK_MouseDown(i); });
@@ -337,6 +337,16 @@ void FilePanel::GridSAVE_SelChange()
     const QString file = selectedFileName();
     if (!file.isEmpty())
         setNameText(catalogueNameOf(file));
+}
+
+void FilePanel::GridSAVE_Click()
+{
+    // A click on the row that is already current changes no selection, so the
+    // selection change alone would leave the name box as it was.
+    const int row = GridSAVE->model().mouseRow();
+    if (row >= 0 && row == selectedIndex())
+        setNameText(catalogueNameOf(FileMEDIA.at(row)));
+    updateFileIcons();
 }
 
 void FilePanel::GridSAVE_MouseMove(int button, int, double, double)

@@ -86,6 +86,7 @@ public:
 
     // The panel's handlers.
     void GridSAVE_SelChange();
+    void GridSAVE_Click();
     void GridSAVE_MouseMove(int button, int shift, double x, double y);
     void GridSAVE_DblClick();
     void GridSAVE_KeyPress(int keyAscii);

@@ -76,6 +76,13 @@ void AuthorPanelView::buildLines(QWidget* workArea)
     placeWidget(c_.GridAUTHORTYPE, RoleChooserDesign::kLeft, RoleChooserDesign::kTop, RoleChooserDesign::kWidth,
                 RoleChooserDesign::kRowHeight);
     c_.GridAUTHORTYPE->hide();
+    // The two columns are a pixel wider than the list; a click on a word would
+    // scroll the tick column out of view, so the list never scrolls sideways.
+    connect(c_.GridAUTHORTYPE, &forms::FlexGridView::scrolled, this, [this] {
+        auto& list = c_.GridAUTHORTYPE->model();
+        if (list.leftCol() != 0)
+            list.setLeftCol(0);
+    });
 }
 
 void AuthorPanelView::buildArrows(QWidget* workArea)

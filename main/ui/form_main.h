@@ -279,6 +279,7 @@ protected:
     void Form_Unload(int& cancel) override { FormMain_Form_Unload(cancel); }
     void Form_MouseMove(int button, int shift, double x, double y) override;
     void changeEvent(QEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
 
 private:
     class Actions;

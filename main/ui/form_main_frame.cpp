@@ -22,6 +22,7 @@
 #include "platform/grid/flexgrid_model.h"
 
 #include <QEvent>
+#include <QMoveEvent>
 #include <QWindowStateChangeEvent>
 
 namespace mainwin {
@@ -151,6 +152,15 @@ void FormMain::changeEvent(QEvent* e)
     // Every change of the window state lays the window out again.
     if (e->type() == QEvent::WindowStateChange)
         FormMain_Form_Resize();
+}
+
+void FormMain::moveEvent(QMoveEvent* e)
+{
+    forms::Form::moveEvent(e);
+    // The window manager places a maximised or restored window after the state
+    // change and the resize; the help window follows it there.
+    if (help_ && help_->shown() && windowStateNow() != WindowState::Minimised)
+        dockHelpWindow();
 }
 
 // ---------------------------------------------------------------- title bar

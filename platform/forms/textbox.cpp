@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScrollBar>
@@ -16,6 +17,25 @@
 namespace forms {
 
 namespace {
+
+// A field value holds no line break: in a one-line box each break (CR LF, a lone
+// CR or LF, a paragraph or line separator) becomes one blank, so the box shows
+// all of what it holds.
+QString asOneLine(const QString& t)
+{
+    QString out;
+    out.reserve(t.size());
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar ch = t.at(i);
+        if (ch == QLatin1Char('\r') && i + 1 < t.size() && t.at(i + 1) == QLatin1Char('\n'))
+            continue; // the LF that follows makes the blank
+        const bool lineBreak = ch == QLatin1Char('\r') || ch == QLatin1Char('\n') ||
+                               ch == QChar::ParagraphSeparator || ch == QChar::LineSeparator;
+        out.append(lineBreak ? QChar(QLatin1Char(' ')) : ch);
+    }
+    return out;
+}
+
 // Counts the edits under way so that Change is raised after the edit, not from
 // inside the document's own notification.
 struct Depth {
@@ -49,8 +69,9 @@ TextBox::TextBox(QWidget* parent, bool multiLine)
 
 QString TextBox::text() const { return crlfText(*document()); }
 
-void TextBox::setText(const QString& t)
+void TextBox::setText(const QString& text)
 {
+    const QString t = multiLine_ ? text : asOneLine(text);
     {
         Depth d(editDepth_);
         if (crlfText(*document()) != t) setPlainText(toDocumentText(t));
@@ -106,7 +127,7 @@ void TextBox::setSelText(const QString& t)
     {
         Depth d(editDepth_);
         QTextCursor c = textCursor();
-        c.insertText(toDocumentText(t));
+        c.insertText(toDocumentText(multiLine_ ? t : asOneLine(t)));
         setTextCursor(c);
     }
     onContentsChanged();
@@ -273,7 +294,13 @@ void TextBox::insertFromMimeData(const QMimeData* source)
 {
     {
         Depth d(editDepth_);
-        ControlBase<QPlainTextEdit>::insertFromMimeData(source);
+        if (!multiLine_ && source && source->hasText()) {
+            QMimeData flat;
+            flat.setText(asOneLine(source->text()));
+            ControlBase<QPlainTextEdit>::insertFromMimeData(&flat);
+        } else {
+            ControlBase<QPlainTextEdit>::insertFromMimeData(source);
+        }
     }
     onContentsChanged();
 }

@@ -288,6 +288,26 @@ TEST_F(FilePanelTest, ARefreshKeepsTheNameBox)
     EXPECT_EQ(w.panel->nameText(), "typed");
 }
 
+// The refresh makes row 0 current, so a click on it changes no selection: it
+// must still name it, with one saved catalogue or several.
+TEST_F(FilePanelTest, AClickOnTheCurrentRowNamesIt)
+{
+    for (const QStringList& names : {QStringList{"Thesis"}, QStringList{"Essay", "Thesis"}}) {
+        for (const QString& name : names)
+            w.writeCatalogue(name, {});
+        w.panel->setNameText(QString());
+        w.panel->FormMain_DirMEDIA_Change();
+        ASSERT_EQ(w.panel->GridSAVE->model().row(), 0);
+        focus(w.panel->GridSAVE);
+        click(*w.panel->GridSAVE, 0, 1);
+        EXPECT_EQ(w.panel->nameText(), names.first()) << names.size() << " saved";
+        // Typed over, then the same row clicked again.
+        w.panel->setNameText(QStringLiteral("typed"));
+        click(*w.panel->GridSAVE, 0, 0);
+        EXPECT_EQ(w.panel->nameText(), names.first()) << names.size() << " saved";
+    }
+}
+
 TEST_F(FilePanelTest, IconsFollowTheNameBoxAndTheList)
 {
     w.writeCatalogue(QStringLiteral("Essay"), {});

@@ -476,6 +476,27 @@ TEST_F(EntryPanelTest, RoleChooserTicksAndCommits)
     EXPECT_EQ(panel->LabelEDITORCHECK(0)->text(), "Director/Producer");
 }
 
+// The list's columns are a little wider than the list; a click on a word makes
+// that column current, which must not scroll the tick column out of view.
+TEST_F(EntryPanelTest, TheTickColumnStaysInViewAfterAMouseChoice)
+{
+    panel->setMediaType(QStringLiteral("video recording"));
+    panel->closeMediaList();
+    type(panel->TextLASTNAME(0), QStringLiteral("A"));
+    forms::FlexGridView* list = panel->GridAUTHORTYPE;
+    click(panel->LabelAUTHORDOWN(0));
+    ASSERT_TRUE(panel->roleListOpen());
+    clickCell(list, 1, 1);
+    ASSERT_EQ(panel->LabelEDITORCHECK(0)->text(), "Director");
+
+    click(panel->LabelAUTHORDOWN(0));
+    ASSERT_TRUE(panel->roleListOpen());
+    EXPECT_EQ(list->model().leftCol(), 0);
+    const QRect tick = list->cellRect(1, 0).translated(-list->viewport()->pos());
+    EXPECT_TRUE(list->viewport()->rect().contains(tick)) << "the tick of Director is out of view";
+    EXPECT_EQ(list->model().textMatrix(1, 0), "a");
+}
+
 TEST_F(EntryPanelTest, AuthorArrowClosesTheRoleChooser)
 {
     panel->setMediaType(QStringLiteral("motion picture"));

@@ -10,10 +10,17 @@
 #include <QMimeData>
 #include <QFile>
 #include <QPixmap>
+#include <QStandardPaths>
 #include <QPrinterInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTest>
 #include <QTextDocument>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "tests/support/temp_program_dir.h"
 
@@ -68,6 +75,55 @@ TEST(Printer, PrintsADocumentToPdf)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_GT(f.size(), 100);
     EXPECT_TRUE(f.read(5).startsWith("%PDF"));
+}
+
+// Where the leftmost word starting with each prefix begins on the page, in points.
+QHash<QString, double> printedLeftEdges(const QString& pdf, const QStringList& prefixes)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(10000) || p.exitCode() != 0)
+        return {};
+    static const QRegularExpression word(QStringLiteral(R"re(<word xMin="([\d.]+)"[^>]*>([^<]*)</word>)re"));
+    QHash<QString, double> edges;
+    for (auto it = word.globalMatch(QString::fromUtf8(p.readAllStandardOutput())); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        for (const QString& prefix : prefixes)
+            if (m.captured(2).startsWith(prefix))
+                edges.insert(prefix, std::min(edges.value(prefix, 1e9), m.captured(1).toDouble()));
+    }
+    return edges;
+}
+
+// The documents hold their indents and tab stops in screen pixels of 1/96 inch;
+// on a 300-dpi PDF they must keep their size on paper.
+TEST(Printer, IndentsAndTabStopsKeepTheirSizeOnPaper)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    TempProgramDir dir;
+    QTextDocument doc;
+    QTextCursor c(&doc);
+    QTextBlockFormat hanging;
+    hanging.setLeftMargin(37.8); // 567 twips
+    hanging.setTextIndent(-37.8);
+    c.setBlockFormat(hanging);
+    c.insertText(QStringLiteral("Firstline "));
+    for (int i = 0; i < 100; ++i) // the continuation lines all start with this word
+        c.insertText(QStringLiteral("wrapping "));
+    QTextBlockFormat tabbed;
+    tabbed.setTabPositions({QTextOption::Tab(96, QTextOption::LeftTab)}); // one inch
+    c.insertBlock(tabbed);
+    c.insertText(QStringLiteral("Tabfrom\tTabto"));
+
+    desktop::PdfPrinter printer(dir.file(QStringLiteral("list.pdf")));
+    ASSERT_TRUE(printer.print(doc).ok);
+    const QHash<QString, double> x =
+        printedLeftEdges(printer.path(), {QStringLiteral("Firstline"), QStringLiteral("wrapping"), QStringLiteral("Tabfrom"), QStringLiteral("Tabto")});
+    ASSERT_EQ(x.size(), 4) << "words missing from the PDF";
+    EXPECT_NEAR(x["wrapping"] - x["Firstline"], 28.35, 0.5) << "hanging indent";
+    EXPECT_NEAR(x["Tabfrom"], x["Firstline"], 0.5);
+    EXPECT_NEAR(x["Tabto"] - x["Tabfrom"], 72, 0.5) << "tab stop";
 }
 
 TEST(Printer, AnUnwritablePdfIsAFailureWithAReason)

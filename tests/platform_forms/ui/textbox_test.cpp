@@ -1,9 +1,13 @@
 #include "platform/forms/textbox.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QTextDocument>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using forms::TextBox;
 
@@ -147,4 +151,40 @@ TEST_F(Window, FocusMarkingColoursTheFocusedBox)
     b->setFocus(Qt::MouseFocusReason);
     EXPECT_EQ(b->foreColor(), 0xFF6600u);
     EXPECT_EQ(a->foreColor(), 0x000000u);
+}
+
+// A one-line box shows one line: every line break that enters it, pasted, written
+// by the program's paste or set by code, becomes a blank, so what it shows is what
+// its text is.
+TEST_F(Window, AOneLineBoxTurnsLineBreaksIntoBlanks)
+{
+    const QString pasted = QStringLiteral("Line1\nLine2\r\nLine3\rLine4");
+    const QString oneLine = QStringLiteral("Line1 Line2 Line3 Line4");
+    struct Way {
+        const char* name;
+        std::function<void(TextBox&)> enter;
+    };
+    const Way ways[] = {
+        {"ctrl+v", [&](TextBox& box) {
+             QApplication::clipboard()->setText(pasted);
+             QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"selText", [&](TextBox& box) { box.setSelText(pasted); }},
+        {"text", [&](TextBox& box) { box.setText(pasted); }},
+    };
+    for (const Way& way : ways) {
+        a->setText(QString());
+        QStringList changes;
+        const auto seen = QObject::connect(a, &TextBox::change, [&] { changes << a->text(); });
+        way.enter(*a);
+        QObject::disconnect(seen);
+        EXPECT_EQ(a->text(), oneLine) << way.name;
+        EXPECT_EQ(a->document()->blockCount(), 1) << way.name;
+        EXPECT_EQ(changes, QStringList{oneLine}) << way.name;
+    }
+
+    // A multi-line box keeps its lines.
+    TextBox notes(&w, true);
+    notes.setText(QStringLiteral("Line1\r\nLine2"));
+    EXPECT_EQ(notes.text(), "Line1\r\nLine2");
 }
