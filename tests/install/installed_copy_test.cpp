@@ -2,6 +2,8 @@
 // prefix made read-only, started offscreen with their own data folder. Opens of
 // the shipped files are watched with inotify, the tour is found by its
 // executable in /proc.
+#include "tests/support/wait.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -104,14 +106,10 @@ private:
     QSet<QString> opened_;
 };
 
-bool waitFor(const std::function<bool()>& done, int ms = 60000)
+// A program that starts from a fresh install may be slow to come up.
+bool waitFor(const std::function<bool()>& done)
 {
-    for (int waited = 0; waited < ms; waited += 50) {
-        if (done())
-            return true;
-        QThread::msleep(50);
-    }
-    return done();
+    return testsupport::waitFor(done, 60000);
 }
 
 class InstalledCopy : public ::testing::Test {

@@ -6,6 +6,7 @@
 #include "catalogue/catalogue_record.h"
 #include "platform/forms/label.h"
 #include "platform/forms/richtextbox.h"
+#include "tests/support/wait.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -77,7 +78,7 @@ TEST_F(MainWindowTest, PrintingTheReferenceListDeliversItToTheDefaultPrinter)
     click(f.titleBar().MAXIMISE); // room for the notes pad beside the list
     click(f.toolbarColumn().LabelBUTTON(6));
     ASSERT_EQ(f.toolbarColumn().LabelBUTTON(4)->caption(), "print");
-    QTRY_VERIFY(f.workArea().TextNOTES->isVisible());
+    ASSERT_TRUE(testsupport::waitFor([&] { return f.workArea().TextNOTES->isVisible(); }));
     // "print" comes on when the focus comes back into the list.
     click(f.workArea().TextNOTES->viewport());
     click(f.workArea().LIST2->viewport());
