@@ -60,7 +60,8 @@ void Shape::paintEvent(QPaintEvent*)
         r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
     }
     const qreal bw = borderStyle_ ? borderWidth_ : 0;
-    // The border lies inside the bounds, as the original draws it.
+    // The pen runs half a width inside the bounds: the whole border shows, none of
+    // it clipped, and the box the layout gives is the shape's outer edge.
     const QRectF inner = r.adjusted(bw / 2, bw / 2, -bw / 2, -bw / 2);
     QBrush brush(Qt::NoBrush);
     if (fillStyle_ == 0)

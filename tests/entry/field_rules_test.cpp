@@ -240,6 +240,20 @@ TEST(DateRules, ItemDate)
     }
 }
 
+// Typed text of too few or too many parts is no date, and is never read past its end.
+TEST(DateRules, ReadsOnlyTwoOrThreeParts)
+{
+    for (const char* text : {"", " ", "-", "2004", "2004 ", " 2004", "2004,", "March", "March ", "2004 3 5 6",
+                             "2004 March 5 x", "1 2 3 4 5 6 7 8"}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(readDate(QLatin1String(text)).has_value());
+    }
+    const auto d = readDate(QStringLiteral("2004 3"));
+    ASSERT_TRUE(d.has_value());
+    EXPECT_EQ(d->year * 100 + d->month, 200403);
+    EXPECT_EQ(d->day, 0);
+}
+
 TEST(DateRules, RetrievalDates)
 {
     const struct { const char* type; const char* text; const char* first; const char* publisher; } cases[] = {

@@ -325,7 +325,7 @@ TEST_P(GoldenTest, FormatsAsStated)
         EXPECT_EQ(formatted(g.record, style), g.expected) << "style " << style.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Parts, GoldenTest, ::testing::ValuesIn(goldenTable()),
+INSTANTIATE_TEST_SUITE_P(ReferenceStyleExamples, GoldenTest, ::testing::ValuesIn(goldenTable()),
                          [](const ::testing::TestParamInfo<Golden>& info) {
                              return std::string(info.param.label) + "_" + std::to_string(info.index);
                          });

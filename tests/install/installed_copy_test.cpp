@@ -2,6 +2,8 @@
 // temporary prefix made read-only, started offscreen with their own data folder.
 // Opens of the shipped files are watched with inotify, the tour is found by its
 // executable in /proc.
+#include "tests/support/wait.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -173,14 +175,10 @@ InstallRun installBuildTree(const QStringList& args, const QProcessEnvironment& 
     return run;
 }
 
+// A program that starts from a fresh install may be slow to come up.
 bool waitFor(const std::function<bool()>& done, int ms = 60000)
 {
-    for (int waited = 0; waited < ms; waited += 50) {
-        if (done())
-            return true;
-        QThread::msleep(50);
-    }
-    return done();
+    return testsupport::waitFor(done, ms);
 }
 
 class InstalledCopy : public ::testing::Test {

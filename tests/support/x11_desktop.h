@@ -39,7 +39,7 @@ inline Window startTarget(QProcess& target, const QString& program, const QStrin
     if (!target.waitForStarted(3000))
         return 0;
     Window w = 0;
-    waitFor([&] {
+    (void)waitFor([&] {
         target.waitForReadyRead(20);
         if (!target.canReadLine())
             return false;
@@ -126,6 +126,11 @@ struct Desktop {
         key(sym, true);
         key(sym, false);
     }
+    // Types F12 as the user would: it joins the server's input queue behind every
+    // key faked so far, so once it has arrived they all have. tests/support/x11_target
+    // writes it as markerText().
+    void typeMarker() { tap(XK_F12); }
+    static QByteArray markerText() { return QByteArrayLiteral("<F12>"); }
     bool capsLock()
     {
         XkbStateRec st{};

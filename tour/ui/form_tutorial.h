@@ -31,6 +31,8 @@ public:
     // The information box shown when the launch box is cleared; tests replace it.
     using MessageBox = std::function<void(QWidget* parent, const QString& title, const QString& text)>;
     void setMessageBox(MessageBox box) { messageBox_ = std::move(box); }
+    // Whether the first framing is over: from then on the size is left alone.
+    bool firstFramingDone() const { return !framing_; }
 
     forms::Label* LabelCAPTIONS = nullptr;
     forms::Image* ImageSCREEN = nullptr;

@@ -105,13 +105,17 @@ protected:
         QFile f(outPath);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-    // Waits until `expected` has arrived, and a little longer for anything after it.
+    // Waits until the document has read a marker key typed after the citation:
+    // then all that was typed has arrived, and nothing after it is still on its way.
     ::testing::AssertionResult arrives(const QString& expected)
     {
         const QByteArray want = expected.toUtf8();
-        waitFor([&] { return arrived().size() >= want.size(); }, 5000);
-        QTest::qWait(150);
-        const QByteArray got = arrived();
+        const QByteArray marker = x.markerText();
+        const qsizetype markers = arrived().count(marker);
+        x.typeMarker();
+        if (!waitFor([&] { return arrived().count(marker) > markers; }))
+            return ::testing::AssertionFailure() << "the marker did not arrive; arrived: " << arrived().toStdString();
+        const QByteArray got = arrived().replace(marker, QByteArray());
         if (got == want)
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "arrived:  " << got.toStdString() << "\nexpected: " << want.toStdString();

@@ -628,3 +628,22 @@ TEST_F(EntryPanelTest, RecordTakesShownBoxesAndAlwaysTheRoles)
 }
 
 } // namespace
+
+namespace {
+
+// The first last name counts only while the author panel shows: its own box keeps
+// its flag behind a hidden panel.
+TEST_F(EntryPanelTest, AnEmptyLastNameBehindTheHiddenAuthorPanelIsNotMissing)
+{
+    panel->setMediaType(QStringLiteral("book - no author or editor"));
+    panel->closeMediaList();
+    ASSERT_FALSE(panel->authorsShown());
+    panel->TextARTICLETITLE->setText(QStringLiteral("A title"));
+    panel->TextPUBDATE->setText(QStringLiteral("2001"));
+    panel->TextLASTNAME(0)->setText(QStringLiteral("Smith"));
+    const int withName = panel->missingRequiredCount();
+    panel->TextLASTNAME(0)->setText(QString());
+    EXPECT_EQ(panel->missingRequiredCount(), withName);
+}
+
+} // namespace

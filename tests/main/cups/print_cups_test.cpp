@@ -8,6 +8,7 @@
 #include "platform/forms/label.h"
 #include "platform/forms/richtextbox.h"
 #include "platform/forms/textdocument.h"
+#include "tests/support/wait.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -58,7 +59,8 @@ QList<Word> waitForPdfWords(const QString& dir, int ms)
     static const QRegularExpression word(
         QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re"));
     QList<Word> words;
-    x11test::waitFor(
+    // No PDF in time leaves the list empty, which the caller asserts on.
+    (void)testsupport::waitFor(
         [&] {
             const QFileInfoList pdfs = QDir(dir).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files);
             for (const QFileInfo& pdf : pdfs) {
@@ -127,7 +129,7 @@ TEST_F(MainWindowTest, PrintingTheReferenceListDeliversItToTheDefaultPrinter)
     click(f.titleBar().MAXIMISE); // room for the notes pad beside the list
     click(f.toolbarColumn().LabelBUTTON(6));
     ASSERT_EQ(f.toolbarColumn().LabelBUTTON(4)->caption(), "print");
-    ASSERT_TRUE(x11test::waitFor([&] { return f.workArea().TextNOTES->isVisible(); }));
+    ASSERT_TRUE(testsupport::waitFor([&] { return f.workArea().TextNOTES->isVisible(); }));
     // "print" comes on when the focus comes back into the list.
     click(f.workArea().TextNOTES->viewport());
     click(f.workArea().LIST2->viewport());

@@ -13,6 +13,9 @@
 #include "platform/forms/shape.h"
 #include "platform/forms/textbox.h"
 
+#include "tests/support/wait.h"
+
+#include <QScreen>
 #include <QTest>
 
 namespace mainwin::test {
@@ -130,6 +133,30 @@ TEST_F(Layout, MaximiseAndRestoreByGlyphAndByDoubleClick)
     EXPECT_EQ(f.titleBar().MAXIMISE->caption(), QStringLiteral("2")); // right for the restore
 }
 
+// Maximised, the window takes the screen and every control is laid out for it.
+TEST_F(Layout, MaximisedTheWindowIsLaidOutForTheScreen)
+{
+    FormMain& f = start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    const QSize screen = f.screen()->availableGeometry().size();
+    const int w = forms::pxToTwips(screen.width());
+    const int h = forms::pxToTwips(screen.height());
+    ASSERT_GT(w, 9600);
+    ASSERT_GT(h, 7200);
+    QTest::mouseClick(f.titleBar().MAXIMISE, Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitFor([&] { return f.widthTw() == w && f.heightTw() == h; }))
+        << f.widthTw() << "x" << f.heightTw();
+    ASSERT_TRUE(testsupport::waitFor([&] { return boxOf(f.ShapeBORDER()) == tw(0, 0, w, h); }))
+        << "not laid out for the maximised size";
+    EXPECT_EQ(boxOf(f.workArea().FrameMAIN), tw(1365, 360, w - 1425, h - 405));
+    EXPECT_TRUE(f.workArea().TextNOTES->shown());
+    EXPECT_EQ(boxOf(f.workArea().TextNOTES), tw(8235, 0, w - 1425 - 8235, h - 405));
+    EXPECT_EQ(f.toolbarColumn().FrameTOOLBAR->heightTw(), h - 360);
+    EXPECT_EQ(f.titleBar().FrameTITLEBAR->widthTw(), w - 120);
+    EXPECT_EQ(f.titleBar().LabelCLOSE->left(), w - 420);
+    EXPECT_EQ(f.toolbarColumn().LabelHELP->top(), 4500 + (h - 7200));
+}
+
 TEST_F(Layout, TheFilePanelsMarkerStaysAtItsButtonThroughMaximiseAndRestore)
 {
     FormMain& f = start();
@@ -142,13 +169,15 @@ TEST_F(Layout, TheFilePanelsMarkerStaysAtItsButtonThroughMaximiseAndRestore)
     const int helpTop = f.toolbarColumn().LabelHELP->top();
     QTest::mouseClick(f.titleBar().MAXIMISE, Qt::LeftButton);
     ASSERT_EQ(f.windowStateNow(), WindowState::Maximised);
-    QTRY_VERIFY(f.toolbarColumn().LabelHELP->top() != helpTop); // laid out for the new size
+    ASSERT_TRUE(testsupport::waitFor([&] { return f.toolbarColumn().LabelHELP->top() != helpTop; }))
+        << "not laid out for the new size";
     EXPECT_TRUE(f.toolbarColumn().ShapeSELECTED2->shown());
     EXPECT_EQ(f.toolbarColumn().ShapeSELECTED2->top(), atButton);
 
     QTest::mouseClick(f.titleBar().MAXIMISE, Qt::LeftButton);
     ASSERT_EQ(f.windowStateNow(), WindowState::Normal);
-    QTRY_COMPARE(f.toolbarColumn().LabelHELP->top(), helpTop);
+    ASSERT_TRUE(testsupport::waitFor([&] { return f.toolbarColumn().LabelHELP->top() == helpTop; }))
+        << f.toolbarColumn().LabelHELP->top();
     EXPECT_TRUE(f.toolbarColumn().ShapeSELECTED2->shown());
     EXPECT_EQ(f.toolbarColumn().ShapeSELECTED2->top(), atButton);
 }

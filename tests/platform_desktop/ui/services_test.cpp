@@ -23,6 +23,7 @@
 #include <algorithm>
 
 #include "tests/support/temp_program_dir.h"
+#include "tests/support/wait.h"
 
 // --- clipboard --------------------------------------------------------------------------
 
@@ -163,7 +164,7 @@ TEST(Launcher, PassesArgumentsAsAVectorWithoutAShell)
     }
     desktop::SystemLauncher launcher;
     ASSERT_TRUE(launcher.start(script, {QStringLiteral("a b"), QStringLiteral("; touch x"), QStringLiteral("$HOME")}));
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out), 10000);
+    ASSERT_TRUE(testsupport::waitFor([&] { return QFile::exists(out); }, 10000)) << "the program did not run";
     QFile f(out);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("[a b]\n[; touch x]\n[$HOME]\n"));

@@ -120,7 +120,10 @@ TEST_F(KeySenderX11, TypesNothingWhenThePreviousWindowIsNotActive)
     sender->setActivationTimeout(300);
     // No Alt+Tab: our own window stays in front.
     EXPECT_FALSE(sender->send(QStringLiteral("xyz"), true));
-    QTest::qWait(200);
+    x11test::KeyWatch marker(Qt::Key_F12); // typed after anything the sender typed
+    test.tap(XK_F12);
+    ASSERT_TRUE(waitFor([&] { return marker.seen(); }));
+    EXPECT_FALSE(marker.othersBefore()) << "keys were typed into our own window";
     EXPECT_TRUE(target.text().isEmpty());
     EXPECT_FALSE(sender->send(QStringLiteral("{"), true)); // malformed
 }

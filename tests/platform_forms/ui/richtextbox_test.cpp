@@ -1,6 +1,7 @@
 #include "platform/forms/richtextbox.h"
 #include "platform/forms/positions.h"
 #include "platform/forms/textdocument.h"
+#include "tests/support/wait.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -295,7 +296,7 @@ TEST_F(Shown, ANewLongTextShowsFromTheTopLaidOutOnceAtItsWidth)
     EXPECT_FALSE(laidOutToEnd(*doc)); // the rest is laid out in the background
     EXPECT_EQ(bar->value(), 0);
     EXPECT_EQ(box->cursorForPosition(QPoint(5, 5)).block().text(), "new 0");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return laidOutToEnd(*doc); }, 5000));
+    EXPECT_TRUE(testsupport::waitFor([&] { return laidOutToEnd(*doc); }));
     QApplication::processEvents();
     EXPECT_TRUE(widths.widths.isEmpty()) << widths.widths.size();
     EXPECT_TRUE(bar->isVisible());

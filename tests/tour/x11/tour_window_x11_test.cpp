@@ -76,8 +76,9 @@ TEST_F(TourWindowX11, LeavesASizeOrStateGivenWhileItIsFramed)
         ASSERT_TRUE(x11test::showAndWait(w));
         c.give(w);
         ASSERT_TRUE(x11test::waitFor([&] { return c.kept(w); }));
-        // The tour's own framing would act within this time.
-        QTest::qWait(1500);
+        // Once the tour's own framing is over, nothing else resizes it.
+        ASSERT_TRUE(x11test::waitFor([&] { return w.firstFramingDone(); }));
+        QApplication::processEvents();
         EXPECT_TRUE(c.kept(w)) << w.width() << "x" << w.height();
     }
 }
