@@ -33,12 +33,15 @@ QByteArray rtfOf(const QMimeData* m)
     return {};
 }
 
-// The buffer's position of a position in the raw document text (one character per break).
-int rtPosOf(const QString& raw, int docPos)
+// The buffer's position of a position in the raw document text (one character per break;
+// the breaks added inside long words, at the positions in added, stand for none).
+int rtPosOf(const QString& raw, const QList<int>& added, int docPos)
 {
     int breaks = 0;
     for (int i = 0; i < docPos && i < raw.size(); ++i)
         if (raw.at(i) == QChar(QChar::ParagraphSeparator)) ++breaks;
+    for (int at : added)
+        if (at < docPos) breaks -= 2;
     return docPos + breaks;
 }
 
@@ -304,6 +307,7 @@ void RichTextBox::syncNow()
     if (lazy) doc.setPageSize(QSizeF(0, 0)); // a null page: the layout waits
     toTextDocument(rt_, doc);
     shadow_ = doc.toRawText();
+    shadowBreaks_ = continuationBreaks(doc);
     selectionToDocument();
     if (lazy) doc.setPageSize(page);
     bar->setValue(scroll);
@@ -377,10 +381,13 @@ void RichTextBox::onDocumentEdited()
     while (suf < maxSuf && old.at(oldLen - 1 - suf) == now.at(newLen - 1 - suf)) ++suf;
 
     if (pre < oldLen || pre < newLen) {
-        const int rtStart = rtPosOf(old, pre);
-        const int rtEnd = rtPosOf(old, oldLen - suf);
+        const int rtStart = rtPosOf(old, shadowBreaks_, pre);
+        const int rtEnd = rtPosOf(old, shadowBreaks_, oldLen - suf);
         QString inserted = now.mid(pre, newLen - suf - pre);
-        const bool soft = inserted.contains(QChar(QChar::LineSeparator));
+        // A soft break would split the one-to-one blocks; Qt's own edits keep no account of
+        // the breaks added inside long words, and a long insert may hold such a word.
+        const bool afresh = inserted.contains(QChar(QChar::LineSeparator)) || !shadowBreaks_.isEmpty()
+                            || inserted.size() > kLongestShownWord;
         inserted.replace(QChar(QChar::ParagraphSeparator), QLatin1String("\r\n"));
         inserted.replace(QChar(QChar::LineSeparator), QLatin1String("\r\n"));
 
@@ -392,8 +399,7 @@ void RichTextBox::onDocumentEdited()
         rt_.replaceSelection(inserted);
 
         syncing_ = true;
-        if (soft) {
-            // A soft break would split the one-to-one blocks; show the buffer afresh.
+        if (afresh) {
             toTextDocument(rt_, *document());
             selectionToDocument();
         } else if (!inserted.isEmpty()) {
@@ -404,6 +410,7 @@ void RichTextBox::onDocumentEdited()
             c.setCharFormat(toCharFormat(rt_.formatAt(rtStart)));
         }
         shadow_ = document()->toRawText();
+        shadowBreaks_ = continuationBreaks(*document());
         syncing_ = false;
         onCursorMoved();
         emit change();
