@@ -16,6 +16,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <vector>
 
 namespace forms {
@@ -506,6 +507,16 @@ void RichTextBox::keyPressEvent(QKeyEvent* e)
             e->accept();
             if (!isReadOnly() && a >= 32) textCursor().insertText(QString(QChar(char16_t(a))));
             return;
+        }
+    }
+    if ((e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete) && !isReadOnly() && !textCursor().hasSelection()) {
+        // A break shown inside a long word is no character: delete the one beyond it.
+        const QList<int> added = continuationBreaks(*document());
+        QTextCursor c = textCursor();
+        const int at = e->key() == Qt::Key_Backspace ? c.position() - 1 : c.position();
+        if (std::binary_search(added.cbegin(), added.cend(), at)) {
+            c.setPosition(e->key() == Qt::Key_Backspace ? at : at + 1);
+            setTextCursor(c);
         }
     }
     if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && (e->modifiers() & Qt::ShiftModifier)) {
