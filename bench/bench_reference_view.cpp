@@ -50,7 +50,8 @@ bool runUntilIdle(forms::RichTextBox& list)
 
 class Window {
 public:
-    explicit Window(int items)
+    explicit Window(int items) : Window(bench_items::shuffledRecords(items)) {}
+    explicit Window(const c::Catalogue& records)
     {
         c::setUserDataFolderOverride(dir_.path());
         mainwin::Environment env;
@@ -58,7 +59,7 @@ public:
         env.canSendKeys = [] { return false; };
         env.endProgram = [] {};
         form_ = std::make_unique<mainwin::FormMain>(env);
-        form_->setCatalogueRecords(bench_items::shuffledRecords(items));
+        form_->setCatalogueRecords(records);
         form_->updateCatalogueStatus();
         form_->show();
         QApplication::processEvents();
@@ -172,8 +173,32 @@ void BM_CopyToIdle(benchmark::State& state)
     label(state, w);
 }
 
+// A few items, one of them with a title of N characters and not one blank:
+// a word far longer than any line.
+void BM_UnbrokenTitleToIdle(benchmark::State& state)
+{
+    c::Catalogue records = bench_items::shuffledRecords(6);
+    records[2][c::mainTitle] = QString(qsizetype(state.range(0)), QLatin1Char('X'));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto w = std::make_unique<Window>(records);
+        state.ResumeTiming();
+        if (!w->press(QStringLiteral("reference")) || !runUntilIdle(w->list())) {
+            state.SkipWithError("no reference list");
+            return;
+        }
+        state.PauseTiming();
+        if (w->list().richText().length() < state.range(0))
+            state.SkipWithError("the title is not whole in the list");
+        label(state, *w);
+        w.reset();
+        state.ResumeTiming();
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_UnbrokenTitleToIdle)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ReferenceToIdle)->Arg(5000)->Arg(9999)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SelectAllToIdle)->Arg(5000)->Arg(9999)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_CopyToIdle)->Arg(5000)->Arg(9999)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -16,6 +16,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <vector>
 
 namespace forms {
@@ -33,12 +34,15 @@ QByteArray rtfOf(const QMimeData* m)
     return {};
 }
 
-// The buffer's position of a position in the raw document text (one character per break).
-int rtPosOf(const QString& raw, int docPos)
+// The buffer's position of a position in the raw document text (one character per break;
+// the breaks added inside long words, at the positions in added, stand for none).
+int rtPosOf(const QString& raw, const QList<int>& added, int docPos)
 {
     int breaks = 0;
     for (int i = 0; i < docPos && i < raw.size(); ++i)
         if (raw.at(i) == QChar(QChar::ParagraphSeparator)) ++breaks;
+    for (int at : added)
+        if (at < docPos) breaks -= 2;
     return docPos + breaks;
 }
 
@@ -304,6 +308,7 @@ void RichTextBox::syncNow()
     if (lazy) doc.setPageSize(QSizeF(0, 0)); // a null page: the layout waits
     toTextDocument(rt_, doc);
     shadow_ = doc.toRawText();
+    shadowBreaks_ = continuationBreaks(doc);
     selectionToDocument();
     if (lazy) doc.setPageSize(page);
     bar->setValue(scroll);
@@ -377,10 +382,13 @@ void RichTextBox::onDocumentEdited()
     while (suf < maxSuf && old.at(oldLen - 1 - suf) == now.at(newLen - 1 - suf)) ++suf;
 
     if (pre < oldLen || pre < newLen) {
-        const int rtStart = rtPosOf(old, pre);
-        const int rtEnd = rtPosOf(old, oldLen - suf);
+        const int rtStart = rtPosOf(old, shadowBreaks_, pre);
+        const int rtEnd = rtPosOf(old, shadowBreaks_, oldLen - suf);
         QString inserted = now.mid(pre, newLen - suf - pre);
-        const bool soft = inserted.contains(QChar(QChar::LineSeparator));
+        // A soft break would split the one-to-one blocks; Qt's own edits keep no account of
+        // the breaks added inside long words, and a long insert may hold such a word.
+        const bool afresh = inserted.contains(QChar(QChar::LineSeparator)) || !shadowBreaks_.isEmpty()
+                            || inserted.size() > kLongestShownWord;
         inserted.replace(QChar(QChar::ParagraphSeparator), QLatin1String("\r\n"));
         inserted.replace(QChar(QChar::LineSeparator), QLatin1String("\r\n"));
 
@@ -392,8 +400,7 @@ void RichTextBox::onDocumentEdited()
         rt_.replaceSelection(inserted);
 
         syncing_ = true;
-        if (soft) {
-            // A soft break would split the one-to-one blocks; show the buffer afresh.
+        if (afresh) {
             toTextDocument(rt_, *document());
             selectionToDocument();
         } else if (!inserted.isEmpty()) {
@@ -404,6 +411,7 @@ void RichTextBox::onDocumentEdited()
             c.setCharFormat(toCharFormat(rt_.formatAt(rtStart)));
         }
         shadow_ = document()->toRawText();
+        shadowBreaks_ = continuationBreaks(*document());
         syncing_ = false;
         onCursorMoved();
         emit change();
@@ -499,6 +507,16 @@ void RichTextBox::keyPressEvent(QKeyEvent* e)
             e->accept();
             if (!isReadOnly() && a >= 32) textCursor().insertText(QString(QChar(char16_t(a))));
             return;
+        }
+    }
+    if ((e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete) && !isReadOnly() && !textCursor().hasSelection()) {
+        // A break shown inside a long word is no character: delete the one beyond it.
+        const QList<int> added = continuationBreaks(*document());
+        QTextCursor c = textCursor();
+        const int at = e->key() == Qt::Key_Backspace ? c.position() - 1 : c.position();
+        if (std::binary_search(added.cbegin(), added.cend(), at)) {
+            c.setPosition(e->key() == Qt::Key_Backspace ? at : at + 1);
+            setTextCursor(c);
         }
     }
     if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && (e->modifiers() & Qt::ShiftModifier)) {

@@ -123,6 +123,7 @@ private:
 
     text::RichText rt_;
     QString shadow_;     // the document's raw text as last synced
+    QList<int> shadowBreaks_; // and the breaks it shows inside long words
     bool dirty_ = true;  // the document lags behind the buffer
     bool selDirty_ = false; // only the document's cursor lags behind
     bool fromTop_ = false;  // the next rebuild shows the text from its top

@@ -3,6 +3,7 @@
 #include "platform/forms/units.h"
 
 #include <QList>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextOption>
@@ -44,7 +45,35 @@ bool isBreak(QChar ch)
     return ch == QLatin1Char('\r') || ch == QLatin1Char('\n') || ch == QChar(QChar::ParagraphSeparator);
 }
 
+const char* const kContinuationBreaks = "velmoraContinuationBreaks";
+
+// Where a paragraph's text is cut into pieces: inside each stretch longer than
+// kLongestShownWord without a line break opportunity, every kLongestShownWord
+// characters, never inside a surrogate pair or before a combining mark.
+QList<int> cutsInLongWords(const QString& t)
+{
+    QList<int> cuts;
+    if (t.size() <= kLongestShownWord) return cuts;
+    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, t);
+    int from = 0;
+    for (qsizetype next = lines.toNextBoundary(); next != -1; next = lines.toNextBoundary()) {
+        for (int cut = from + kLongestShownWord; cut < next; cut += kLongestShownWord) {
+            int at = cut;
+            while (at > from + 1 && (t.at(at).isLowSurrogate() || t.at(at).isMark())) --at;
+            cuts.append(at);
+            cut = at;
+        }
+        from = int(next);
+    }
+    return cuts;
+}
+
 } // namespace
+
+QList<int> continuationBreaks(const QTextDocument& doc)
+{
+    return doc.property(kContinuationBreaks).value<QList<int>>();
+}
 
 QFont toFont(const text::CharFormat& f)
 {
@@ -90,6 +119,7 @@ void toTextDocument(const text::RichText& rt, QTextDocument& doc)
     doc.setDefaultFont(toFont(rt.defaultFormat()));
     QTextCursor c(&doc);
     c.beginEditBlock();
+    QList<int> breaks;
     const QVector<text::Paragraph> paras = rt.paragraphs();
     for (qsizetype i = 0; i < paras.size(); ++i) {
         const text::Paragraph& p = paras.at(i);
@@ -101,19 +131,36 @@ void toTextDocument(const text::RichText& rt, QTextDocument& doc)
             // The separator Qt inserts is the previous paragraph's CR LF.
             c.insertBlock(blockFormat(p.format), charFormat(paras.at(i - 1).mark));
         }
+        // The paragraph as the document holds it: a break inside a run would add a
+        // block and shift every position after it.
+        QString shown;
+        for (const text::Run& r : p.runs) shown += r.text;
+        std::replace_if(shown.begin(), shown.end(), isBreak, QChar(QLatin1Char(' ')));
+        const QList<int> cuts = cutsInLongWords(shown);
+        QTextBlockFormat continued;
+        if (!cuts.isEmpty()) {
+            continued = blockFormat(p.format);
+            continued.setTextIndent(0); // the paragraph's later lines
+        }
+        int at = 0, nextCut = 0;
         for (const text::Run& r : p.runs) {
             if (r.text.isEmpty()) continue;
-            // A break inside a run would add a block and shift every position after it.
-            if (std::any_of(r.text.cbegin(), r.text.cend(), isBreak)) {
-                QString t = r.text;
-                std::replace_if(t.begin(), t.end(), isBreak, QChar(QLatin1Char(' ')));
-                c.insertText(t, charFormat(r.format));
-            } else {
-                c.insertText(r.text, charFormat(r.format));
+            const QStringView t = QStringView(shown).mid(at, r.text.size());
+            const QTextCharFormat& f = charFormat(r.format);
+            int done = 0;
+            for (; nextCut < cuts.size() && cuts.at(nextCut) < at + t.size(); ++nextCut) {
+                const int piece = cuts.at(nextCut) - at;
+                c.insertText(t.mid(done, piece - done).toString(), f);
+                breaks.append(c.position());
+                c.insertBlock(continued, f);
+                done = piece;
             }
+            c.insertText(t.mid(done).toString(), f);
+            at += int(r.text.size());
         }
     }
     c.endEditBlock();
+    doc.setProperty(kContinuationBreaks, breaks.isEmpty() ? QVariant() : QVariant::fromValue(breaks));
 }
 
 } // namespace forms

@@ -14,7 +14,18 @@ namespace forms {
 
 // Replaces the content of doc with rt; the document's positions are then those of
 // rt with every CR LF counted as one (see positions.h).
+//
+// A word longer than kLongestShownWord characters (no line break opportunity in it)
+// is shown in pieces of that length, each piece after the first in a block of its
+// own that continues the paragraph: Qt's line breaking looks for the end of the word
+// on every line, which makes one huge word cost its length squared. The breaks so
+// added stand for no character of rt; continuationBreaks() lists them.
 void toTextDocument(const text::RichText& rt, QTextDocument& doc);
+
+constexpr int kLongestShownWord = 2000;
+
+// The document positions of the breaks toTextDocument added inside long words, in order.
+QList<int> continuationBreaks(const QTextDocument& doc);
 
 QFont toFont(const text::CharFormat& f);
 QTextCharFormat toCharFormat(const text::CharFormat& f);

@@ -14,12 +14,15 @@
 #include "platform/grid/flexgrid_model.h"
 #include "tests/formatter/formatter_fixture.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 namespace mainwin::test {
 
@@ -311,6 +314,30 @@ TEST_F(CommandsTest, ReferenceBuildsTheSortedListAndSwitchesView)
     QTest::mouseClick(f.workArea().LIST2->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
     EXPECT_EQ(QApplication::focusWidget(), f.workArea().LIST2);
     EXPECT_EQ(enabled(f), "11011000");
+}
+
+TEST_F(CommandsTest, ReferenceKeepsAHugeUnbrokenTitleWholeAndWrapsItInTheList)
+{
+    const QString title(200000, QLatin1Char('X'));
+    FormMain& f = startActive({item("Guide", "Alpha"), item(title, "Beta")});
+    press(f, QStringLiteral("reference"));
+    forms::RichTextBox& list = *f.workArea().LIST2;
+    EXPECT_TRUE(list.text().contains(title));
+
+    QTextDocument* doc = list.syncedDocument();
+    doc->documentLayout()->documentSize();
+    const qreal width = doc->textWidth() - 2 * doc->documentMargin();
+    int lines = 0;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        for (int i = 0; i < b.layout()->lineCount(); ++i)
+            EXPECT_LE(b.layout()->lineAt(i).naturalTextWidth(), width + 0.5);
+        lines += b.layout()->lineCount();
+    }
+    EXPECT_GT(lines, 200000 / 400);
+
+    press(f, QStringLiteral("select all"));
+    press(f, QStringLiteral("copy "));
+    EXPECT_EQ(clipboard->plain, list.text());
 }
 
 TEST_F(CommandsTest, CopyThenPasteKeepsTheListsFormattingOnlyFromTheList)
