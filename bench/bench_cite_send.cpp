@@ -16,7 +16,9 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <benchmark/benchmark.h>
 
@@ -98,6 +100,14 @@ void BM_CiteForeignTitleIntoAnotherWindow(benchmark::State& state)
 
     const qint64 citation = QStringLiteral("(\"%1\", 2001)").arg(greekTitle()).toUtf8().size();
     qint64 expected = 0;
+    // The longest stretch our event loop went without running a timer, over all sends.
+    qint64 longestBlocked = 0;
+    QElapsedTimer sinceTick;
+    sinceTick.start();
+    QTimer ticker;
+    ticker.setInterval(2);
+    QObject::connect(&ticker, &QTimer::timeout, [&] { longestBlocked = std::max(longestBlocked, sinceTick.restart()); });
+    ticker.start();
     for (auto _ : state) {
         state.PauseTiming();
         x.activate(toolbar.winId()); // the user clicks the toolbar
@@ -117,6 +127,7 @@ void BM_CiteForeignTitleIntoAnotherWindow(benchmark::State& state)
             break;
         }
     }
+    state.counters["longest_blocked_ms"] = double(longestBlocked);
     target.kill();
     target.waitForFinished(2000);
 }

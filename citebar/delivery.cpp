@@ -25,6 +25,12 @@ QString citationNotSentMessage()
                           "it is copied to memory: switch to your document and click  | paste |.");
 }
 
+QString citationPartlySentMessage()
+{
+    return QStringLiteral("citation not sent to your document in full.\r\n"
+                          "part of it was typed: remove that part, then click  | paste | for the whole citation.");
+}
+
 QString referenceNotPastedMessage()
 {
     return QStringLiteral("reference not sent to your document.\r\n"
@@ -79,6 +85,7 @@ DeliveryPlan planCitation(DeliveryMode mode, const QString& citation)
     p.clipboardText = citation;
     p.clipboardOnFailure = true;
     p.failureMessage = citationNotSentMessage();
+    p.partFailureMessage = citationPartlySentMessage();
     return p;
 }
 

@@ -20,6 +20,8 @@ DeliveryMode deliveryMode(const QString& copyToMemory);
 QString citationCopiedMessage();
 QString referenceCopiedMessage();
 QString citationNotSentMessage();
+// Some of the keys were typed before the send stopped: the user removes them first.
+QString citationPartlySentMessage();
 QString referenceNotPastedMessage();
 QString noReferenceMessage();
 QString notCopiedMessage(); // the clipboard did not take the text
@@ -42,6 +44,7 @@ struct DeliveryPlan {
     std::vector<KeyStep> keys; // in order; the last one waits until the keys were taken
     QString message;         // shown in the toolbar at once; empty: none
     QString failureMessage;  // shown when a key step fails
+    QString partFailureMessage; // shown instead when some of the keys were typed
     bool clipboardOnFailure = false; // a failed send puts the text on the clipboard then
 };
 

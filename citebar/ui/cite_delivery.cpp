@@ -58,7 +58,8 @@ void CiteDelivery::deliver(const DeliveryPlan& plan)
             showMessage_(notCopiedMessage());
             return;
         }
-        showMessage_(plan.failureMessage);
+        const bool inPart = keySender_ && keySender_->sentInPart() && !plan.partFailureMessage.isEmpty();
+        showMessage_(inPart ? plan.partFailureMessage : plan.failureMessage);
         return;
     }
     if (!plan.message.isEmpty())

@@ -569,11 +569,16 @@ void FormMain::loadHelpDocument()
     h.TextHELPTEXT2b->setContent(*bytes);
     h.ListHELPTOPICS = help::scanHelpTopics(h.TextHELPTEXT2b->text());
     const QList<help::HelpListRow> rows = help::helpListRows(h.ListHELPTOPICS, productName());
-    grid::UpdateGuard hold(list);
-    for (const help::HelpListRow& r : rows) {
-        list.appendRow({r.text});
-        list.setCellFontBold(list.rows() - 1, 0, r.bold);
+    {
+        grid::UpdateGuard hold(list);
+        for (const help::HelpListRow& r : rows) {
+            list.appendRow({r.text});
+            list.setCellFontBold(list.rows() - 1, 0, r.bold);
+        }
     }
+    // Leaves the last row current: on the first row, a heading, a topic asked for
+    // by name (the cite toolbar's help) would show nothing.
+    h.markTopicHeadings();
 }
 
 void FormMain::startTourIfRequested()

@@ -22,6 +22,9 @@ public:
     // types, or a character has no key: some of the keys may have arrived then.
     // A notation that is exactly "%{TAB}" means switchToPreviousWindow().
     virtual bool send(const QString& keys, bool wait) = 0;
+    // After a send() that returned false: whether some of its keys may have reached
+    // the window all the same, so that the user has a part to remove.
+    virtual bool sentInPart() const { return false; }
 };
 
 // Whether keys can be sent to other programs here: an X11 session with XTest.
@@ -45,6 +48,7 @@ public:
 
     bool switchToPreviousWindow() override;
     bool send(const QString& keys, bool wait) override;
+    bool sentInPart() const override;
 
     // The window that was active before ours (0 when none seen yet).
     unsigned long previousWindow();

@@ -1,13 +1,15 @@
 // Key sending to other X clients through XTest, and the X11 facts around it.
 #include "platform/desktop/keysender.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QSocketNotifier>
-#include <QThread>
 #include <QTimer>
 #include <QWindow>
+
+#include <poll.h>
 
 #include <algorithm>
 #include <array>
@@ -135,6 +137,12 @@ struct ErrorTrap {
 
 constexpr int kSettleMs = 100;   // a client without ping has read its keys by then
 constexpr int kPongTimeoutMs = 1000;
+// Our bindings go back once the target has read its keys: for one that answers
+// pings when it says so, at the latest this long after the last key; for any other
+// after the quiet time.
+constexpr int kRestoreLatestMs = 900;
+constexpr int kRestoreQuietMs = 400;
+constexpr int kRestoreTickMs = 40;
 
 } // namespace
 
@@ -161,10 +169,22 @@ struct X11KeySender::Impl {
     // their keycodes now would change what those keys mean to it.
     bool unread = false;
     QElapsedTimer typedAt;
-    // The window being typed into, and whether it lost the focus meanwhile.
+    // The window being typed into, whether it lost the focus meanwhile, whether it
+    // is destroyed.
     Window watched = 0;
     bool lost = false;
+    bool gone = false;
     long pingSerial = 0x5e170000;
+    long lastPong = 0;
+    // A send is running: its waits let our own windows paint, and nothing may start
+    // another send or give bindings back meanwhile.
+    bool busy = false;
+    // The last send failed after some of its keys were typed.
+    bool partial = false;
+    // Where the keys on our bindings went, and whether it answers pings.
+    Window typedInto = 0;
+    bool typedIntoPings = false;
+    long restorePing = 0;
 
     ~Impl()
     {
@@ -205,6 +225,13 @@ struct X11KeySender::Impl {
 
     void noteEvent(const XEvent& ev)
     {
+        if (ev.type == ClientMessage && ev.xclient.message_type == wmProtocols
+            && Atom(ev.xclient.data.l[0]) == netWmPing) {
+            const long serial = ev.xclient.data.l[1];
+            if (serial > 0x5e170000 && serial <= pingSerial)
+                lastPong = std::max(lastPong, serial);
+            return;
+        }
         if (!watched || ev.xany.window != watched)
             return;
         switch (ev.type) {
@@ -214,8 +241,10 @@ struct X11KeySender::Impl {
                 lost = true;
             break;
         case UnmapNotify:
-        case DestroyNotify:
             lost = true;
+            break;
+        case DestroyNotify:
+            lost = gone = true;
             break;
         default:
             break;
@@ -294,48 +323,53 @@ struct X11KeySender::Impl {
         return found;
     }
 
-    // Returns once `target` has read every key sent so far; false when that cannot be
-    // known. A client that answers pings tells us; any other gets the time one needs.
-    bool settle(Window target)
+    // Asks `target` to answer once it has handled every event before this one.
+    long ping(Window target)
     {
-        if (!unread)
-            return true;
-        if (target && supportsPing(target)) {
-            const long serial = ++pingSerial;
-            XEvent ev{};
-            ev.xclient.type = ClientMessage;
-            ev.xclient.window = target;
-            ev.xclient.message_type = wmProtocols;
-            ev.xclient.format = 32;
-            ev.xclient.data.l[0] = long(netWmPing);
-            ev.xclient.data.l[1] = serial;
-            ev.xclient.data.l[2] = long(target);
-            XSendEvent(dpy, target, False, NoEventMask, &ev);
-            XFlush(dpy);
-            QDeadlineTimer deadline(kPongTimeoutMs);
-            while (!deadline.hasExpired()) {
-                while (XPending(dpy) > 0) {
-                    XEvent in;
-                    XNextEvent(dpy, &in);
-                    noteEvent(in);
-                    if (in.type == PropertyNotify && in.xproperty.atom == netActive)
-                        noteActive(readActive());
-                    if (in.type == ClientMessage && in.xclient.message_type == wmProtocols
-                        && Atom(in.xclient.data.l[0]) == netWmPing && in.xclient.data.l[1] == serial) {
-                        unread = false;
-                        return true;
-                    }
-                }
-                if (lost)
-                    return false;
-                QThread::msleep(2);
-            }
-            return false;
+        const long serial = ++pingSerial;
+        XEvent ev{};
+        ev.xclient.type = ClientMessage;
+        ev.xclient.window = target;
+        ev.xclient.message_type = wmProtocols;
+        ev.xclient.format = 32;
+        ev.xclient.data.l[0] = long(netWmPing);
+        ev.xclient.data.l[1] = serial;
+        ev.xclient.data.l[2] = long(target);
+        XSendEvent(dpy, target, False, NoEventMask, &ev);
+        XFlush(dpy);
+        return serial;
+    }
+
+    // Waits until `done` holds or `ms` have passed, and says which. Our own windows
+    // go on painting and timers run meanwhile; user input waits for the send to end,
+    // so no click is lost and none starts a second send inside this one.
+    template <typename Done>
+    bool waitUntil(Done done, int ms)
+    {
+        QDeadlineTimer deadline(ms);
+        for (;;) {
+            drain();
+            if (done())
+                return true;
+            if (deadline.hasExpired())
+                return false;
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            pollfd fd{ConnectionNumber(dpy), POLLIN, 0};
+            ::poll(&fd, 1, int(std::clamp<qint64>(deadline.remainingTime(), 0, 5)));
         }
-        const qint64 left = kSettleMs - (typedAt.isValid() ? typedAt.elapsed() : kSettleMs);
-        if (left > 0)
-            QThread::msleep(static_cast<unsigned long>(left));
-        unread = false;
+    }
+
+    // Returns once `target` has handled every event sent to it so far, keys and keymap
+    // notices alike; false when that cannot be known in time. A client that answers
+    // pings tells us; any other gets the time one needs.
+    bool confirm(Window target, bool pings)
+    {
+        if (pings) {
+            const long serial = ping(target);
+            return waitUntil([&] { return lastPong >= serial || gone; }, kPongTimeoutMs) && !gone;
+        }
+        if (typedAt.isValid())
+            waitUntil([&] { return typedAt.elapsed() >= kSettleMs; }, kSettleMs);
         return true;
     }
 
@@ -344,9 +378,17 @@ struct X11KeySender::Impl {
     // a stretch, not once a keycode. The keys in between go back as the server has them.
     bool writeBindingsXkb(const std::vector<KeyCode>& codes)
     {
-        XkbDescPtr xkb = XkbGetMap(dpy, XkbKeyTypesMask | XkbKeySymsMask, XkbUseCoreKbd);
+        // Changing how many symbols a key holds also resizes its actions, which live
+        // in the server part of the map: without one, libX11 reads through a null
+        // pointer. So fetch it, and make sure it is there whatever the map holds.
+        XkbDescPtr xkb = XkbGetMap(dpy, XkbKeyTypesMask | XkbKeySymsMask | XkbKeyActionsMask, XkbUseCoreKbd);
         if (!xkb)
             return false;
+        if (!xkb->map || !xkb->map->types || xkb->map->num_types <= XkbTwoLevelIndex
+            || XkbAllocServerMap(xkb, XkbKeyActionsMask, 0) != Success || !xkb->server || !xkb->server->key_acts) {
+            XkbFreeKeyboard(xkb, 0, True);
+            return false;
+        }
         bool ok = true;
         for (KeyCode code : codes) {
             auto it = ours.find(code);
@@ -415,9 +457,11 @@ struct X11KeySender::Impl {
     }
 
     // Binds the symbols of `needed` to pool keycodes, keeping bindings that already
-    // hold one of them. False when the target may not have read keys on a keycode
-    // that must change.
-    bool bindStretch(const std::vector<KeySym>& needed, Window target, std::map<KeySym, Place>& bound)
+    // hold one of them. False when the target cannot be known to have read the keys
+    // on a keycode that must change, or to have taken the new bindings before the
+    // keys that use them: a client that looks its keymap up late would read a key
+    // under the wrong binding, and text would come out changed or out of order.
+    bool bindStretch(const std::vector<KeySym>& needed, Window target, bool pings, std::map<KeySym, Place>& bound)
     {
         bound.clear();
         std::set<KeySym> want(needed.begin(), needed.end());
@@ -428,6 +472,8 @@ struct X11KeySender::Impl {
                 continue;
             free.push_back(code);
         }
+        // Keycodes of ours with nothing pending come last, so rebinding is rare.
+        std::stable_partition(free.begin(), free.end(), [&](KeyCode c) { return !ours.count(c); });
         std::vector<KeySym> missing;
         for (KeySym s : needed) {
             bool have = false;
@@ -447,13 +493,21 @@ struct X11KeySender::Impl {
         for (size_t i = 0; i < missing.size(); i += 2)
             changed.push_back(free[i / 2]);
         if (!changed.empty()) {
-            if (!settle(target))
-                return false;
+            bool rebinds = false;
+            for (KeyCode c : changed)
+                rebinds = rebinds || ours.count(c);
+            if (rebinds && unread) {
+                if (!confirm(target, pings))
+                    return false;
+                unread = false;
+            }
             for (size_t i = 0; i < missing.size(); i += 2) {
                 const KeySym second = i + 1 < missing.size() ? missing[i + 1] : missing[i];
                 ours[free[i / 2]] = {missing[i], second};
             }
             writeBindings(changed);
+            if (pings && !confirm(target, pings))
+                return false;
         }
         for (const auto& [code, syms] : ours) {
             if (want.count(syms[0]))
@@ -529,14 +583,13 @@ struct X11KeySender::Impl {
     {
         watched = target;
         lost = false;
+        gone = false;
         XSelectInput(dpy, target, FocusChangeMask | StructureNotifyMask);
-        XSelectInput(dpy, root, PropertyChangeMask | SubstructureNotifyMask); // pongs come to the root
     }
 
     void unwatch()
     {
         XSelectInput(dpy, watched, NoEventMask);
-        XSelectInput(dpy, root, PropertyChangeMask);
         XSync(dpy, False);
         drain();
         watched = 0;
@@ -544,7 +597,7 @@ struct X11KeySender::Impl {
 
     // Splits the strokes into stretches whose symbols off the keymap fit the pool at
     // once; a stretch is typed whole, and the target is checked between stretches.
-    bool type(const std::vector<KeyStroke>& strokes, Window target)
+    bool type(const std::vector<KeyStroke>& strokes, Window target, bool pings)
     {
         loadKeymap();
         struct Stroke { KeySym sym; KeyCode code; bool shift; const KeyStroke* s; };
@@ -602,7 +655,7 @@ struct X11KeySender::Impl {
         bool all = true;
         std::map<KeySym, Place> bound;
         for (size_t k = 0; k < stretches.size() && all; ++k) {
-            if (!bindStretch(needs[k], target, bound) || !hasFocus(target)) {
+            if (!bindStretch(needs[k], target, pings, bound) || !hasFocus(target)) {
                 all = false;
                 break;
             }
@@ -622,6 +675,7 @@ struct X11KeySender::Impl {
                 if (shift) fake(shiftCode, true);
                 fake(st.code, true);
                 fake(st.code, false);
+                partial = true;
                 if (shift) fake(shiftCode, false);
                 if (s.alt) fake(altCode, false);
                 if (s.ctrl) fake(ctrlCode, false);
@@ -640,6 +694,33 @@ struct X11KeySender::Impl {
         // Keys typed after the focus left went elsewhere: that is no success.
         return all && !lost;
     }
+
+    // Gives our bindings back once the target has read its keys; runs on a timer
+    // and never waits.
+    bool restoreStep()
+    {
+        if (busy)
+            return false;
+        drain();
+        if (!ours.empty()) {
+            const qint64 since = typedAt.isValid() ? typedAt.elapsed() : kRestoreLatestMs;
+            bool ready = since >= kRestoreLatestMs;
+            if (!ready && typedIntoPings) {
+                ErrorTrap trap(dpy);
+                if (!restorePing)
+                    restorePing = ping(typedInto);
+                ready = lastPong >= restorePing;
+            } else if (!ready) {
+                ready = since >= kRestoreQuietMs;
+            }
+            if (!ready)
+                return false;
+            ErrorTrap trap(dpy);
+            unbindAll();
+        }
+        unread = false;
+        return true;
+    }
 };
 
 X11KeySender::X11KeySender(OwnWindowTest isOwnWindow) : d(std::make_unique<Impl>())
@@ -657,7 +738,8 @@ X11KeySender::X11KeySender(OwnWindowTest isOwnWindow) : d(std::make_unique<Impl>
     d->netActive = XInternAtom(d->dpy, "_NET_ACTIVE_WINDOW", False);
     d->wmProtocols = XInternAtom(d->dpy, "WM_PROTOCOLS", False);
     d->netWmPing = XInternAtom(d->dpy, "_NET_WM_PING", False);
-    XSelectInput(d->dpy, d->root, PropertyChangeMask);
+    // Pongs come to the root, under one mask or the other depending on the toolkit.
+    XSelectInput(d->dpy, d->root, PropertyChangeMask | StructureNotifyMask | SubstructureNotifyMask);
     d->noteActive(d->readActive());
     XFlush(d->dpy);
 
@@ -669,15 +751,10 @@ X11KeySender::X11KeySender(OwnWindowTest isOwnWindow) : d(std::make_unique<Impl>
     QObject::connect(d->drainTimer, &QTimer::timeout, [this] { d->drain(); });
     d->drainTimer->start();
     d->restoreTimer = new QTimer;
-    d->restoreTimer->setSingleShot(true);
-    d->restoreTimer->setInterval(1000);
+    d->restoreTimer->setInterval(kRestoreTickMs);
     QObject::connect(d->restoreTimer, &QTimer::timeout, [this] {
-        ErrorTrap trap(d->dpy);
-        if (!d->settle(d->previous)) {
-            d->restoreTimer->start();
-            return;
-        }
-        d->unbindAll();
+        if (d->restoreStep())
+            d->restoreTimer->stop();
     });
 }
 
@@ -726,40 +803,63 @@ bool X11KeySender::switchToPreviousWindow()
     return sent != 0;
 }
 
+bool X11KeySender::sentInPart() const
+{
+    return d->partial;
+}
+
 bool X11KeySender::send(const QString& keys, bool wait)
 {
+    d->partial = false;
     const auto strokes = parseKeys(keys);
-    if (!strokes || !d->dpy)
+    if (!strokes || !d->dpy || d->busy)
         return false;
     if (strokes->size() == 1) {
         const KeyStroke& s = strokes->front();
         if (s.key == Key::Tab && s.alt && !s.ctrl && !s.shift)
             return switchToPreviousWindow();
     }
-    d->restoreTimer->stop();
     d->drain();
     const Window target = d->previous;
     if (!target)
         return false;
+    d->busy = true;
+    d->restoreTimer->stop();
     ErrorTrap trap(d->dpy);
-    d->watch(target);
-    // Typing into whatever happens to be in front could do harm: only into the target.
-    QDeadlineTimer deadline(activationTimeoutMs_);
-    bool ready = false;
-    while (!(ready = d->hasFocus(target)) && !deadline.hasExpired()) {
-        d->lost = false; // focus arriving, not leaving
-        QThread::msleep(10);
-        d->drain();
+    bool all = false;
+    XWindowAttributes attrs{};
+    // A window that has closed since gets nothing, and at once.
+    if (XGetWindowAttributes(d->dpy, target, &attrs)) {
+        d->watch(target);
+        const bool pings = d->supportsPing(target);
+        // Typing into whatever happens to be in front could do harm: only into the target.
+        bool ready = false;
+        d->waitUntil([&] {
+            ready = !d->gone && d->hasFocus(target);
+            if (!ready)
+                d->lost = false; // focus arriving, not leaving
+            return ready || d->gone;
+        }, activationTimeoutMs_);
+        d->lost = false;
+        if (ready) {
+            d->typedInto = target;
+            d->typedIntoPings = pings;
+            all = d->type(*strokes, target, pings);
+        }
+        if (wait)
+            XSync(d->dpy, False);
+        else
+            XFlush(d->dpy);
+        d->unwatch();
     }
-    d->lost = false;
-    const bool all = ready && d->type(*strokes, target);
-    if (wait)
-        XSync(d->dpy, False);
-    else
-        XFlush(d->dpy);
-    d->unwatch();
-    if (!d->ours.empty())
-        d->restoreTimer->start(); // late, so clients can still read the keys they got
+    d->busy = false;
+    if (all)
+        d->partial = false;
+    if (!d->ours.empty()) {
+        // Late, so the target can still read the keys it got under our bindings.
+        d->restorePing = 0;
+        d->restoreTimer->start();
+    }
     return all;
 }
 

@@ -72,9 +72,11 @@ public:
         sent.emplace_back(keys, wait);
         return keys == QLatin1String("%{TAB}") ? canSwitch : canType;
     }
+    bool sentInPart() const override { return inPart; }
     std::vector<std::pair<QString, bool>> sent;
     bool canSwitch = true;
     bool canType = true;
+    bool inPart = false; // a failed send typed some keys
 };
 
 inline catalogue::CatalogueRecord book(const QStringList& surnames, const QString& title, const QString& date)

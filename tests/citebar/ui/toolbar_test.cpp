@@ -113,6 +113,19 @@ TEST_F(ToolbarTest, FailedSendIsNotReportedAsDoneAndKeepsTheCitation)
     EXPECT_EQ(toolbar.LabelCITEINFO->caption(), citebar::notCopiedMessage());
 }
 
+TEST_F(ToolbarTest, ASendStoppedPartWaySaysSoAndKeepsTheWholeCitation)
+{
+    showToolbar();
+    openList();
+    clickCell(1, 2);
+    sender->canType = false;
+    sender->inPart = true;
+    press(1);
+    EXPECT_EQ(host.clipboardText, QStringLiteral("(Smith & Jones, 2004)"));
+    EXPECT_EQ(toolbar.LabelCITEINFO->caption(), citebar::citationPartlySentMessage());
+    EXPECT_FALSE(toolbar.LabelCITEINFO->isHidden());
+}
+
 TEST_F(ToolbarTest, CapsLockWarningFollowsTheTicksAndTheMode)
 {
     showToolbar();

@@ -9,7 +9,9 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWindow>
 
 #include "tests/support/x11_desktop.h" // Xlib last: its macros clash with Qt names
@@ -213,7 +215,8 @@ TEST_F(CiteSendX11, ATargetThatLosesTheFocusOrVanishesMidTypingIsReportedAndTheC
             args << QStringLiteral("--ping");
         ASSERT_NO_FATAL_FAILURE(start(args));
         cite(1, 1);
-        EXPECT_EQ(notice(), citebar::citationNotSentMessage());
+        // Five keys were typed: the user must remove them before pasting.
+        EXPECT_EQ(notice(), citebar::citationPartlySentMessage());
         EXPECT_EQ(host.clipboardText, citation);
         const QString got = QString::fromUtf8(arrived());
         EXPECT_TRUE(citation.startsWith(got) && got.size() < citation.size()) << got.toStdString();
@@ -235,4 +238,118 @@ TEST_F(CiteSendX11, ControlCharactersInValuesArriveAsBlanksNeverAsKeys)
     expected += QStringLiteral("(\"Part  one two  end [2J\", 1999)");
     EXPECT_TRUE(arrives(expected));
     EXPECT_EQ(notice(), QString());
+}
+
+namespace {
+
+// The whole keymap as the server holds it now.
+std::vector<KeySym> keymap(Display* dpy)
+{
+    int minCode = 0, maxCode = 0, per = 0;
+    XDisplayKeycodes(dpy, &minCode, &maxCode);
+    KeySym* syms = XGetKeyboardMapping(dpy, KeyCode(minCode), maxCode - minCode + 1, &per);
+    std::vector<KeySym> out(syms, syms + (maxCode - minCode + 1) * per);
+    XFree(syms);
+    return out;
+}
+
+// The longest time our event loop went without running a timer.
+class LoopWatch {
+public:
+    LoopWatch()
+    {
+        timer_.setInterval(2);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            longest_ = std::max(longest_, since_.restart());
+        });
+        since_.start();
+        timer_.start();
+    }
+    qint64 longestMs() const { return std::max(longest_, since_.elapsed()); }
+
+private:
+    QTimer timer_;
+    QElapsedTimer since_;
+    qint64 longest_ = 0;
+};
+
+} // namespace
+
+// A keycode that goes from one symbol to two or back, in one send or from one send
+// to the next soon after, into targets with and without pings.
+TEST_F(CiteSendX11, RebindingSpareKeycodesToMoreOrFewerSymbolsNeverCrashes)
+{
+    const int spare = x.spareKeycodes();
+    struct Case { const char* name; std::vector<QString> titles; };
+    const std::vector<Case> cases = {
+        {"41 capitals, one stretch more than the keycodes hold",
+         {QStringLiteral("АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯΑΒΓΔΕΖΗΘΙ")}},
+        {"one letter more than the keycodes hold", {foreignLetters(2 * spare + 1)}},
+        {"every keycode bound, one with one symbol, then all with two",
+         {foreignLetters(2 * spare - 1), foreignLetters(4 * spare).right(2 * spare)}},
+        {"few letters, then others at once", {QStringLiteral("Weiß Dupré O'Brien Łukasiewicz"), QStringLiteral("Ωmega"),
+                                               QStringLiteral("ΔΦ"), QStringLiteral("Παπαδόπουλος Ζήσης")}},
+    };
+    for (const bool ping : {false, true})
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (ping ? ", target answers pings" : ""));
+        TearDown();
+        target.close();
+        host.grid.setRows(1);
+        for (const QString& t : c.titles)
+            host.addItem(untitledAuthor(t, QStringLiteral("2001")));
+        ASSERT_NO_FATAL_FAILURE(start(ping ? QStringList{QStringLiteral("--ping")} : QStringList{}));
+        QString expected;
+        for (int row = 1; row <= int(c.titles.size()); ++row) {
+            cite(row, 2);
+            expected += QStringLiteral("\"") + c.titles[size_t(row - 1)] + QStringLiteral("\" (2001)");
+            comeToToolbar();
+        }
+        EXPECT_TRUE(arrives(expected));
+        EXPECT_EQ(notice(), QString());
+    }
+}
+
+// A target that answers pings (as GTK programs do) gets its keys, and the keymap is
+// back as it was within a second of the last key, without the window ever stalling.
+TEST_F(CiteSendX11, SpareKeycodesComeBackSoonAfterAPingingTargetReadItsKeys)
+{
+    const QString title = QStringLiteral("Ωmega ΔΦ Кириллица 漢字 😀🎉");
+    host.addItem(untitledAuthor(title, QStringLiteral("2001")));
+    ASSERT_NO_FATAL_FAILURE(start({QStringLiteral("--ping")}));
+    const std::vector<KeySym> before = keymap(x.dpy);
+    const QByteArray want = (QStringLiteral("\"") + title + QStringLiteral("\" (2001)")).toUtf8();
+
+    LoopWatch loop;
+    cite(1, 2);
+    ASSERT_TRUE(waitFor([&] { return arrived() == want; })) << arrived().toStdString();
+    QElapsedTimer sinceLastKey;
+    sinceLastKey.start();
+    ASSERT_TRUE(waitFor([&] { return keymap(x.dpy) == before; }, 3000));
+    EXPECT_LE(sinceLastKey.elapsed(), 1000);
+    EXPECT_LT(loop.longestMs(), 100);
+    EXPECT_EQ(notice(), QString());
+}
+
+// A document closed just before the citation: the citation goes to the clipboard at
+// once, and the window never stalls on the way.
+TEST_F(CiteSendX11, ASendToAWindowThatHasJustClosedFallsBackWithoutStalling)
+{
+    host.addItem(untitledAuthor(QStringLiteral("Ωmega"), QStringLiteral("2001")));
+    for (const bool ping : {false, true}) {
+        SCOPED_TRACE(ping ? "target answers pings" : "target without pings");
+        TearDown();
+        target.close();
+        host.clipboardText.clear();
+        ASSERT_NO_FATAL_FAILURE(start(ping ? QStringList{QStringLiteral("--ping")} : QStringList{}));
+        target.kill();
+        ASSERT_TRUE(target.waitForFinished(3000));
+        ASSERT_TRUE(waitFor([&] { return x.stackIndex(targetWindow) < 0; }));
+        comeToToolbar();
+        LoopWatch loop;
+        cite(1, 2);
+        EXPECT_EQ(notice(), citebar::citationNotSentMessage());
+        EXPECT_EQ(host.clipboardText, QStringLiteral("\"Ωmega\" (2001)"));
+        EXPECT_LT(loop.longestMs(), 100);
+    }
 }

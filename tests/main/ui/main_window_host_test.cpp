@@ -1,7 +1,9 @@
 // The help window over the real main window: what it writes there.
 #include "catalogue/program_folder.h"
 #include "help/ui/form_help.h"
+#include "citebar/ui/form_toolbar.h"
 #include "main/ui/form_main.h"
+#include "platform/forms/activation.h"
 #include "platform/forms/label.h"
 #include "platform/forms/richtextbox.h"
 #include "platform/forms/shape.h"
@@ -53,6 +55,46 @@ TEST(MainWindowHost, TheHelpWindowReportsAndHidesThroughTheMainWindow)
         EXPECT_FALSE(h->isVisible());
         EXPECT_FALSE(f.toolbarColumn().ShapeSELECTED2->shown());
         EXPECT_EQ(f.toolbarColumn().LabelHELP->toolTipText(), QStringLiteral("click to view help information"));
+    }
+    catalogue::setUserDataFolderOverride(QString());
+    catalogue::setInstallationOverride(QString());
+}
+
+// In a fresh program the cite toolbar's help shows its own topic at the first press,
+// not the welcome that the help window's first activation would show.
+TEST(MainWindowHost, TheCiteToolbarsHelpShowsItsTopicFromTheFirstPress)
+{
+    TempProgramDir dir;
+    TempProgramDir installed;
+    catalogue::setUserDataFolderOverride(dir.path());
+    catalogue::setInstallationOverride(installed.path());
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(VELMORA_SOURCE_DIR "/help/doc/help.rtf"), installed.file("help.dll")));
+    forms::TestClock clock;
+    mainwin::Environment env;
+    env.clock = &clock;
+    env.launcher = std::make_shared<fakes::Launcher>(fakes::Launcher::Answer::NotStarted);
+    env.canSendKeys = [] { return false; };
+    env.endProgram = [] {};
+    {
+        mainwin::FormMain f(env);
+        f.show();
+        forms::ActivationTracker::instance().activate(&f);
+        citebar::FormTOOLBAR* bar = f.FormTOOLBAR();
+        help::FormHELP* h = f.FormHELP();
+        ASSERT_TRUE(bar && h);
+        for (int press = 1; press <= 2; ++press) {
+            SCOPED_TRACE(press);
+            bar->show();
+            forms::ActivationTracker::instance().activate(bar);
+            QTest::mouseClick(bar->LabelBUTTON(6), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+            QApplication::processEvents();
+            forms::ActivationTracker::instance().activate(h);
+            QApplication::processEvents();
+            ASSERT_TRUE(h->isVisible());
+            EXPECT_TRUE(h->TextHELPTEXTb->text().startsWith(QStringLiteral("cite toolbar\r\n")))
+                << h->TextHELPTEXTb->text().left(40).toStdString();
+        }
     }
     catalogue::setUserDataFolderOverride(QString());
     catalogue::setInstallationOverride(QString());
