@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 using namespace testing_catalogue;
 
 namespace {
@@ -36,6 +38,15 @@ TEST_P(SaveRequest, SavesAsksOrRefuses)
     for (const QString& f : c.existing)
         w.writeCatalogue(f, kOld);
     w.panel->FormMain_DirMEDIA_Change();
+    // A catalogue with a file of its name was opened from it.
+    const int own = w.panel->FileMEDIA.indexOf(QRegularExpression(
+        "^" + QRegularExpression::escape(c.catalogueName + kCatalogueExtension) + "$",
+        QRegularExpression::CaseInsensitiveOption));
+    if (own >= 0) {
+        ASSERT_TRUE(w.panel->selectRow(own));
+        ASSERT_TRUE(w.commands->openCatalogue());
+        w.panelClosings = 0;
+    }
     w.commands->document().name = c.catalogueName;
     w.commands->setCatalogueChanged(true);
     w.list->loadCatalogue(kNew);
