@@ -266,8 +266,9 @@ WriteResult writeDataFile(const QString& path, const QByteArray& bytes, const Wr
         ::unlink(temp.constData());
         return fail(why);
     };
+    // The program must read its file again, whatever the old one allowed.
     if (replacing)
-        (void)::fchmod(fd, old.st_mode & 07777); // failing, the new file keeps the default mode
+        (void)::fchmod(fd, (old.st_mode & 07777) | S_IRUSR); // failing, the new file keeps the default mode
 
     const char* data = bytes.constData();
     qsizetype left = bytes.size();
