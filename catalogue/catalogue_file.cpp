@@ -90,24 +90,27 @@ WriteResult saveCatalogueFile(const Catalogue& records, const QString& folder, c
 }
 
 WriteResult saveCatalogueFileNamed(const Catalogue& records, const QString& folder, const QString& fileName,
-                                   const FileStamp& stamp)
+                                   const FileStamp& stamp, const WriteOptions& options)
 {
     // The row key has four digits.
     if (records.size() > static_cast<size_t>(kMaxRecords))
         return {false, QStringLiteral("a catalogue holds at most 9999 media resources.")};
     if (fileName.contains(QLatin1Char('/')) || fileName.contains(QChar(0)))
         return {false, QStringLiteral("the name holds a character that a file name cannot hold.")};
-    return writeDataFile(folder + QLatin1Char('/') + fileName, catalogueFileBytes(records, stamp));
+    return writeDataFile(folder + QLatin1Char('/') + fileName, catalogueFileBytes(records, stamp), options);
 }
 
-Catalogue parseCatalogue(QByteArray bytes)
+Catalogue parseCatalogue(QByteArray bytes, qsizetype* recordsRead)
 {
     Catalogue out;
+    qsizetype read = 0;
     KeyedRecordReader reader(std::move(bytes));
     QByteArrayView rec;
     while (reader.next(rec)) {
         // A cell key is six digits and a colon; this passes over the header,
         // end, title and trailer records and every other key.
+        if (rec.startsWith(QByteArrayView("99999999:")))
+            ++read;
         if (rec.size() < 7 || rec[6] != ':')
             continue;
         if (!std::all_of(rec.begin(), rec.begin() + 6, isDigit))
@@ -116,6 +119,7 @@ Catalogue parseCatalogue(QByteArray bytes)
         const int field = (rec[4] - '0') * 10 + (rec[5] - '0');
         if (row < 1 || field >= kFieldCount)
             continue;
+        ++read;
         // Rows may come in any order; the catalogue only ever grows.
         if (out.size() < static_cast<size_t>(row))
             out.resize(static_cast<size_t>(row));
@@ -131,6 +135,8 @@ Catalogue parseCatalogue(QByteArray bytes)
             cell.remove(0, cell.size() > 1 && cell[0].isHighSurrogate() && cell[1].isLowSurrogate() ? 2 : 1);
         }
     }
+    if (recordsRead)
+        *recordsRead = read;
     return out;
 }
 
@@ -138,12 +144,19 @@ OpenedCatalogue openCatalogueFile(const QString& path)
 {
     OpenedCatalogue result;
     QString error;
-    std::optional<QByteArray> bytes = readDataFile(path, kMaxCatalogueFileBytes, &error);
+    std::optional<QByteArray> bytes = readDataFile(path, kMaxCatalogueFileBytes, &error, &result.version);
     if (!bytes) {
         result.error = error.isEmpty() ? QStringLiteral("the file no longer exists.") : error;
         return result;
     }
-    result.records = parseCatalogue(std::move(*bytes));
+    const bool empty = bytes->isEmpty();
+    qsizetype read = 0;
+    Catalogue records = parseCatalogue(std::move(*bytes), &read);
+    if (!empty && read == 0) {
+        result.error = QStringLiteral("nothing in it reads as a media resource catalogue.");
+        return result;
+    }
+    result.records = std::move(records);
     result.name = catalogueNameOf(path);
     result.ok = true;
     return result;

@@ -39,22 +39,26 @@ WriteResult saveCatalogueFile(const Catalogue& records, const QString& folder, c
 // The same into folder/fileName, a file name with its extension as the folder
 // spells it ("Upper.QUOTANA" stays that file).
 WriteResult saveCatalogueFileNamed(const Catalogue& records, const QString& folder, const QString& fileName,
-                                   const FileStamp& stamp);
+                                   const FileStamp& stamp, const WriteOptions& options = {});
 
 // Reads a catalogue from a file's bytes, as far as they are sound: cell
-// records outside rows 1..9999 or fields 0..54 are passed over.
-Catalogue parseCatalogue(QByteArray bytes);
+// records outside rows 1..9999 or fields 0..54 are passed over. recordsRead,
+// when given, counts the records that read as a catalogue's: cells and end
+// records.
+Catalogue parseCatalogue(QByteArray bytes, qsizetype* recordsRead = nullptr);
 
 struct [[nodiscard]] OpenedCatalogue {
     bool ok = false;
     Catalogue records;
     QString name;  // the file name less its extension
     QString error; // why the file could not be read
+    FileVersion version; // the file that was read
     explicit operator bool() const { return ok; }
 };
 
 // Reads the file at path into a new catalogue; the caller replaces its own
-// only when ok is true.
+// only when ok is true. A file that holds something, none of it a
+// catalogue's record, is refused: it is not a catalogue.
 OpenedCatalogue openCatalogueFile(const QString& path);
 
 } // namespace catalogue

@@ -15,6 +15,13 @@ Question replaceFileQuestion(const QString& nameBoxText)
                 QStringLiteral(" already exists. do you want to replace the existing file?")};
 }
 
+Question replaceChangedFileQuestion(const QString& name)
+{
+    return {pending::save, QStringLiteral("replace file?"),
+            QStringLiteral("the file ") + name.toLower() +
+                QStringLiteral(" has been changed since you opened or saved it. do you want to replace the existing file?")};
+}
+
 Question deleteFileQuestion(const QString& nameBoxText)
 {
     return {pending::del, QStringLiteral("delete?"),

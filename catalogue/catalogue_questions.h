@@ -28,6 +28,8 @@ struct Question {
 };
 Question saveChangeQuestion(const QString& code); // "EXIT", "OPEN", "NEWNEW"
 Question replaceFileQuestion(const QString& nameBoxText);
+// "replace file?" about a file that has changed since this window read or wrote it.
+Question replaceChangedFileQuestion(const QString& name);
 Question deleteFileQuestion(const QString& nameBoxText);
 
 } // namespace catalogue

@@ -1,12 +1,17 @@
 #include "catalogue/data_file_io.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -61,12 +66,64 @@ QString sizeWords(qint64 bytes)
 }
 
 // A name beside the target that no listing of "*.quotana" or "*.dll" shows,
-// short enough for any target name that fits the file system.
+// short enough for any target name that fits the file system. It carries the
+// writing process, so a left-over can be told from a write under way.
+const QLatin1String kTempMark(".velmora-");
+
 QByteArray temporaryPath(const QString& path)
 {
     const QFileInfo info(path);
     const QString suffix = QString::number(QRandomGenerator::global()->generate(), 36);
-    return QFile::encodeName(info.path() + QStringLiteral("/.") + info.fileName().left(40) + QLatin1Char('.') + suffix);
+    return QFile::encodeName(info.path() + QStringLiteral("/.") + info.fileName().left(40) + kTempMark
+                             + QString::number(::getpid()) + QLatin1Char('-') + suffix);
+}
+
+const QRegularExpression& temporaryNamePattern()
+{
+    static const QRegularExpression re(QStringLiteral("^\\..+\\.velmora-([0-9]{1,10})-[0-9a-z]{1,7}$"));
+    return re;
+}
+
+FileVersion versionOf(const struct stat& st)
+{
+    FileVersion v;
+    v.exists = true;
+    v.device = st.st_dev;
+    v.inode = st.st_ino;
+    v.size = st.st_size;
+    v.mtimeSec = st.st_mtim.tv_sec;
+    v.mtimeNsec = st.st_mtim.tv_nsec;
+    return v;
+}
+
+bool processRuns(pid_t pid)
+{
+    return pid > 0 && (::kill(pid, 0) == 0 || errno == EPERM);
+}
+
+// The old file under a free name beside it: a second link, so the target is
+// never missing; where links cannot be made, the file moves there. Answers
+// the path, "" when it could not be kept (err says why); moved says which.
+QByteArray keepBeside(const QByteArray& target, bool& moved, int& err)
+{
+    moved = false;
+    for (int n = 1; n < 100; ++n) {
+        const QByteArray kept = target + ".kept" + (n == 1 ? QByteArray() : QByteArray::number(n));
+        if (::link(target.constData(), kept.constData()) == 0)
+            return kept;
+        err = errno;
+        if (err == EEXIST)
+            continue;
+        if (::renameat2(AT_FDCWD, target.constData(), AT_FDCWD, kept.constData(), RENAME_NOREPLACE) == 0) {
+            moved = true;
+            return kept;
+        }
+        err = errno;
+        if (err != EEXIST)
+            return {};
+    }
+    err = EEXIST;
+    return {};
 }
 
 void syncFolderOf(const QByteArray& path)
@@ -106,6 +163,53 @@ int FileLayer::rename(const QByteArray& from, const QByteArray& to)
 
 void setFileLayer(FileLayer* l) { g_layer = l; }
 
+FileVersion fileVersionOf(const QString& path)
+{
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return versionOf(st);
+}
+
+bool isWriterTemporaryName(const QString& fileName) { return temporaryNamePattern().match(fileName).hasMatch(); }
+
+int clearLeftovers(const QString& folder)
+{
+    if (folder.isEmpty())
+        return 0;
+    int removed = 0;
+    const QStringList names = QDir(folder).entryList({QStringLiteral(".*") + kTempMark + QLatin1Char('*')},
+                                                     QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        const QRegularExpressionMatch m = temporaryNamePattern().match(name);
+        if (!m.hasMatch())
+            continue;
+        // This process writes nothing while it clears, so a name of its own is a
+        // left-over of an earlier process that had the same number.
+        const pid_t pid = static_cast<pid_t>(m.captured(1).toLongLong());
+        if (pid != ::getpid() && processRuns(pid))
+            continue;
+        const QByteArray path = QFile::encodeName(QDir(folder).filePath(name));
+        struct stat st;
+        if (::lstat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+            continue;
+        // A write holds a lock on its file: one from another machine or
+        // process space is left alone.
+        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        if (fd >= 0) {
+            struct stat held;
+            const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+            const bool same = ::fstat(fd, &held) == 0 && held.st_ino == st.st_ino && held.st_dev == st.st_dev;
+            if (free && same && ::unlink(path.constData()) == 0)
+                ++removed;
+            ::close(fd);
+        } else if (::unlink(path.constData()) == 0) {
+            ++removed;
+        }
+    }
+    return removed;
+}
+
 QString linkRefusal(const QString& path)
 {
     struct stat st;
@@ -114,14 +218,14 @@ QString linkRefusal(const QString& path)
     return {};
 }
 
-WriteResult writeDataFile(const QString& path, const QByteArray& bytes)
+WriteResult writeDataFile(const QString& path, const QByteArray& bytes, const WriteOptions& options)
 {
     const QString name = QFileInfo(path).fileName();
     const QByteArray target = QFile::encodeName(path);
     auto fail = [&name](int err) { return WriteResult{false, writeReason(err, name)}; };
 
-    // The old file, if any: never a link, never a pipe or device; its
-    // permissions carry over to the new one.
+    // The old file, if any: never a link, never a pipe or device, never one
+    // its owner made read-only; its permissions carry over to the new one.
     struct stat old;
     bool replacing = false;
     if (::lstat(target.constData(), &old) == 0) {
@@ -131,10 +235,18 @@ WriteResult writeDataFile(const QString& path, const QByteArray& bytes)
             return fail(EISDIR);
         if (!S_ISREG(old.st_mode))
             return {false, quoted(name) + QStringLiteral(" is not a plain file.")};
+        // The rename would go round the file's own permissions; root's too.
+        if (!(old.st_mode & S_IWUSR))
+            return {false, quoted(name) + QStringLiteral(" is read-only.")};
+        if (::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EPERM))
+            return {false, quoted(name) + QStringLiteral(" may not be changed by you.")};
         replacing = true;
     } else if (errno != ENOENT) {
         return fail(errno);
     }
+
+    // What interrupted writes left here goes first.
+    clearLeftovers(QFileInfo(path).path());
 
     FileLayer& io = layer();
     QByteArray temp;
@@ -146,14 +258,17 @@ WriteResult writeDataFile(const QString& path, const QByteArray& bytes)
     }
     if (err)
         return fail(err);
+    // Held until the file is renamed or removed: a cleaner leaves it alone.
+    (void)::flock(fd, LOCK_EX | LOCK_NB);
     auto abandon = [&](int why, bool open) {
         if (open)
             io.close(fd);
         ::unlink(temp.constData());
         return fail(why);
     };
+    // The program must read its file again, whatever the old one allowed.
     if (replacing)
-        (void)::fchmod(fd, old.st_mode & 07777); // failing, the new file keeps the default mode
+        (void)::fchmod(fd, (old.st_mode & 07777) | S_IRUSR); // failing, the new file keeps the default mode
 
     const char* data = bytes.constData();
     qsizetype left = bytes.size();
@@ -174,17 +289,53 @@ WriteResult writeDataFile(const QString& path, const QByteArray& bytes)
     err = io.sync(fd);
     if (err && err != EINVAL && err != ENOTSUP)
         return abandon(err, true);
+    FileVersion written;
+    {
+        struct stat st;
+        if (::fstat(fd, &st) == 0)
+            written = versionOf(st);
+    }
     err = io.close(fd);
     if (err)
         return abandon(err, false);
+
+    // Just before the old file goes: is it still the one the caller knew?
+    const FileVersion now = fileVersionOf(path);
+    if (options.expected && now.exists && now != *options.expected) {
+        ::unlink(temp.constData());
+        WriteResult r{false, quoted(name) + QStringLiteral(" has been changed by another program meanwhile.")};
+        r.changedOnDisk = true;
+        return r;
+    }
+    QByteArray kept;
+    bool moved = false;
+    if (options.keepOld && now.exists) {
+        kept = keepBeside(target, moved, err);
+        if (kept.isEmpty()) {
+            ::unlink(temp.constData());
+            return {false, quoted(name) + QStringLiteral(" could not be kept beside the new file: ")
+                               + writeReason(err, name)};
+        }
+    }
     err = io.rename(temp, target);
-    if (err)
+    if (err) {
+        // The old file goes back where it was.
+        if (!kept.isEmpty()) {
+            if (moved)
+                (void)::renameat2(AT_FDCWD, kept.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE);
+            else
+                ::unlink(kept.constData());
+        }
         return abandon(err, false);
+    }
     syncFolderOf(target);
-    return {true, {}};
+    WriteResult r{true, {}};
+    r.keptAs = QFile::decodeName(kept);
+    r.version = written;
+    return r;
 }
 
-std::optional<QByteArray> readDataFile(const QString& path, qint64 maxBytes, QString* refused)
+std::optional<QByteArray> readDataFile(const QString& path, qint64 maxBytes, QString* refused, FileVersion* version)
 {
     const QString name = quoted(QFileInfo(path).fileName());
     auto fail = [refused](const QString& why) -> std::optional<QByteArray> {
@@ -201,6 +352,8 @@ std::optional<QByteArray> readDataFile(const QString& path, qint64 maxBytes, QSt
     };
     if (refused)
         refused->clear();
+    if (version)
+        *version = {};
     // Opened without waiting, so a pipe cannot hold the program up; it is
     // told apart at once below.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
@@ -221,6 +374,8 @@ std::optional<QByteArray> readDataFile(const QString& path, qint64 maxBytes, QSt
         return fail(name + QStringLiteral(" is not a plain file."));
     if (st.st_size > maxBytes)
         return tooLarge();
+    if (version)
+        *version = versionOf(st);
 
     // Read up to one byte past the cap: a file that grew meanwhile is refused too.
     QByteArray bytes(static_cast<qsizetype>(st.st_size) + 1, Qt::Uninitialized);

@@ -7,16 +7,53 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QtGlobal>
 #include <optional>
 
 namespace catalogue {
 
+// One state of a file on disk, as a reader or writer left it: a save by
+// another program makes a new file (another inode), an edit in place changes
+// its size or time.
+struct FileVersion {
+    bool exists = false;
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = 0;
+    qint64 mtimeSec = 0;
+    qint64 mtimeNsec = 0;
+    bool operator==(const FileVersion&) const = default;
+};
+
+// The file at path as it is now (a link is the link itself).
+FileVersion fileVersionOf(const QString& path);
+
 // Outcome of writing a file. On failure the old file is left whole and
 // error says why, in words the info panel can show.
 struct [[nodiscard]] WriteResult {
+    WriteResult() = default;
+    WriteResult(bool written, QString why) : ok(written), error(std::move(why)) {}
+
     bool ok = false;
     QString error;
+    // Not written because the file is no longer the version the caller expected.
+    bool changedOnDisk = false;
+    // Where the replaced file was kept, when the caller asked for that and
+    // there was one; the path.
+    QString keptAs;
+    // The new file as written.
+    FileVersion version;
     explicit operator bool() const { return ok; }
+};
+
+struct WriteOptions {
+    // Replace the file only while it still is this version; one that has
+    // appeared or changed since fails with changedOnDisk. One that has gone
+    // is no loss and is written.
+    std::optional<FileVersion> expected;
+    // Keep the file that is replaced under a free name beside it
+    // ("note.dll.kept", "note.dll.kept2", ...).
+    bool keepOld = false;
 };
 
 // The system calls of a write, so tests can make any step fail. Each returns
@@ -42,8 +79,16 @@ void setFileLayer(FileLayer* layer);
 // through a link is the user's own arrangement.
 QString linkRefusal(const QString& path);
 
-// Writes bytes as the whole new content of path.
-WriteResult writeDataFile(const QString& path, const QByteArray& bytes);
+// Writes bytes as the whole new content of path. A file its owner may not
+// write is never replaced, not even by root.
+WriteResult writeDataFile(const QString& path, const QByteArray& bytes, const WriteOptions& options = {});
+
+// Removes what interrupted writes left in folder: only the temporary names
+// this writer makes, only the user's own, and only those no running write
+// holds. Answers how many went.
+int clearLeftovers(const QString& folder);
+// Whether a file name is one of this writer's temporary names.
+bool isWriterTemporaryName(const QString& fileName);
 
 // What each kind of file may weigh when read.
 // Catalogues: 9,999 records of 55 fields leave room for long titles and web
@@ -60,6 +105,8 @@ constexpr qint64 kMaxSmallFileBytes = 64LL * 1024;
 // Reads a file whole. nullopt when it cannot be had; then refused says why,
 // unless the file simply does not exist (refused stays empty), which every
 // reader takes as "no file yet".
-std::optional<QByteArray> readDataFile(const QString& path, qint64 maxBytes, QString* refused = nullptr);
+// version, when given, is set to the file that was read.
+std::optional<QByteArray> readDataFile(const QString& path, qint64 maxBytes, QString* refused = nullptr,
+                                       FileVersion* version = nullptr);
 
 } // namespace catalogue

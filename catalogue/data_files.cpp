@@ -46,9 +46,10 @@ QByteArray settingsFileBytes(const QString& style, int styleRow, const QDateTime
     return w.bytes();
 }
 
-WriteResult saveSettingsFile(const QString& path, const QString& style, int styleRow, const QDateTime& now)
+WriteResult saveSettingsFile(const QString& path, const QString& style, int styleRow, const QDateTime& now,
+                             const WriteOptions& options)
 {
-    return writeDataFile(path, settingsFileBytes(style, styleRow, now));
+    return writeDataFile(path, settingsFileBytes(style, styleRow, now), options);
 }
 
 std::vector<SettingsEntry> parseSettings(QByteArray bytes)
@@ -91,18 +92,18 @@ QByteArray notesFileBytes(const QString& rtf)
     return text::encodeDataFile(rtf + QLatin1String("\r\n"));
 }
 
-WriteResult saveNotesFile(const QString& path, const QString& rtf)
+WriteResult saveNotesFile(const QString& path, const QString& rtf, const WriteOptions& options)
 {
     const QByteArray bytes = notesFileBytes(rtf);
     if (bytes.size() > kMaxNotesFileBytes)
         return {false, QStringLiteral("the notes are longer than %1 mb, more than the notes pad keeps.")
                            .arg(kMaxNotesFileBytes / (1024 * 1024))};
-    return writeDataFile(path, bytes);
+    return writeDataFile(path, bytes, options);
 }
 
-std::optional<QByteArray> readNotesFile(const QString& path, QString* refused)
+std::optional<QByteArray> readNotesFile(const QString& path, QString* refused, FileVersion* version)
 {
-    std::optional<QByteArray> bytes = readDataFile(path, kMaxNotesFileBytes, refused);
+    std::optional<QByteArray> bytes = readDataFile(path, kMaxNotesFileBytes, refused, version);
     if (bytes && bytes->endsWith("\r\n"))
         bytes->chop(2);
     return bytes;
@@ -119,9 +120,10 @@ QByteArray tourSwitchBytes(bool launch, const QString& title, const QDateTime& n
     return w.bytes();
 }
 
-WriteResult writeTourSwitch(const QString& path, bool launch, const QString& title, const QDateTime& now)
+WriteResult writeTourSwitch(const QString& path, bool launch, const QString& title, const QDateTime& now,
+                            const WriteOptions& options)
 {
-    return writeDataFile(path, tourSwitchBytes(launch, title, now));
+    return writeDataFile(path, tourSwitchBytes(launch, title, now), options);
 }
 
 bool parseTourSwitch(QByteArray bytes)

@@ -22,7 +22,8 @@ bool isStyleName(const QString& name);
 // --- settings -------------------------------------------------------------
 
 QByteArray settingsFileBytes(const QString& style, int styleRow, const QDateTime& now);
-WriteResult saveSettingsFile(const QString& path, const QString& style, int styleRow, const QDateTime& now);
+WriteResult saveSettingsFile(const QString& path, const QString& style, int styleRow, const QDateTime& now,
+                             const WriteOptions& options = {});
 
 // One known record of the settings file. The reader acts on each in file
 // order, so a later record with the same key acts again.
@@ -44,16 +45,18 @@ std::vector<SettingsEntry> readSettingsFile(const QString& path, QString* refuse
 QByteArray notesFileBytes(const QString& rtf);
 // Notes beyond what the reader takes are refused, never written to be lost
 // at the next start.
-WriteResult saveNotesFile(const QString& path, const QString& rtf);
+WriteResult saveNotesFile(const QString& path, const QString& rtf, const WriteOptions& options = {});
 // The file's bytes less the CR LF its writer adds; nullopt when missing or
-// refused (refused says why).
-std::optional<QByteArray> readNotesFile(const QString& path, QString* refused = nullptr);
+// refused (refused says why). version is set to the file read.
+std::optional<QByteArray> readNotesFile(const QString& path, QString* refused = nullptr,
+                                        FileVersion* version = nullptr);
 
 // --- tour switch ----------------------------------------------------------
 
 // The five records the tour writes; title is the tour program's title.
 QByteArray tourSwitchBytes(bool launch, const QString& title, const QDateTime& now);
-WriteResult writeTourSwitch(const QString& path, bool launch, const QString& title, const QDateTime& now);
+WriteResult writeTourSwitch(const QString& path, bool launch, const QString& title, const QDateTime& now,
+                            const WriteOptions& options = {});
 
 // True when the last "TOUR0001:" record's value reads as the number 1.
 bool parseTourSwitch(QByteArray bytes);

@@ -36,6 +36,7 @@ Question deleteAllQuestion()
 
 void QuestionPanel::askConfirmation(const QString& code, const QString& title, const QString& text)
 {
+    ++asked_;
     workAreaEnabled_ = false;
     actions_.beep();
     pending_ = code;
@@ -47,6 +48,7 @@ void QuestionPanel::askConfirmation(const QString& code, const QString& title, c
 void QuestionPanel::answer(int index)
 {
     const QString code = pending_;
+    const int asked = asked_;
     if (index == kAnswerYes) {
         if (code == pending::exit) {
             answerExitYes();
@@ -78,7 +80,9 @@ void QuestionPanel::answer(int index)
             actions_.clearInfoPanel();
         }
     }
-    close();
+    // A save that found its file changed asks "replace file?" in turn: that stays open.
+    if (asked_ == asked)
+        close();
 }
 
 void QuestionPanel::answerExitYes()
@@ -89,7 +93,10 @@ void QuestionPanel::answerExitYes()
         askForName();
         return;
     }
+    const int asked = asked_;
     if (!actions_.saveCatalogue(actions_.catalogueName())) {
+        if (asked_ != asked)
+            return; // the save asks first
         actions_.showNotice(icon::stop, kSaveFailedTitle,
                             QStringLiteral("your media resource catalogue could not be saved. "
                                            "the program has not been closed."));
@@ -107,8 +114,11 @@ bool QuestionPanel::saveBeforeReplacing(const QString& whatStopped)
         askForName();
         return false;
     }
+    const int asked = asked_;
     if (actions_.saveCatalogue(actions_.catalogueName()))
         return true;
+    if (asked_ != asked)
+        return false; // the save asks first
     actions_.showNotice(icon::stop, kSaveFailedTitle,
                         QStringLiteral("your media resource catalogue could not be saved. ") + whatStopped);
     return false;

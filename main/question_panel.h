@@ -66,6 +66,7 @@ private:
     void notify();
 
     MainActions& actions_;
+    int asked_ = 0; // questions asked so far: an answer's action may ask the next
     bool shown_ = false;
     bool workAreaEnabled_ = true;
     QString pending_;

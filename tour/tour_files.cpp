@@ -4,6 +4,7 @@
 #include "catalogue/program_folder.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 
 namespace tour {
 
@@ -41,18 +42,31 @@ QString tourSwitchPath()
     return catalogue::userDataFilePath(catalogue::kTourSwitchFileName);
 }
 
-int readLaunchNextTime()
+int readLaunchNextTime(bool* unread)
 {
     const QString path = tourSwitchPath();
-    return !path.isEmpty() && catalogue::readTourSwitch(path) ? 1 : 0;
+    QString refused;
+    const bool on = !path.isEmpty() && catalogue::readTourSwitch(path, &refused);
+    if (unread)
+        *unread = !refused.isEmpty();
+    return on ? 1 : 0;
 }
 
-catalogue::WriteResult writeLaunchNextTime(bool launch)
+catalogue::WriteResult writeLaunchNextTime(bool launch, bool keepOld)
 {
     const QString path = tourSwitchPath();
     if (path.isEmpty())
         return {false, QStringLiteral("there is no folder to keep it in.")};
-    return catalogue::writeTourSwitch(path, launch, kProgramTitle, QDateTime::currentDateTime());
+    catalogue::WriteOptions options;
+    options.keepOld = keepOld;
+    return catalogue::writeTourSwitch(path, launch, kProgramTitle, QDateTime::currentDateTime(), options);
+}
+
+QString keptSwitchMessage(const QString& keptAs)
+{
+    return QStringLiteral("\"") + catalogue::kTourSwitchFileName
+        + QStringLiteral("\" could not be read when the tour started, so it is kept as \"")
+        + QFileInfo(keptAs).fileName() + QStringLiteral("\" beside the new one.");
 }
 
 } // namespace tour

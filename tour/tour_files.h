@@ -33,9 +33,13 @@ QString launchOffMessage();
 
 // The switch file "tour.dll" in the user data folder; "" when there is none.
 QString tourSwitchPath();
-// Whether the switch file asks for the tour; a missing or unreadable file is off.
-int readLaunchNextTime();
+// Whether the switch file asks for the tour; a missing or unreadable file is
+// off. unread, when given, says whether a file was there but not read.
+int readLaunchNextTime(bool* unread = nullptr);
 // Rewrites the switch file with the box's state; error says why it was not.
-catalogue::WriteResult writeLaunchNextTime(bool launch);
+// keepOld keeps the file it replaces beside it (keptAs names it).
+catalogue::WriteResult writeLaunchNextTime(bool launch, bool keepOld = false);
+// What the tour says of a switch file it kept beside the new one.
+QString keptSwitchMessage(const QString& keptAs);
 
 } // namespace tour

@@ -98,6 +98,9 @@ void CatalogueCommands::requestSaveCatalogue()
     const QString lower = (typed + kCatalogueExtension).toLower();
     for (const QString& f : panel_.FileMEDIA) {
         if (f.toLower() == lower) {
+            // "yes" replaces the file as it is now, no later one.
+            const QString path = QDir(panel_.folder()).filePath(saveTargetFileName(panel_.FileMEDIA, typed));
+            pendingReplace_ = {path, fileVersionOf(path)};
             const Question q = replaceFileQuestion(typed);
             host_.askConfirmation(q.code, q.title, q.text);
             return;
@@ -125,13 +128,33 @@ bool CatalogueCommands::saveCatalogue(const QString& name)
         return false;
     }
     const QString file = saveTargetFileName(listCatalogueFiles(folder), name);
+    const QString path = QDir(folder).filePath(file);
+
+    // The file may be replaced as this window last had it; one it never had,
+    // only when there is none. The answer "yes" to "replace file?" allows the
+    // file as it stood when asked.
+    WriteOptions options;
+    Replace agreed;
+    std::swap(agreed, pendingReplace_);
+    if (host_.openQuestion() != pending::save)
+        options.expected = known_.value(path);
+    else if (agreed.path == path)
+        options.expected = agreed.version;
 
     list_.grid().hide();
     const Catalogue records = list_.takeCatalogue();
-    const WriteResult written = saveCatalogueFileNamed(records, folder, file, host_.fileStamp());
+    const WriteResult written = saveCatalogueFileNamed(records, folder, file, host_.fileStamp(), options);
     if (!records.empty()) {
         list_.model().setCurrentCell(int(records.size()), kFieldCount - 1);
         list_.grid().show();
+    }
+    if (written.changedOnDisk) {
+        pendingReplace_ = {path, fileVersionOf(path)};
+        if (panel_.nameText() != name)
+            panel_.setNameText(name);
+        const Question q = replaceChangedFileQuestion(name);
+        host_.askConfirmation(q.code, q.title, q.text);
+        return false;
     }
     if (!written) {
         host_.showNotice(icon::stop, QStringLiteral("save failed"),
@@ -141,6 +164,7 @@ bool CatalogueCommands::saveCatalogue(const QString& name)
         return false;
     }
 
+    known_.insert(path, written.version);
     doc_.changed = false;
     doc_.name = name;
     host_.updateCatalogueStatus();
@@ -178,6 +202,7 @@ bool CatalogueCommands::openCatalogue()
         return false;
     }
 
+    known_.insert(path, opened.version);
     list_.grid().hide();
     list_.loadCatalogue(opened.records);
     doc_.name = opened.name;

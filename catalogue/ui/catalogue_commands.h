@@ -9,6 +9,7 @@
 #include "catalogue/ui/catalogue_list.h"
 #include "catalogue/ui/file_panel.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 
@@ -38,7 +39,10 @@ public:
 
     // Save icon, Enter in the name box: saves at once or asks "SAVE".
     void requestSaveCatalogue();
-    // Writes the catalogue under name; false (with a notice) when it was not written.
+    // Writes the catalogue under name; false (with a notice) when it was not
+    // written. A file that has changed since this window read or wrote it (or
+    // one it never saw) is not replaced: the window asks "replace file?"
+    // first, with name in the name box, and "yes" saves again.
     bool saveCatalogue(const QString& name);
     // Open icon, double click or Enter in the list: opens at once or asks "OPEN".
     void requestOpenCatalogue();
@@ -62,6 +66,14 @@ private:
     FilePanel& panel_;
     CatalogueDocument doc_;
     QString pendingDeletePath_;
+    // Each catalogue file as this window last read or wrote it.
+    QHash<QString, FileVersion> known_;
+    // The file the open "replace file?" question is about, as it was then.
+    struct Replace {
+        QString path;
+        FileVersion version;
+    };
+    Replace pendingReplace_;
 };
 
 } // namespace catalogue

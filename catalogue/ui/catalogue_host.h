@@ -18,6 +18,9 @@ public:
     // askConfirmation: work area off, beep, pending code, "STOP" notice, yes/no panel.
     virtual void askConfirmation(const QString& code, const QString& title, const QString& text) = 0;
 
+    // The code of the question open in the confirmation panel; "" when none is.
+    virtual QString openQuestion() const = 0;
+
     // The work area FrameMAIN.
     virtual void setWorkAreaEnabled(bool on) = 0;
     virtual bool workAreaEnabled() const = 0;

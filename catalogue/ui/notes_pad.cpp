@@ -2,6 +2,8 @@
 
 #include "catalogue/data_files.h"
 
+#include <QFileInfo>
+
 namespace catalogue {
 
 NotesPad::NotesPad(QWidget* parent) : forms::RichTextBox(parent)
@@ -23,8 +25,14 @@ QString NotesPad::load()
     if (path_.isEmpty())
         return {};
     QString refused;
-    if (const std::optional<QByteArray> bytes = readNotesFile(path_, &refused))
+    FileVersion read;
+    if (const std::optional<QByteArray> bytes = readNotesFile(path_, &refused, &read))
         setContent(*bytes);
+    if (refused.isEmpty())
+        known_ = read;
+    else
+        known_.reset();
+    baseline_ = textRtf();
     return refused;
 }
 
@@ -32,10 +40,40 @@ WriteResult NotesPad::save()
 {
     if (path_.isEmpty())
         return {false, QStringLiteral("the notes pad has no file.")};
+    const QByteArray rtf = textRtf();
+    const bool edited = rtf != baseline_;
+    const QString name = QLatin1Char('"') + QFileInfo(path_).fileName() + QLatin1Char('"');
+    QString why;
+    WriteOptions options;
+    if (!known_) {
+        // Nothing of the user's would replace a file the pad never showed.
+        if (!edited)
+            return {true, {}};
+        options.keepOld = true;
+        why = name + QStringLiteral(" could not be read when the program started");
+    } else {
+        options.expected = *known_;
+    }
     // Our RTF is plain ASCII (other characters are escaped).
-    WriteResult r = saveNotesFile(path_, QString::fromLatin1(textRtf()));
-    if (!r)
+    WriteResult r = saveNotesFile(path_, QString::fromLatin1(rtf), options);
+    if (r.changedOnDisk) {
+        // Another window has saved its notes: they stand while the pad adds nothing.
+        if (!edited)
+            return {true, {}};
+        options = {};
+        options.keepOld = true;
+        why = name + QStringLiteral(" was changed by another window meanwhile");
+        r = saveNotesFile(path_, QString::fromLatin1(rtf), options);
+    }
+    if (!r) {
         emit saveFailed(r.error);
+        return r;
+    }
+    known_ = r.version;
+    baseline_ = rtf;
+    if (!r.keptAs.isEmpty())
+        emit keptAside(why + QStringLiteral(", so it is kept as \"") + QFileInfo(r.keptAs).fileName()
+                       + QStringLiteral("\" beside your notes."));
     return r;
 }
 

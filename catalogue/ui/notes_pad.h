@@ -26,6 +26,10 @@ public:
     QString load();
     // FormMain_TextNOTES_LostFocus: the pad's RTF into the notes file. A
     // failure also raises saveFailed, whoever asked for the save.
+    // What the pad did not write it never replaces unseen: a file it could
+    // not read, or one another window has saved since, stays as it is while
+    // the pad holds nothing new, and is kept beside the new one (keptAside)
+    // when it does.
     WriteResult save();
     // FormMain_TextNOTES_DblClick.
     void cycleColour();
@@ -34,9 +38,14 @@ public:
 
 signals:
     void saveFailed(const QString& why);
+    // The file that stood there is kept under another name; why says so.
+    void keptAside(const QString& why);
 
 private:
     QString path_;
+    // The file as last read or written; none while the one there was not read.
+    std::optional<FileVersion> known_ = FileVersion{};
+    QByteArray baseline_; // the pad's RTF as last loaded or saved
 };
 
 } // namespace catalogue

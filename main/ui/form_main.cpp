@@ -159,6 +159,11 @@ public:
     {
         f_.askConfirmation(code, title, text);
     }
+    QString openQuestion() const override
+    {
+        const QuestionPanel& q = f_.core().questions();
+        return q.shown() ? q.pendingAction() : QString();
+    }
     void setWorkAreaEnabled(bool on) override { f_.core().questions().setWorkAreaEnabled(on); }
     bool workAreaEnabled() const override { return f_.core().questions().workAreaEnabled(); }
     void loadRecord(const catalogue::CatalogueRecord& record) override
@@ -383,6 +388,7 @@ void FormMain::buildWorkArea()
     work_.TextNOTES = new catalogue::NotesPad(work_.FrameMAIN);
     work_.TextNOTES->setFilePath(catalogue::userDataFilePath(catalogue::kNotesFileName));
     connect(work_.TextNOTES, &catalogue::NotesPad::saveFailed, this, &FormMain::notesSaveFailed);
+    connect(work_.TextNOTES, &catalogue::NotesPad::keptAside, this, &FormMain::notesKeptAside);
     work_.TextNOTES->hide();
 
     work_.filePanel = new catalogue::FilePanel(work_.FrameMAIN);
@@ -652,9 +658,10 @@ void FormMain::endProgram()
         toolbar_->hide();
     if (help_)
         help_->hide();
-    if (notesSaveFailed_) {
-        // The notes are lost unless the user learns why: the window stays a
-        // moment with its notice, takes no input, and then ends all the same.
+    if (notesSaveFailed_ || notesKept_) {
+        // The notes are lost, or an older file moved aside, unless the user
+        // learns of it: the window stays a moment with its notice, takes no
+        // input, and then ends all the same.
         inputBlock_ = std::make_unique<InputBlock>();
         QCoreApplication::instance()->installEventFilter(inputBlock_.get());
         show();

@@ -297,6 +297,7 @@ private:
     void setTabOrder();
     void repaintNow();
     void notesSaveFailed(const QString& why);
+    void notesKeptAside(const QString& why);
     void tellStartupRefusals();
 
     Environment env_;
@@ -324,7 +325,10 @@ private:
     bool holdRefusals_ = false;
     QStringList startupRefusals_;
     bool notesSaveFailed_ = false; // the last save of the notes pad
-    forms::Timer* endLinger_ = nullptr; // the pause before an end whose notes could not be saved
+    bool notesKept_ = false;       // the last save of the notes pad kept the file it replaced
+    // The settings file was there at start-up but not read: a save keeps it beside.
+    bool settingsUnread_ = false;
+    forms::Timer* endLinger_ = nullptr; // the pause before an end whose notes the user must hear of
     std::unique_ptr<QObject> inputBlock_;
     // While "reference" walks the rows, the cell moves show nothing; the last
     // one is handled once the walk ends.

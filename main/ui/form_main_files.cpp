@@ -26,6 +26,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextDocument>
 
 namespace mainwin {
@@ -88,24 +89,44 @@ void FormMain::loadSettings()
         }
     }
     noteRefusal(refused);
+    settingsUnread_ = !refused.isEmpty();
     noteRefusal(work_.TextNOTES->load());
 }
 
 void FormMain::saveSettings()
 {
+    // A settings file that was not read is the user's all the same: it is kept beside.
+    catalogue::WriteOptions options;
+    options.keepOld = settingsUnread_;
+    const QString path = catalogue::userDataFilePath(catalogue::kSettingsFileName);
     const catalogue::WriteResult r =
-        catalogue::saveSettingsFile(catalogue::userDataFilePath(catalogue::kSettingsFileName), work_.TextFORMAT->text(),
-                                    work_.stylePicker->GridFORMAT->model().row(), QDateTime::currentDateTime());
-    if (!r)
+        catalogue::saveSettingsFile(path, work_.TextFORMAT->text(), work_.stylePicker->GridFORMAT->model().row(),
+                                    QDateTime::currentDateTime(), options);
+    if (!r) {
         showNotice(icon::stop, QStringLiteral("save failed"),
                    QStringLiteral("your reference style could not be kept for next time: ") + r.error);
+        return;
+    }
+    settingsUnread_ = false;
+    if (!r.keptAs.isEmpty())
+        showNotice(icon::attention, QStringLiteral("attention"),
+                   QStringLiteral("\"") + catalogue::kSettingsFileName
+                       + QStringLiteral("\" could not be read when the program started, so it is kept as \"")
+                       + QFileInfo(r.keptAs).fileName() + QStringLiteral("\" beside your new settings."));
 }
 
 void FormMain::FormMain_TextNOTES_LostFocus()
 {
-    // The pad reports a failure itself (notesSaveFailed); on the way out the
-    // program then lingers with that notice before it ends.
+    // The pad reports a failure or a file it kept aside itself; on the way
+    // out the program then lingers with that notice before it ends.
+    notesKept_ = false;
     notesSaveFailed_ = !work_.TextNOTES->save();
+}
+
+void FormMain::notesKeptAside(const QString& why)
+{
+    notesKept_ = true;
+    showNotice(icon::attention, QStringLiteral("attention"), why);
 }
 
 void FormMain::notesSaveFailed(const QString& why)

@@ -1,5 +1,7 @@
 #include "catalogue/catalogue_file.h"
 
+#include "tests/support/failing_files.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -7,6 +9,7 @@
 #include <QTemporaryDir>
 
 using namespace catalogue;
+using testing_files::putFile;
 
 namespace {
 
@@ -234,6 +237,40 @@ TEST(CatalogueFile, FailedOpenSaysWhy)
     const OpenedCatalogue opened = openCatalogueFile(empty.fileName());
     EXPECT_TRUE(opened);
     EXPECT_TRUE(opened.records.empty());
+}
+
+// Something that is there, none of it a catalogue's record, is not an empty catalogue.
+TEST(CatalogueFile, AFileThatIsNoCatalogueIsNotOpened)
+{
+    QTemporaryDir dir;
+    const Catalogue cat{recordOf({{mainTitle, "kept"}})};
+    QByteArray crOnly = catalogueFileBytes(cat, kStamp);
+    crOnly.replace("\r\n", "\r");
+    QByteArray noise(1024 * 1024, Qt::Uninitialized);
+    quint32 x = 2463534242u; // xorshift: the same bytes every run
+    for (char& b : noise) {
+        x ^= x << 13, x ^= x >> 17, x ^= x << 5;
+        b = char(x);
+    }
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } refused[] = {{"cr line ends", crOnly}, {"random bytes", noise}, {"prose", "just some words\r\n"},
+                   {"only a header", "\"99999990: 0001000000000000200603072105\"\r\n"}};
+    for (const auto& c : refused) {
+        const QString path = dir.filePath("x.quotana");
+        putFile(path, c.bytes);
+        const OpenedCatalogue opened = openCatalogueFile(path);
+        EXPECT_FALSE(opened) << c.what;
+        EXPECT_EQ(opened.error, "nothing in it reads as a media resource catalogue.") << c.what;
+    }
+    // An empty catalogue as written is one, and so is a file of a single cell.
+    putFile(dir.filePath("e.quotana"), catalogueFileBytes({}, kStamp));
+    EXPECT_TRUE(openCatalogueFile(dir.filePath("e.quotana")));
+    putFile(dir.filePath("c.quotana"), "\"000102: kept\"\r\n");
+    const OpenedCatalogue one = openCatalogueFile(dir.filePath("c.quotana"));
+    ASSERT_TRUE(one);
+    EXPECT_EQ(one.records.size(), 1u);
 }
 
 TEST(CatalogueFile, Names)

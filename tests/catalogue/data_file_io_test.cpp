@@ -11,7 +11,12 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace catalogue;
 using namespace testing_files;
@@ -253,3 +258,173 @@ TEST(NotesFile, NotesBeyondWhatTheReaderTakesAreNotWritten)
 }
 
 } // namespace
+
+namespace {
+
+// A process that has ended: its number names no running save.
+pid_t endedProcess()
+{
+    const pid_t pid = ::fork();
+    if (pid == 0)
+        ::_exit(0);
+    ::waitpid(pid, nullptr, 0);
+    return pid;
+}
+
+QString temporaryName(const QString& target, pid_t pid)
+{
+    return QStringLiteral(".") + target + QStringLiteral(".velmora-") + QString::number(pid) + QStringLiteral("-k3j2h");
+}
+
+// Dies by SIGKILL in the middle of writing, as a killed program does.
+class DyingLayer final : public FileLayer {
+public:
+    int write(int fd, const char* data, qsizetype size, qsizetype& written) override
+    {
+        FileLayer::write(fd, data, size / 2, written);
+        ::kill(::getpid(), SIGKILL);
+        return EIO;
+    }
+};
+
+} // namespace
+
+// Its owner made it read-only: not even root replaces it, nor keeps its mode 000.
+TEST(DataFileWrite, AFileItsOwnerMayNotWriteIsNotReplaced)
+{
+    for (const mode_t mode : {0444u, 0000u, 0400u, 0555u}) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("big.quotana");
+        putFile(path, "the old bytes");
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+        const WriteResult r = writeDataFile(path, "new");
+        EXPECT_FALSE(r) << std::oct << mode;
+        EXPECT_EQ(r.error, "\"big.quotana\" is read-only.") << std::oct << mode;
+        EXPECT_EQ(fileBytes(path), "the old bytes") << std::oct << mode;
+        EXPECT_EQ(strayFiles(dir.path(), {"big.quotana"}), QStringList()) << std::oct << mode;
+    }
+}
+
+TEST(DataFileWrite, ReplacesOnlyTheVersionTheCallerKnew)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("x.quotana");
+    const WriteResult mine = writeDataFile(path, "mine");
+    ASSERT_TRUE(mine);
+    EXPECT_EQ(mine.version, fileVersionOf(path));
+
+    // Another window saves over it; a save that expects this window's version stops.
+    ASSERT_TRUE(writeDataFile(path, "theirs"));
+    WriteOptions expectMine;
+    expectMine.expected = mine.version;
+    const WriteResult late = writeDataFile(path, "mine again", expectMine);
+    EXPECT_FALSE(late);
+    EXPECT_TRUE(late.changedOnDisk);
+    EXPECT_EQ(fileBytes(path), "theirs");
+    // An edit in place of the same size, within the same second, is a change too.
+    const FileVersion theirs = fileVersionOf(path);
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.write("THEIRS");
+    }
+    WriteOptions expectTheirs;
+    expectTheirs.expected = theirs;
+    EXPECT_TRUE(writeDataFile(path, "x", expectTheirs).changedOnDisk);
+    EXPECT_EQ(fileBytes(path), "THEIRS");
+
+    // A file that appeared where the caller knew none, likewise; one that has gone is no loss.
+    WriteOptions expectNone;
+    expectNone.expected = FileVersion{};
+    EXPECT_TRUE(writeDataFile(path, "x", expectNone).changedOnDisk);
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_TRUE(writeDataFile(path, "back", expectMine));
+    EXPECT_EQ(fileBytes(path), "back");
+    EXPECT_EQ(strayFiles(dir.path(), {"x.quotana"}), QStringList());
+}
+
+TEST(DataFileWrite, KeepsTheReplacedFileBesideUnderAFreeName)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("note.dll");
+    WriteOptions keep;
+    keep.keepOld = true;
+    // No file yet: nothing to keep.
+    WriteResult r = writeDataFile(path, "first", keep);
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r.keptAs.isEmpty());
+    r = writeDataFile(path, "second", keep);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r.keptAs, dir.filePath("note.dll.kept"));
+    r = writeDataFile(path, "third", keep);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r.keptAs, dir.filePath("note.dll.kept2"));
+    EXPECT_EQ(fileBytes(path), "third");
+    EXPECT_EQ(fileBytes(dir.filePath("note.dll.kept")), "first");
+    EXPECT_EQ(fileBytes(dir.filePath("note.dll.kept2")), "second");
+
+    // A write that fails keeps no second name: all stays as it was.
+    {
+        FailingLayer failing(Step::Rename, EIO);
+        EXPECT_FALSE(writeDataFile(path, "fourth", keep));
+    }
+    EXPECT_EQ(fileBytes(path), "third");
+    EXPECT_EQ(strayFiles(dir.path(), {"note.dll", "note.dll.kept", "note.dll.kept2"}), QStringList());
+}
+
+// A save killed while writing leaves its temporary file; the next save or
+// cleaning in that folder removes it, and nothing that is not such a left-over.
+TEST(DataFileWrite, LeftOversOfKilledSavesAreClearedAndNothingElse)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("big.quotana");
+    putFile(path, "the old bytes");
+    // Each killed save leaves one; the next save clears the one before.
+    QStringList left;
+    for (int i = 0; i < 2; ++i) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            DyingLayer dying;
+            setFileLayer(&dying);
+            (void)writeDataFile(path, QByteArray(1 << 20, 'n'));
+            ::_exit(3);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        const QStringList now = strayFiles(dir.path(), {"big.quotana"});
+        ASSERT_EQ(now.size(), 1);
+        EXPECT_TRUE(isWriterTemporaryName(now.front())) << now.front().toStdString();
+        EXPECT_NE(now, left);
+        left = now;
+    }
+    EXPECT_EQ(fileBytes(path), "the old bytes");
+
+    // What must stay: the user's own files, a save under way in a running
+    // process, and one that holds its lock (another machine's).
+    const QString running = temporaryName("big.quotana", 1);
+    const QString locked = temporaryName("other.quotana", endedProcess());
+    const QStringList users = {".big.quotana.bak", ".big.quotana.velmora-12-", "big.quotana.velmora-1-abc",
+                               ".big.quotana.velmora-x-abc"};
+    for (const QString& name : QStringList{running, locked} + users)
+        putFile(dir.filePath(name), "x");
+    const int fd = ::open(QFile::encodeName(dir.filePath(locked)).constData(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+
+    EXPECT_EQ(clearLeftovers(dir.path()), 1);
+    QStringList expected = QStringList{running, locked} + users;
+    expected.sort();
+    QStringList now = strayFiles(dir.path(), {"big.quotana"});
+    now.sort();
+    EXPECT_EQ(now, expected);
+    ::close(fd);
+
+    // The next save in the folder clears what is free by then.
+    putFile(dir.filePath(temporaryName("big.quotana", endedProcess())), "x");
+    ASSERT_TRUE(writeDataFile(path, "new"));
+    expected.removeAll(locked);
+    now = strayFiles(dir.path(), {"big.quotana"});
+    now.sort();
+    EXPECT_EQ(now, expected);
+}

@@ -197,7 +197,7 @@ void FormTUTORIAL::Form_Load()
     // The hand cursor was given to the topics, buttons and boxes with them.
     showScreenImage(kStartImage);
     ImageSCREEN->show();
-    launchNextTime_ = readLaunchNextTime();
+    launchNextTime_ = readLaunchNextTime(&switchUnread_);
 }
 
 // --- the welcome and the tick ----------------------------------------------
@@ -341,11 +341,15 @@ void FormTUTORIAL::showScreenImage(int number)
 void FormTUTORIAL::FormTUTORIAL_CheckSTART_Click()
 {
     const bool launch = CheckSTART->value() == 1;
-    const catalogue::WriteResult written = writeLaunchNextTime(launch);
+    const catalogue::WriteResult written = writeLaunchNextTime(launch, switchUnread_);
+    if (written) switchUnread_ = false;
     if (!messageBox_) return;
     // Telling the user the choice is kept when it is not would be a lie.
     if (!written)
         messageBox_(this, kProgramTitle, QStringLiteral("your choice could not be kept for next time: ") + written.error);
+    else if (!written.keptAs.isEmpty())
+        messageBox_(this, kProgramTitle,
+                    (launch ? QString() : launchOffMessage() + QStringLiteral("\r\n\r\n")) + keptSwitchMessage(written.keptAs));
     else if (!launch)
         messageBox_(this, kProgramTitle, launchOffMessage());
 }

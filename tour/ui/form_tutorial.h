@@ -104,6 +104,7 @@ private:
     Playback engine_{*this};
     QString imageFolder_;
     int launchNextTime_ = 0;
+    bool switchUnread_ = false; // the switch file was there but not read: a write keeps it beside
     bool inResize_ = false;
     bool framing_ = true;  // the first framing is not settled yet
     QList<QSize> ownSizes_; // the sizes the tour gave the window while framing

@@ -4,7 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace testing_catalogue;
+using testing_files::strayFiles;
 
 namespace {
 
@@ -36,6 +42,15 @@ TEST_P(SaveRequest, SavesAsksOrRefuses)
     for (const QString& f : c.existing)
         w.writeCatalogue(f, kOld);
     w.panel->FormMain_DirMEDIA_Change();
+    // A catalogue with a file of its name was opened from it.
+    const int own = w.panel->FileMEDIA.indexOf(QRegularExpression(
+        "^" + QRegularExpression::escape(c.catalogueName + kCatalogueExtension) + "$",
+        QRegularExpression::CaseInsensitiveOption));
+    if (own >= 0) {
+        ASSERT_TRUE(w.panel->selectRow(own));
+        ASSERT_TRUE(w.commands->openCatalogue());
+        w.panelClosings = 0;
+    }
     w.commands->document().name = c.catalogueName;
     w.commands->setCatalogueChanged(true);
     w.list->loadCatalogue(kNew);
@@ -562,3 +577,157 @@ TEST_F(DeleteFile, NoDeletesNothing)
 }
 
 } // namespace
+
+// --- the file on disk is not what this window had -------------------------
+
+namespace {
+
+const Catalogue kFirst = {makeRecord("book - author", "first window's", "One, O. ...", "2001")};
+const Catalogue kSecond = {makeRecord("book - author", "second window's", "Two, T. ...", "2002")};
+
+// Two windows on one catalogue folder, both having opened "Shared".
+struct TwoWindows : ::testing::Test {
+    void SetUp() override
+    {
+        first.writeCatalogue(QStringLiteral("Shared"), kOld);
+        ASSERT_TRUE(second.panel->setFolder(first.folder()));
+        for (FakeWindow* w : {&first, &second}) {
+            w->chooseSaved(0);
+            ASSERT_TRUE(w->commands->openCatalogue());
+        }
+    }
+    static void saveOwn(FakeWindow& w, const Catalogue& records)
+    {
+        w.list->loadCatalogue(records);
+        w.commands->setCatalogueChanged(true);
+        w.panel->setNameText(QStringLiteral("Shared"));
+        w.commands->requestSaveCatalogue();
+    }
+    Catalogue onDisk() const { return first.readCatalogue(QStringLiteral("Shared")); }
+
+    FakeWindow first;
+    FakeWindow second;
+};
+
+} // namespace
+
+TEST_F(TwoWindows, TheSecondSaveAsksBeforeReplacingTheFirstOnes)
+{
+    saveOwn(first, kFirst);
+    EXPECT_EQ(first.lastNotice().title, "save done");
+    saveOwn(second, kSecond);
+
+    ASSERT_TRUE(second.questions.shown());
+    EXPECT_EQ(second.questions.pendingAction(), "SAVE");
+    EXPECT_EQ(second.lastNotice().title, "replace file?");
+    EXPECT_EQ(second.lastNotice().text, "the file shared has been changed since you opened or saved it. "
+                                        "do you want to replace the existing file?");
+    EXPECT_EQ(onDisk(), kFirst);
+    EXPECT_TRUE(second.commands->catalogueChanged());
+
+    second.questions.answer(mainwin::kAnswerNo);
+    EXPECT_EQ(onDisk(), kFirst);
+    EXPECT_TRUE(second.commands->catalogueChanged());
+
+    // Asked again, "yes" replaces it; the first window now is the one to be asked.
+    saveOwn(second, kSecond);
+    ASSERT_TRUE(second.questions.shown());
+    second.questions.answer(mainwin::kAnswerYes);
+    EXPECT_EQ(second.lastNotice().title, "save done");
+    EXPECT_EQ(onDisk(), kSecond);
+    EXPECT_FALSE(second.commands->catalogueChanged());
+    saveOwn(first, kFirst);
+    EXPECT_TRUE(first.questions.shown());
+    EXPECT_EQ(onDisk(), kSecond);
+}
+
+TEST_F(TwoWindows, AChangeAfterTheQuestionIsAskedAboutAgain)
+{
+    saveOwn(first, kFirst);
+    saveOwn(second, kSecond);
+    ASSERT_TRUE(second.questions.shown());
+    // While the second window asks, the first saves once more.
+    first.list->loadCatalogue(kNew);
+    first.commands->setCatalogueChanged(true);
+    first.commands->requestSaveCatalogue();
+    ASSERT_EQ(onDisk(), kNew);
+    second.questions.answer(mainwin::kAnswerYes);
+    EXPECT_TRUE(second.questions.shown());
+    EXPECT_EQ(second.lastNotice().title, "replace file?");
+    EXPECT_EQ(onDisk(), kNew);
+}
+
+// The save before another action meets a changed file: the question stays open
+// and the other action waits.
+TEST_F(TwoWindows, SavingBeforeAnOpenAsksAndOpensNothing)
+{
+    saveOwn(first, kFirst);
+    second.writeCatalogue(QStringLiteral("Other"), kNew);
+    second.list->loadCatalogue(kSecond);
+    second.commands->setCatalogueChanged(true);
+    second.chooseSaved(0); // Other
+    second.commands->requestOpenCatalogue();
+    ASSERT_EQ(second.questions.pendingAction(), "OPEN");
+    second.questions.answer(mainwin::kAnswerYes);
+
+    ASSERT_TRUE(second.questions.shown());
+    EXPECT_EQ(second.questions.pendingAction(), "SAVE");
+    EXPECT_EQ(second.lastNotice().title, "replace file?");
+    EXPECT_EQ(second.panel->nameText(), "Shared");
+    EXPECT_EQ(second.list->takeCatalogue(), kSecond);
+    EXPECT_EQ(onDisk(), kFirst);
+    second.questions.answer(mainwin::kAnswerYes);
+    EXPECT_EQ(second.lastNotice().title, "save done");
+    EXPECT_EQ(onDisk(), kSecond);
+    EXPECT_EQ(second.commands->catalogueName(), "Shared");
+}
+
+TEST(SaveCatalogue, AFileItsOwnerMadeReadOnlyIsNotReplaced)
+{
+    for (const QFile::Permissions mode : {QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther, QFile::Permissions()}) {
+        FakeWindow w;
+        w.writeCatalogue(QStringLiteral("Thesis"), kOld);
+        w.chooseSaved(0);
+        ASSERT_TRUE(w.commands->openCatalogue());
+        ASSERT_TRUE(QFile::setPermissions(w.filePath(QStringLiteral("Thesis")), mode));
+        w.list->loadCatalogue(kNew);
+        w.commands->setCatalogueChanged(true);
+        w.commands->requestSaveCatalogue();
+        EXPECT_EQ(w.lastNotice().title, "save failed");
+        EXPECT_EQ(w.lastNotice().text,
+                  "your media resource catalogue could not be saved: \"Thesis.quotana\" is read-only.");
+        EXPECT_TRUE(w.commands->catalogueChanged());
+        const QFile::Permissions userBits = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+        EXPECT_EQ(QFile::permissions(w.filePath(QStringLiteral("Thesis"))) & ~userBits, mode);
+        QFile::setPermissions(w.filePath(QStringLiteral("Thesis")), QFile::ReadOwner | QFile::WriteOwner);
+        EXPECT_EQ(w.readCatalogue(QStringLiteral("Thesis")), kOld);
+        EXPECT_EQ(strayFiles(w.folder(), {"Thesis.quotana"}), QStringList());
+    }
+}
+
+TEST_F(OpenFlow, AFileThatIsNoCatalogueSaysSoAndKeepsTheOldCatalogue)
+{
+    testing_files::putFile(w.filePath(QStringLiteral("Thesis")), "\"99999990: 0001\"\r\"000100: a\"\r");
+    w.commands->setCatalogueChanged(false);
+    w.commands->requestOpenCatalogue();
+    EXPECT_EQ(w.lastNotice().title, "open failed");
+    EXPECT_EQ(w.lastNotice().text, "the 'Thesis' media resource catalogue could not be opened. "
+                                   "nothing in it reads as a media resource catalogue.");
+    EXPECT_EQ(w.list->takeCatalogue().at(0)[mainTitle], "in memory");
+    EXPECT_EQ(w.commands->catalogueName(), "unsaved");
+}
+
+TEST(FilePanelListing, ClearsWhatKilledSavesLeftInTheFolder)
+{
+    FakeWindow w;
+    w.writeCatalogue(QStringLiteral("big"), kOld);
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    const QString leftOver = QStringLiteral(".big.quotana.velmora-%1-a1b2").arg(child);
+    testing_files::putFile(QDir(w.folder()).filePath(leftOver), "half a catalogue");
+    testing_files::putFile(QDir(w.folder()).filePath(".big.quotana.mine"), "the user's");
+    w.panel->FormMain_DirMEDIA_Change();
+    EXPECT_EQ(strayFiles(w.folder(), {"big.quotana"}), QStringList{".big.quotana.mine"});
+}

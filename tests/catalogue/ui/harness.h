@@ -97,6 +97,7 @@ public:
     {
         questions.askConfirmation(code, title, text);
     }
+    QString openQuestion() const override { return questions.shown() ? questions.pendingAction() : QString(); }
     void setWorkAreaEnabled(bool on) override { questions.setWorkAreaEnabled(on); }
     bool workAreaEnabled() const override { return questions.workAreaEnabled(); }
     void loadRecord(const CatalogueRecord& record) override { loaded.push_back(record); }

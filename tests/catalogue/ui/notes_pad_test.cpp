@@ -1,5 +1,6 @@
 #include "catalogue/data_files.h"
 #include "catalogue/ui/notes_pad.h"
+#include "tests/support/file_permissions.h"
 #include "tests/support/temp_program_dir.h"
 
 #include <QApplication>
@@ -110,3 +111,102 @@ TEST(NotesPad, DoubleClicksCycleThreeColoursAndARestartStartsAgain)
 }
 
 } // namespace
+
+namespace {
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void putBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+} // namespace
+
+// A notes file the pad could not read stays as it is while the pad holds
+// nothing new; notes typed over it keep it beside, under a name the pad says.
+TEST(NotesPad, AFileItCouldNotReadIsNeverWipedAndKeptBesideNewNotes)
+{
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        QFile::Permissions mode;
+    };
+    const QByteArray big = "{\\rtf1 " + QByteArray(9'000'000, 'x') + "}\r\n";
+    const Case cases[] = {
+        {"too large", big, QFile::ReadOwner | QFile::WriteOwner},
+        {"may not be read", "{\\rtf1 private}\r\n", QFile::WriteOwner},
+    };
+    for (const Case& c : cases) {
+        TempProgramDir dir;
+        const QString path = dir.file(QStringLiteral("note.dll"));
+        putBytes(path, c.bytes);
+        ASSERT_TRUE(QFile::setPermissions(path, c.mode));
+        PermissionsApply permissions;
+        if (!permissions.active())
+            GTEST_SKIP() << "file permissions do not apply here";
+        NotesPad pad;
+        pad.setFilePath(path);
+        EXPECT_FALSE(pad.load().isEmpty()) << c.what;
+        QStringList kept;
+        QObject::connect(&pad, &NotesPad::keptAside, [&](const QString& why) { kept << why; });
+
+        EXPECT_TRUE(pad.save()) << c.what; // nothing new: nothing written
+        EXPECT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+        EXPECT_EQ(bytesOf(path), c.bytes) << c.what;
+        ASSERT_TRUE(QFile::setPermissions(path, c.mode));
+        EXPECT_TRUE(kept.isEmpty());
+
+        pad.setText(QStringLiteral("new notes"));
+        ASSERT_TRUE(pad.save()) << c.what;
+        ASSERT_EQ(kept.size(), 1) << c.what;
+        EXPECT_EQ(kept.front(), "\"note.dll\" could not be read when the program started, "
+                                "so it is kept as \"note.dll.kept\" beside your notes.");
+        EXPECT_TRUE(catalogue::readNotesFile(path).value_or("").contains("new notes"));
+        EXPECT_TRUE(QFile::setPermissions(dir.file(QStringLiteral("note.dll.kept")), QFile::ReadOwner));
+        EXPECT_EQ(bytesOf(dir.file(QStringLiteral("note.dll.kept"))), c.bytes) << c.what;
+        // From now on the file is the pad's own.
+        pad.setText(QStringLiteral("newer notes"));
+        ASSERT_TRUE(pad.save());
+        EXPECT_EQ(kept.size(), 1);
+    }
+}
+
+// Two windows, one notes file: the notes the other window saved are never
+// replaced unseen.
+TEST(NotesPad, NotesAnotherWindowSavedAreNotReplacedUnseen)
+{
+    TempProgramDir dir;
+    const QString path = dir.file(QStringLiteral("note.dll"));
+    putBytes(path, "{\\rtf1 old}\r\n");
+    NotesPad first, second;
+    for (NotesPad* p : {&first, &second}) {
+        p->setFilePath(path);
+        p->load();
+    }
+    QStringList kept;
+    QObject::connect(&second, &NotesPad::keptAside, [&](const QString& why) { kept << why; });
+
+    first.setText(QStringLiteral("the first window's notes"));
+    ASSERT_TRUE(first.save());
+    // The second window, its pad untouched, ends: the first one's notes stand.
+    ASSERT_TRUE(second.save());
+    EXPECT_TRUE(catalogue::readNotesFile(path).value_or("").contains("the first window's notes"));
+    EXPECT_TRUE(kept.isEmpty());
+
+    // With notes of its own, it writes them and keeps the other ones beside.
+    second.setText(QStringLiteral("the second window's notes"));
+    ASSERT_TRUE(second.save());
+    EXPECT_TRUE(catalogue::readNotesFile(path).value_or("").contains("the second window's notes"));
+    EXPECT_TRUE(catalogue::readNotesFile(dir.file(QStringLiteral("note.dll.kept"))).value_or("").contains(
+        "the first window's notes"));
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(kept.front(), "\"note.dll\" was changed by another window meanwhile, "
+                            "so it is kept as \"note.dll.kept\" beside your notes.");
+}

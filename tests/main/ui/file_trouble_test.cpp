@@ -12,6 +12,7 @@
 #include "platform/forms/flexgrid_view.h"
 #include "tests/support/failing_files.h"
 
+#include <QFileInfo>
 #include <QTest>
 #include <sys/stat.h>
 
@@ -108,6 +109,53 @@ TEST_F(FileTrouble, ASettingsSaveThatFailsIsTold)
     EXPECT_EQ(f.infoPanel().LabelPOSINFO->caption(),
               QStringLiteral("your reference style could not be kept for next time: the disk is read-only."));
     EXPECT_FALSE(QFile::exists(dir.file(catalogue::kSettingsFileName)));
+}
+
+// What start-up could not read is the user's all the same: a run that adds
+// nothing leaves it, one that does keeps it beside the new file and says so.
+TEST_F(FileTrouble, FilesStartUpCouldNotReadAreNeverReplacedUnseen)
+{
+    const qint64 huge = 9'000'013;
+    makeSparse(catalogue::kSettingsFileName, huge);
+    makeSparse(catalogue::kNotesFileName, huge);
+    FormMain& f = start();
+    QTest::mouseClick(f.titleBar().LabelCLOSE, Qt::LeftButton);
+    EXPECT_EQ(endCalls, 1);
+    EXPECT_EQ(QFileInfo(dir.file(catalogue::kSettingsFileName)).size(), huge);
+    EXPECT_EQ(QFileInfo(dir.file(catalogue::kNotesFileName)).size(), huge);
+    EXPECT_EQ(testing_files::strayFiles(dir.path(), {catalogue::kSettingsFileName, catalogue::kNotesFileName}),
+              QStringList());
+}
+
+TEST_F(FileTrouble, AStyleChosenOverAnUnreadSettingsFileKeepsItBeside)
+{
+    makeSparse(catalogue::kSettingsFileName, 100LL * 1024 * 1024);
+    FormMain& f = start();
+    f.saveStyleChoice(QStringLiteral("harvard"), 2);
+    EXPECT_EQ(f.infoPanel().LabelPOSINFOTITLE->caption(), QStringLiteral("attention"));
+    EXPECT_EQ(f.infoPanel().LabelPOSINFO->caption(),
+              QStringLiteral("\"sett.dll\" could not be read when the program started, so it is kept as "
+                             "\"sett.dll.kept\" beside your new settings."));
+    EXPECT_EQ(QFileInfo(dir.file(QStringLiteral("sett.dll.kept"))).size(), 100LL * 1024 * 1024);
+    EXPECT_TRUE(readFile(catalogue::kSettingsFileName).contains("SETT0001: apa"));
+}
+
+TEST_F(FileTrouble, NotesTypedOverAnUnreadNotesFileKeepItBesideAndTheEndSaysSo)
+{
+    makeSparse(catalogue::kNotesFileName, 100LL * 1024 * 1024);
+    FormMain& f = start();
+    f.workArea().TextNOTES->setText(QStringLiteral("new notes"));
+    QTest::mouseClick(f.titleBar().LabelCLOSE, Qt::LeftButton);
+    EXPECT_EQ(f.infoPanel().LabelPOSINFOTITLE->caption(), QStringLiteral("attention"));
+    EXPECT_EQ(f.infoPanel().LabelPOSINFO->caption(),
+              QStringLiteral("\"note.dll\" could not be read when the program started, so it is kept as "
+                             "\"note.dll.kept\" beside your notes."));
+    EXPECT_EQ(QFileInfo(dir.file(QStringLiteral("note.dll.kept"))).size(), 100LL * 1024 * 1024);
+    EXPECT_TRUE(readFile(catalogue::kNotesFileName).contains("new notes"));
+    // The window stays to be read, then ends.
+    EXPECT_EQ(endCalls, 0);
+    clock.advance(kEndLingerMs);
+    EXPECT_EQ(endCalls, 1);
 }
 
 } // namespace mainwin::test

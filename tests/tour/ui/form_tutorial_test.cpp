@@ -127,6 +127,28 @@ TEST_F(TourWindow, TheLaunchBoxWritesZeroWithItsMessageAndOneWithout)
     EXPECT_EQ(messages[0], launchOffMessage());
 }
 
+// A switch file the tour could not read is kept beside the one the box writes.
+TEST_F(TourWindow, TheLaunchBoxKeepsAnUnreadSwitchFileBesideAndSaysSo)
+{
+    {
+        QFile f(switchFile());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(1024 * 1024)); // far more than a switch file holds
+    }
+    open();
+    toMenu();
+    QTest::mouseClick(w->CheckSTART, Qt::LeftButton);
+    EXPECT_EQ(switchRecord(), QByteArray("\"TOUR0001: 1\""));
+    EXPECT_EQ(QFileInfo(program.file(QStringLiteral("tour.dll.kept"))).size(), 1024 * 1024);
+    EXPECT_EQ(messages, QStringList{QStringLiteral("\"tour.dll\" could not be read when the tour started, so it is "
+                                                   "kept as \"tour.dll.kept\" beside the new one.")});
+    // The file is the tour's own from now on.
+    QTest::mouseClick(w->CheckSTART, Qt::LeftButton);
+    EXPECT_FALSE(QFile::exists(program.file(QStringLiteral("tour.dll.kept2"))));
+    EXPECT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages.back(), launchOffMessage());
+}
+
 TEST_F(TourWindow, AnUnwritableProgramFolderSaysTheChoiceIsNotKept)
 {
     catalogue::setUserDataFolderOverride(program.file(QStringLiteral("missing/folder")));
