@@ -46,6 +46,7 @@ public:
 
     void showNotice(const QString&, const QString&, const QString&) override {}
     void askConfirmation(const QString&, const QString&, const QString&) override { std::abort(); }
+    QString openQuestion() const override { return {}; }
     void setWorkAreaEnabled(bool on) override { enabled = on; }
     bool workAreaEnabled() const override { return enabled; }
     void loadRecord(const CatalogueRecord&) override {}
