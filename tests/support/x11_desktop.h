@@ -6,6 +6,7 @@
 #include "tests/support/x11_wait.h"
 
 #include <QProcess>
+#include <QSize>
 #include <QStringList>
 
 #include <vector>
@@ -94,6 +95,18 @@ struct Desktop {
     bool activate(Window w)
     {
         return activate(w, [&] { return active() == w; });
+    }
+
+    // The size the X server gives w. The window manager redirects a client's
+    // resize, so the server's size changes only once the manager has acted on it.
+    QSize serverSize(Window w)
+    {
+        Window root = 0;
+        int x = 0, y = 0;
+        unsigned width = 0, height = 0, border = 0, depth = 0;
+        if (!XGetGeometry(dpy, w, &root, &x, &y, &width, &height, &border, &depth))
+            return {};
+        return QSize(int(width), int(height));
     }
 
     // The window manager keeps w above the others (_NET_WM_STATE_ABOVE).

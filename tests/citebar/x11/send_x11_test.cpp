@@ -301,10 +301,12 @@ TEST_F(CiteSendX11, RebindingSpareKeycodesToMoreOrFewerSymbolsNeverCrashes)
         ASSERT_NO_FATAL_FAILURE(start(ping ? QStringList{QStringLiteral("--ping")} : QStringList{}));
         QString expected;
         for (int row = 1; row <= int(c.titles.size()); ++row) {
+            if (row > 1)
+                comeToToolbar();
             cite(row, 2);
             expected += QStringLiteral("\"") + c.titles[size_t(row - 1)] + QStringLiteral("\" (2001)");
-            comeToToolbar();
         }
+        // The document has the focus again: the marker goes to it.
         EXPECT_TRUE(arrives(expected));
         EXPECT_EQ(notice(), QString());
     }

@@ -11,6 +11,9 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+// Last: Xlib's macros would clash with the headers above.
+#include "tests/support/x11_desktop.h"
+
 namespace {
 
 struct TourWindowX11 : ::testing::Test {
@@ -63,22 +66,30 @@ TEST_F(TourWindowX11, LeavesASizeOrStateGivenWhileItIsFramed)
         const char* name;
         std::function<void(QWidget&)> give;
         std::function<bool(const QWidget&)> kept;
+        std::function<bool(QSize)> onServer;
     };
     const Case cases[] = {
         {"resized", [](QWidget& w) { w.resize(900, 700); },
-         [](const QWidget& w) { return w.size() == QSize(900, 700); }},
+         [](const QWidget& w) { return w.size() == QSize(900, 700); },
+         [](QSize server) { return server == QSize(900, 700); }},
         {"maximised", [](QWidget& w) { w.setWindowState(Qt::WindowMaximized); },
-         [](const QWidget& w) { return w.isMaximized() && w.width() > 700; }},
+         [](const QWidget& w) { return w.isMaximized() && w.width() > 700; },
+         [](QSize server) { return server.width() > 700; }},
     };
+    x11test::Desktop x;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         tour::FormTUTORIAL w(&clock, images.path());
         ASSERT_TRUE(x11test::showAndWait(w));
         c.give(w);
-        ASSERT_TRUE(x11test::waitFor([&] { return c.kept(w); }));
-        // Once the tour's own framing is over, nothing else resizes it.
-        ASSERT_TRUE(x11test::waitFor([&] { return w.firstFramingDone(); }));
+        // The window manager has acted on the size given (and on every earlier
+        // request of the tour's own), and the tour's own framing is over.
+        ASSERT_TRUE(x11test::waitFor([&] { return c.onServer(x.serverSize(w.winId())); }));
+        ASSERT_TRUE(x11test::waitFor([&] { return w.firstFramingDone() && c.kept(w); }));
+        // Nothing the tour asked for since has changed it on the server.
+        XSync(x.dpy, False);
         QApplication::processEvents();
+        EXPECT_TRUE(c.onServer(x.serverSize(w.winId()))) << x.serverSize(w.winId()).width();
         EXPECT_TRUE(c.kept(w)) << w.width() << "x" << w.height();
     }
 }
