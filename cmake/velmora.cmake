@@ -15,22 +15,54 @@ if(VELMORA_FUZZ)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# The layers, bottom to top: platform, then catalogue/formatter/entry, then
-# citebar/help/tour, then main. A library links its own layer and those below;
-# what belongs to no layer (Qt, version, resources) links anywhere.
-function(velmora_layer out name)
-  if(name MATCHES "^platform_")
-    set(_layer 0)
-  elseif(name MATCHES "^(catalogue|formatter|entry)_")
-    set(_layer 1)
-  elseif(name MATCHES "^(citebar|help|tour)_")
-    set(_layer 2)
-  elseif(name MATCHES "^main_")
-    set(_layer 3)
-  else()
-    set(_layer "")
+# The layers (cmake/layers.cmake): a library links and includes its own layer
+# and those below; what belongs to no layer (Qt, version, resources) links anywhere.
+include(${CMAKE_CURRENT_LIST_DIR}/layers.cmake)
+
+# velmora_qt_root(OUT): where Qt's module folders lie (QtCore, QtWidgets…), to
+# tell a bare <QWidget> from a <QString>.
+function(velmora_qt_root out)
+  set(_root "")
+  get_target_property(_dirs Qt6::Core INTERFACE_INCLUDE_DIRECTORIES)
+  foreach(_d IN LISTS _dirs)
+    if(IS_DIRECTORY ${_d}/QtCore)
+      set(_root ${_d})
+    endif()
+  endforeach()
+  set(${out} "${_root}" PARENT_SCOPE)
+endfunction()
+
+# velmora_include_rule(NAME CORE SOURCES...): NAME's includes keep to the layers
+# (and, for a core library, away from windows). Checked at the configure step, and
+# again at build time whenever a source changes, since an edit alone does not
+# configure anew.
+function(velmora_include_rule name core)
+  velmora_layer(_layer ${name})
+  velmora_qt_root(VELMORA_QT_ROOT)
+  velmora_include_faults(_faults ${name} "${_layer}" "${core}" "${VELMORA_QT_ROOT}" ${ARGN})
+  if(_faults)
+    # Every library's faults at once; the configure step still fails.
+    list(JOIN _faults "\n" _faults)
+    message(SEND_ERROR "${_faults}")
   endif()
-  set(${out} "${_layer}" PARENT_SCOPE)
+  set(_dir ${CMAKE_BINARY_DIR}/include_rule)
+  set(_args ${_dir}/${name}.cmake)
+  file(CONFIGURE OUTPUT ${_args} CONTENT [[
+set(_name "@name@")
+set(_layer "@_layer@")
+set(_core "@core@")
+set(_qt_root "@VELMORA_QT_ROOT@")
+set(_files "@ARGN@")
+]] @ONLY)
+  set(_script ${PROJECT_SOURCE_DIR}/cmake/check_includes.cmake)
+  add_custom_command(OUTPUT ${_dir}/${name}.stamp
+    COMMAND ${CMAKE_COMMAND} -DVELMORA_INCLUDE_RULE=${_args} -P ${_script}
+    COMMAND ${CMAKE_COMMAND} -E touch ${_dir}/${name}.stamp
+    DEPENDS ${ARGN} ${_args} ${_script} ${PROJECT_SOURCE_DIR}/cmake/layers.cmake
+    COMMENT "Checking ${name}'s includes"
+    VERBATIM)
+  add_custom_target(${name}_include_rule DEPENDS ${_dir}/${name}.stamp)
+  add_dependencies(${name} ${name}_include_rule)
 endfunction()
 
 # Run once the whole tree is read, so that links added after a library's
@@ -63,6 +95,7 @@ function(velmora_core name dir)
   add_library(${name} STATIC ${_src})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC Qt6::Core ${ARGN} PRIVATE velmora_warnings)
+  velmora_include_rule(${name} ON ${_src})
   # A core library never reaches for widgets.
   get_target_property(_libs ${name} LINK_LIBRARIES)
   foreach(_l IN LISTS _libs)
@@ -79,6 +112,7 @@ function(velmora_ui name dir)
   add_library(${name} STATIC ${_src})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC Qt6::Widgets ${ARGN} PRIVATE velmora_warnings)
+  velmora_include_rule(${name} OFF ${_src})
 endfunction()
 
 # velmora_gtest(NAME DIR libs...): one test binary of DIR/*.cpp, registered with ctest.

@@ -451,60 +451,76 @@ void enterEarlier(Studio& s, const Item& item)
 
 // --- "creating reference lists" ------------------------------------------------------
 
-void referenceLists(Studio& s)
+// The catalogue as the demonstration finds it, the earlier items in it.
+void catalogueBefore(Studio& s)
 {
     mainwin::FormMain& f = s.f();
-    entry::EntryPanel& e = s.entry();
     for (const Item& item : kEarlierItems)
         enterEarlier(s, item);
     f.clearInfoPanel();
     s.move(f.workArea().FrameMAIN, QPoint(f.workArea().FrameMAIN->width() / 2, f.workArea().FrameMAIN->height() / 3));
     s.hidePointer();
     s.shootMain(2143);
+}
 
-    // "first click 'new'."
+// "first click 'new'."
+void clickNew(Studio& s)
+{
     forms::Label* newButton = s.mainButton(QStringLiteral("new"));
     s.press(newButton);
     s.release(newButton, QPoint(newButton->width() / 2, newButton->height() / 2));
     s.setPressedLook(true);
     s.shootMain(2144);
+}
 
-    // The media type: the list opens and the pointer runs down it.
+int mediaTypeRow(forms::FlexGridView* types, const QString& name)
+{
+    for (int r = 0; r < types->model().rows(); ++r)
+        if (types->model().textMatrix(r, 0).trimmed() == name)
+            return r;
+    std::fprintf(stderr, "no media type \"%s\"\n", qPrintable(name));
+    return 0;
+}
+
+// The media type list scrolls by its own arrows until the row is in view.
+void revealMediaType(Studio& s, int row)
+{
+    entry::EntryPanel& e = s.entry();
+    forms::FlexGridView* types = e.GridMEDIATYPE;
+    const auto inView = [&] {
+        const QRect r = types->cellRect(row, 0);
+        return !r.isEmpty() && r.bottom() <= types->viewport()->height();
+    };
+    for (int i = 0; i < 20 && !inView(); ++i)
+        s.click(e.LabelSCROLL(types->model().topRow() < row ? 12 : 11));
+}
+
+// The media type: the list opens and the pointer runs down it.
+void chooseMediaType(Studio& s)
+{
+    entry::EntryPanel& e = s.entry();
     s.click(e.LabelMEDIADOWN);
     s.shootMain(2003);
     forms::FlexGridView* types = e.GridMEDIATYPE;
-    const auto rowOf = [&](const QString& name) {
-        for (int r = 0; r < types->model().rows(); ++r)
-            if (types->model().textMatrix(r, 0).trimmed() == name)
-                return r;
-        std::fprintf(stderr, "no media type \"%s\"\n", qPrintable(name));
-        return 0;
-    };
-    // The list scrolls by its own arrows until the row is in view.
-    const auto reveal = [&](int row) {
-        const auto inView = [&] {
-            const QRect r = types->cellRect(row, 0);
-            return !r.isEmpty() && r.bottom() <= types->viewport()->height();
-        };
-        for (int i = 0; i < 20 && !inView(); ++i)
-            s.click(e.LabelSCROLL(types->model().topRow() < row ? 12 : 11));
-    };
     const std::pair<int, const char*> hover[] = {
         {2004, "book - editor"},   {2005, "book - no author or editor"}, {2007, "journal article"},
         {2008, "journal article - abstract"}, {2011, "journal article"}, {2012, "report - author"},
         {2013, "video recording"}, {2014, "journal article"},
     };
     for (auto [n, name] : hover) {
-        reveal(rowOf(QString::fromLatin1(name)));
-        s.moveCell(types, rowOf(QString::fromLatin1(name)), 0);
+        revealMediaType(s, mediaTypeRow(types, QString::fromLatin1(name)));
+        s.moveCell(types, mediaTypeRow(types, QString::fromLatin1(name)), 0);
         s.shootMain(n);
     }
-    reveal(rowOf(QStringLiteral("journal article")));
-    s.clickCell(types, rowOf(QStringLiteral("journal article")), 0);
+    revealMediaType(s, mediaTypeRow(types, QStringLiteral("journal article")));
+    s.clickCell(types, mediaTypeRow(types, QStringLiteral("journal article")), 0);
     s.shootMain(2016);
+}
 
-    // The referencing format.
-    formatter::StylePicker& styles = *f.workArea().stylePicker;
+// The referencing format.
+void chooseFormat(Studio& s)
+{
+    formatter::StylePicker& styles = *s.f().workArea().stylePicker;
     s.click(styles.LabelFORMATDOWN);
     s.shootMain(2018);
     forms::FlexGridView* formats = styles.GridFORMAT;
@@ -514,36 +530,43 @@ void referenceLists(Studio& s)
             harvard = r;
     s.clickCell(formats, harvard, 0);
     s.shootMain(2020);
+}
 
-    // The authors, typed a few letters at a time.
-    const auto typeInto = [&](forms::TextBox* box, const QString& text, std::initializer_list<int> images) {
-        const int parts = int(images.size());
-        int done = 0, i = 0;
-        for (int n : images) {
-            const int upto = int(text.size()) * ++i / parts;
-            s.type(box, text.mid(done, upto - done));
-            done = upto;
-            s.shootMain(n);
-        }
-    };
+// Types `text` into `box` a part at a time, one image after each part.
+void typeInto(Studio& s, forms::TextBox* box, const QString& text, std::initializer_list<int> images)
+{
+    const int parts = int(images.size());
+    int done = 0, i = 0;
+    for (int n : images) {
+        const int upto = int(text.size()) * ++i / parts;
+        s.type(box, text.mid(done, upto - done));
+        done = upto;
+        s.shootMain(n);
+    }
+}
+
+// The authors, typed a few letters at a time.
+void typeAuthors(Studio& s)
+{
+    entry::EntryPanel& e = s.entry();
     s.click(e.TextLASTNAME(0), QPoint(12, e.TextLASTNAME(0)->height() - 14));
     s.focus(e.TextLASTNAME(0));
     s.shootMain(2022);
     s.hidePointer();
-    typeInto(e.TextLASTNAME(0), QStringLiteral("Brown"), {2023, 2024});
+    typeInto(s, e.TextLASTNAME(0), QStringLiteral("Brown"), {2023, 2024});
     s.click(e.TextFIRSTNAME(0));
     s.focus(e.TextFIRSTNAME(0));
     s.hidePointer();
-    typeInto(e.TextFIRSTNAME(0), QStringLiteral("Sarah"), {2029, 2030});
+    typeInto(s, e.TextFIRSTNAME(0), QStringLiteral("Sarah"), {2029, 2030});
     forms::Label* down = e.LabelSCROLL(1);
     forms::Label* up = e.LabelSCROLL(0);
     s.click(down);
     s.focus(e.TextLASTNAME(1));
     s.shootMain(2031);
     s.hidePointer();
-    typeInto(e.TextLASTNAME(1), QStringLiteral("Lee"), {2032, 2033});
+    typeInto(s, e.TextLASTNAME(1), QStringLiteral("Lee"), {2032, 2033});
     s.focus(e.TextFIRSTNAME(1));
-    typeInto(e.TextFIRSTNAME(1), QStringLiteral("James"), {2034, 2035});
+    typeInto(s, e.TextFIRSTNAME(1), QStringLiteral("James"), {2034, 2035});
     s.click(up);
     s.shootMain(2036);
     s.click(down);
@@ -556,35 +579,43 @@ void referenceLists(Studio& s)
     s.focus(e.TextLASTNAME(2));
     s.shootMain(2040);
     s.hidePointer();
-    typeInto(e.TextLASTNAME(2), QStringLiteral("Ng"), {2041});
+    typeInto(s, e.TextLASTNAME(2), QStringLiteral("Ng"), {2041});
     s.focus(e.TextFIRSTNAME(2));
-    typeInto(e.TextFIRSTNAME(2), QStringLiteral("Mei"), {2042, 2043});
+    typeInto(s, e.TextFIRSTNAME(2), QStringLiteral("Mei"), {2042, 2043});
+}
 
-    // The other details, as plain text: no quotation marks, no italics.
+// The other details, as plain text: no quotation marks, no italics.
+void typeDetails(Studio& s)
+{
+    entry::EntryPanel& e = s.entry();
     s.click(e.TextARTICLETITLE, QPoint(12, e.TextARTICLETITLE->height() - 14));
     s.focus(e.TextARTICLETITLE);
     s.shootMain(2044);
     s.hidePointer();
-    typeInto(e.TextARTICLETITLE, QStringLiteral("The shape of rivers"), {2045, 2046, 2048});
+    typeInto(s, e.TextARTICLETITLE, QStringLiteral("The shape of rivers"), {2045, 2046, 2048});
     s.focus(e.TextJOURNALTITLE);
-    typeInto(e.TextJOURNALTITLE, QStringLiteral("Water Studies"), {2050, 2051});
+    typeInto(s, e.TextJOURNALTITLE, QStringLiteral("Water Studies"), {2050, 2051});
     s.focus(e.TextPUBDATE);
-    typeInto(e.TextPUBDATE, QStringLiteral("2004"), {2053});
+    typeInto(s, e.TextPUBDATE, QStringLiteral("2004"), {2053});
     s.focus(e.TextEDITION);
-    typeInto(e.TextEDITION, QStringLiteral("12"), {2055});
+    typeInto(s, e.TextEDITION, QStringLiteral("12"), {2055});
     s.focus(e.TextISSUE);
-    typeInto(e.TextISSUE, QStringLiteral("3"), {2057});
+    typeInto(s, e.TextISSUE, QStringLiteral("3"), {2057});
     s.focus(e.TextFIRSTPAGE);
-    typeInto(e.TextFIRSTPAGE, QStringLiteral("33"), {2059, 2060});
+    typeInto(s, e.TextFIRSTPAGE, QStringLiteral("33"), {2059, 2060});
     s.focus(e.TextLASTPAGE);
-    typeInto(e.TextLASTPAGE, QStringLiteral("41"), {2061, 2063});
+    typeInto(s, e.TextLASTPAGE, QStringLiteral("41"), {2061, 2063});
     // The title as typed: plain, without quotation marks.
     s.move(e.TextARTICLETITLE, QPoint(e.TextARTICLETITLE->width() / 3, e.TextARTICLETITLE->height() - 14));
     s.shootMain(2065);
-    s.focus(f.workArea().Grid);
+    s.focus(s.f().workArea().Grid);
     s.shootMain(2067);
+}
 
-    // "click 'add'".
+// "click 'add'".
+void clickAdd(Studio& s)
+{
+    mainwin::FormMain& f = s.f();
     forms::Label* add = s.mainButton(QStringLiteral("add"));
     s.move(add, QPoint(add->width() / 2, add->height() * 3));
     s.move(f.toolbarColumn().FrameTOOLBAR, add->mapTo(f.toolbarColumn().FrameTOOLBAR, QPoint(add->width() * 3 / 4, add->height() * 2)));
@@ -596,16 +627,23 @@ void referenceLists(Studio& s)
     s.setPressedLook(true);
     s.shootMain(2073);
     s.settle(8000);
+}
 
-    // A double click on an item shows its details.
-    forms::FlexGridView* grid = f.workArea().Grid;
-    const auto itemRow = [&](const QString& title) {
-        for (int r = 1; r < grid->model().rows(); ++r)
-            if (grid->model().textMatrix(r, catalogue::mainTitle) == title)
-                return r;
-        return 1;
-    };
-    const int tidal = itemRow(QStringLiteral("Tidal patterns"));
+// The catalogue row of the item titled `title`.
+int itemRow(Studio& s, const QString& title)
+{
+    forms::FlexGridView* grid = s.f().workArea().Grid;
+    for (int r = 1; r < grid->model().rows(); ++r)
+        if (grid->model().textMatrix(r, catalogue::mainTitle) == title)
+            return r;
+    return 1;
+}
+
+// A double click on an item shows its details.
+void showItemDetails(Studio& s)
+{
+    forms::FlexGridView* grid = s.f().workArea().Grid;
+    const int tidal = itemRow(s, QStringLiteral("Tidal patterns"));
     s.moveCell(grid, tidal, 2);
     s.shootMain(2139);
     s.doubleClick(grid->viewport(), Studio::cell(grid, tidal, 2));
@@ -613,20 +651,28 @@ void referenceLists(Studio& s)
     s.shootMain(2140);
     s.hidePointer();
     s.shootMain(2141);
+}
 
-    // "click 'reference'".
+// "click 'reference'".
+void clickReference(Studio& s)
+{
     forms::Label* reference = s.mainButton(QStringLiteral("reference"));
     s.move(reference);
     s.shootMain(2112);
     s.click(reference);
     s.settle(8000);
     s.shootMain(2115);
+}
 
-    // Ticks in the catalogue decide what the list holds.
+// Ticks in the catalogue decide what the list holds.
+void tickItems(Studio& s)
+{
+    mainwin::FormMain& f = s.f();
+    forms::FlexGridView* grid = f.workArea().Grid;
     f.swapView();
     s.settle(8000);
-    const int kaur = itemRow(QStringLiteral("River deltas and the rising sea"));
-    const int ortiz = itemRow(QStringLiteral("Flood plains of the lower valley"));
+    const int kaur = itemRow(s, QStringLiteral("River deltas and the rising sea"));
+    const int ortiz = itemRow(s, QStringLiteral("Flood plains of the lower valley"));
     s.moveCell(grid, kaur, catalogue::checkMark);
     s.shootMain(2155);
     s.clickCell(grid, kaur, catalogue::checkMark);
@@ -642,11 +688,14 @@ void referenceLists(Studio& s)
     s.clickCell(grid, ortiz, catalogue::checkMark);
     s.shootMain(2157);
     s.settle(8000);
+}
 
-    // "click 'size'".
+// "click 'size'".
+void clickSize(Studio& s)
+{
     s.click(s.mainButton(QStringLiteral("reference")));
     s.settle(8000);
-    forms::Label* size = f.toolbarColumn().LabelBUTTON(5);
+    forms::Label* size = s.f().toolbarColumn().LabelBUTTON(5);
     s.move(size);
     s.shootMain(2123);
     for (int n : {2127, 2128, 2129, 2130}) {
@@ -654,8 +703,12 @@ void referenceLists(Studio& s)
         s.setPressedLook(true);
         s.shootMain(n);
     }
+}
 
-    // "click 'swap view'".
+// "click 'swap view'".
+void clickSwapView(Studio& s)
+{
+    mainwin::FormMain& f = s.f();
     s.move(f.toolbarColumn().LabelTOOLBARSWAP);
     s.shootMain(2134);
     s.click(f.toolbarColumn().LabelTOOLBARSWAP);
@@ -666,12 +719,29 @@ void referenceLists(Studio& s)
     s.shootMain(2136);
 }
 
+// The steps run in this order: each starts where the one before left the window.
+void referenceLists(Studio& s)
+{
+    catalogueBefore(s);
+    clickNew(s);
+    chooseMediaType(s);
+    chooseFormat(s);
+    typeAuthors(s);
+    typeDetails(s);
+    clickAdd(s);
+    showItemDetails(s);
+    clickReference(s);
+    tickItems(s);
+    clickSize(s);
+    clickSwapView(s);
+}
+
 // --- "adding citations to documents" -------------------------------------------------
 
-void citations(Studio& s)
+// The document, then the toolbar called up over it from the main window.
+void callToolbar(Studio& s)
 {
-    mainwin::FormMain& f = s.f();
-    f.clearInfoPanel();
+    s.f().clearInfoPanel();
     s.hidePointer();
     s.shootDesk(4001); // the document, before the toolbar is called
 
@@ -681,24 +751,33 @@ void citations(Studio& s)
     s.press(cite);
     s.shootMain(4003);
     s.release(cite, QPoint(cite->width() / 2, cite->height() / 2));
-    citebar::FormTOOLBAR& bar = s.bar();
-    forms::ActivationTracker::instance().activate(&bar);
+    forms::ActivationTracker::instance().activate(&s.bar());
     s.settle();
     s.hidePointer();
     s.shootDesk(4004);
+}
 
-    // The media resource view.
-    forms::Label* list = bar.LabelBUTTON(4);
+// The media resource view.
+void openCiteList(Studio& s)
+{
+    forms::Label* list = s.bar().LabelBUTTON(4);
     s.move(list);
     s.shootDesk(4005);
     s.click(list);
     s.settle();
     s.hidePointer();
     s.shootDesk(4006);
+}
 
-    forms::FlexGridView* g = bar.Grid;
+// The cite list's rows of the four items, by their first author.
+struct CiteRows {
+    int brown, ng, ortiz, kaur;
+};
+
+CiteRows citeRows(Studio& s)
+{
+    const grid::FlexGridModel& m = s.bar().Grid->model();
     const auto rowOf = [&](const QString& surname) {
-        const grid::FlexGridModel& m = g->model();
         for (int c = 0; c < m.cols(); ++c)
             if (m.textMatrix(0, c) == QStringLiteral("authors"))
                 for (int r = 1; r < m.rows(); ++r)
@@ -709,12 +788,27 @@ void citations(Studio& s)
     };
     const int brown = rowOf(QStringLiteral("Brown")), ng = rowOf(QStringLiteral("Ng")),
               ortiz = rowOf(QStringLiteral("Ortiz")), kaur = rowOf(QStringLiteral("Kaur"));
-    s.moveCell(g, brown, 1);
+    return {brown, ng, ortiz, kaur};
+}
+
+// Presses a toolbar button and lets it go over its middle, an image while it is down.
+void pressAndRelease(Studio& s, forms::Label* button, int down)
+{
+    s.press(button);
+    s.shootDesk(down);
+    s.release(button, QPoint(button->width() / 2, button->height() / 2));
+}
+
+// "cite (author, date)", for the item chosen in the list.
+void citeOne(Studio& s, const CiteRows& rows)
+{
+    citebar::FormTOOLBAR& bar = s.bar();
+    forms::FlexGridView* g = bar.Grid;
+    s.moveCell(g, rows.brown, 1);
     s.shootDesk(4007);
-    s.clickCell(g, brown, 1);
+    s.clickCell(g, rows.brown, 1);
     s.shootDesk(4008);
 
-    // "cite (author, date)".
     forms::Label* citeAD = bar.LabelBUTTON(1);
     s.move(citeAD);
     s.shootDesk(4009);
@@ -729,27 +823,31 @@ void citations(Studio& s)
     s.shootDesk(4049);
     s.doc().text += QStringLiteral(". Floods on tidal rivers ");
     s.shootDesk(4012);
+}
 
-    // Several items at once, with Ctrl held; the list opens again first.
+// Several items at once, with Ctrl held; the list opens again first.
+void citeSeveral(Studio& s, const CiteRows& rows)
+{
+    citebar::FormTOOLBAR& bar = s.bar();
+    forms::FlexGridView* g = bar.Grid;
     if (bar.citeListOpen() != QStringLiteral("1"))
-        s.click(list);
+        s.click(bar.LabelBUTTON(4));
     s.showCtrl = true;
-    s.clickCell(g, ng, 1, Qt::ControlModifier);
+    s.clickCell(g, rows.ng, 1, Qt::ControlModifier);
     s.shootDesk(4020);
-    s.moveCell(g, kaur, 1);
+    s.moveCell(g, rows.kaur, 1);
     s.shootDesk(4021);
-    s.clickCell(g, kaur, 1, Qt::ControlModifier);
+    s.clickCell(g, rows.kaur, 1, Qt::ControlModifier);
     s.shootDesk(4022);
-    s.moveCell(g, brown, 1);
+    s.moveCell(g, rows.brown, 1);
     s.shootDesk(4023);
-    s.clickCell(g, brown, 1, Qt::ControlModifier);
+    s.clickCell(g, rows.brown, 1, Qt::ControlModifier);
     s.shootDesk(4024);
     s.showCtrl = false;
+    forms::Label* citeAD = bar.LabelBUTTON(1);
     s.move(citeAD);
     s.shootDesk(4025);
-    s.press(citeAD);
-    s.shootDesk(4026);
-    s.release(citeAD, QPoint(citeAD->width() / 2, citeAD->height() / 2));
+    pressAndRelease(s, citeAD, 4026);
     forms::ActivationTracker::instance().activate(&bar);
     s.settle();
     s.hidePointer();
@@ -759,34 +857,37 @@ void citations(Studio& s)
         s.doc().text += more.mid(i * more.size() / 6, (i + 1) * more.size() / 6 - i * more.size() / 6);
         s.shootDesk(n);
     }
+}
 
-    // Copy to memory.
+// Copy to memory, then "cite (author)" of one item into it.
+void copyToMemory(Studio& s, const CiteRows& rows)
+{
+    citebar::FormTOOLBAR& bar = s.bar();
     s.doc().text += QStringLiteral(" Older studies ");
     if (bar.citeListOpen() != QStringLiteral("1"))
-        s.click(list);
+        s.click(bar.LabelBUTTON(4));
     forms::Label* copy = bar.LabelCITESEND;
     s.move(bar.Label2);
     s.shootDesk(4040);
     s.move(copy);
     s.shootDesk(4041);
-    s.press(copy);
-    s.shootDesk(4042);
-    s.release(copy, QPoint(copy->width() / 2, copy->height() / 2));
+    pressAndRelease(s, copy, 4042);
     s.shootDesk(4043);
     s.move(bar.Label2);
     s.shootDesk(4044);
-    s.clickCell(g, ortiz, 1);
+    s.clickCell(bar.Grid, rows.ortiz, 1);
     s.shootDesk(4045);
     forms::Label* citeA = bar.LabelBUTTON(2);
     s.move(citeA);
     s.shootDesk(4046);
-    s.press(citeA);
-    s.shootDesk(4047);
-    s.release(citeA, QPoint(citeA->width() / 2, citeA->height() / 2));
+    pressAndRelease(s, citeA, 4047);
     s.hidePointer();
     s.shootDesk(4048);
+}
 
-    // Pasted by hand into the document, after a click at the end of its text.
+// Pasted by hand into the document, after a click at the end of its text.
+void pasteByHand(Studio& s)
+{
     s.pointAt(QPoint(136, 158), true);
     s.shootDesk(4050);
     s.pointAt(QPoint(136, 158), false);
@@ -798,8 +899,21 @@ void citations(Studio& s)
     s.doc().text += QStringLiteral(" saw the same.");
     s.hidePointer();
     s.shootDesk(4053);
+}
+
+// The steps run in this order: each starts where the one before left the toolbar.
+void citations(Studio& s)
+{
+    callToolbar(s);
+    openCiteList(s);
+    const CiteRows rows = citeRows(s);
+    citeOne(s, rows);
+    citeSeveral(s, rows);
+    copyToMemory(s, rows);
+    pasteByHand(s);
 
     // Back to the main window.
+    citebar::FormTOOLBAR& bar = s.bar();
     s.move(bar.LabelBUTTON(5));
     s.shootDesk(4054);
 }
