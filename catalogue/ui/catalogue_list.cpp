@@ -1,6 +1,7 @@
 #include "catalogue/ui/catalogue_list.h"
 
 #include "platform/forms/glyphs.h"
+#include "platform/forms/palette.h"
 #include "platform/forms/units.h"
 
 #include <algorithm>
@@ -54,12 +55,12 @@ CatalogueList::CatalogueList(forms::FlexGridView& grid, CatalogueHost& host, QOb
         frameSort_ = new forms::Frame(area);
         frameSort_->setObjectName(QStringLiteral("FrameSORT"));
         frameSort_->setBorderStyle(0);
-        frameSort_->setBackColor(0xC0C0C0);
+        frameSort_->setBackColor(palette::kHeaderRow);
         frameSort_->move(0, 0, kSortFrameWidth, kSortFrameHeight);
         labelSort_ = new forms::Label(frameSort_);
         labelSort_->setObjectName(QStringLiteral("LabelSORT"));
         labelSort_->setFontName(QString::fromLatin1(forms::kMarlett));
-        labelSort_->setForeColor(0x808080);
+        labelSort_->setForeColor(palette::kGlyph);
         labelSort_->setBackStyle(0);
         labelSort_->move(0, 0, kSortFrameWidth, kSortFrameHeight);
         frameSort_->hide();

@@ -14,7 +14,7 @@ forms::Label* caption(QWidget* parent, const QString& text, int l, int t, int w,
     auto* lab = new forms::Label(parent);
     lab->move(l, t, w, h);
     lab->setBackStyle(0);
-    lab->setForeColor(kCaptionGrey);
+    lab->setForeColor(palette::kCaption);
     lab->setCaption(text);
     return lab;
 }

@@ -7,6 +7,7 @@
 #include "platform/forms/control_array.h"
 #include "platform/forms/frame.h"
 #include "platform/forms/label.h"
+#include "platform/forms/palette.h"
 #include "platform/forms/shape.h"
 #include "platform/forms/textbox.h"
 
@@ -26,13 +27,8 @@ struct ScrollArrowControls {
 
 namespace widgets {
 
-inline constexpr Bgr kFocusColour = 0xFF6600;
 inline constexpr Bgr kTextColour = 0x000000;
 inline constexpr Bgr kWhite = 0xFFFFFF;
-inline constexpr Bgr kLightGrey = 0xE0E0E0;
-inline constexpr Bgr kGrey = 0xC0C0C0;
-inline constexpr Bgr kCaptionGrey = 0x808080;
-inline constexpr Bgr kDarkGrey = 0x404040;
 
 inline const QString kDown = QStringLiteral("u");
 inline const QString kUp = QStringLiteral("t");

@@ -46,11 +46,11 @@ void MediaTypeChooser::build(QWidget* workArea, ScrollArrowControls& arrows)
     placeWidget(c_.GridMEDIATYPE, 15, 750, 6000, 3120);
     c_.GridMEDIATYPE->hide();
 
-    c_.FrameSCROLL = frame(workArea, 5715, 750, 300, 3120, kLightGrey);
+    c_.FrameSCROLL = frame(workArea, 5715, 750, 300, 3120, palette::kPanel);
     auto arrowBox = [this](int t) {
         auto* s = new forms::Shape(c_.FrameSCROLL);
         s->move(30, t, 255, 255);
-        s->setBorderColor(kGrey);
+        s->setBorderColor(palette::kScrollBox);
         return s;
     };
     arrows.ShapeSCROLL.insert(11, arrowBox(0));
@@ -60,8 +60,8 @@ void MediaTypeChooser::build(QWidget* workArea, ScrollArrowControls& arrows)
     c_.ShapeSCROLLBOX = new forms::Shape(c_.FrameSCROLL);
     c_.ShapeSCROLLBOX->move(30, 510, 255, 390);
     c_.ShapeSCROLLBOX->setFillStyle(0);
-    c_.ShapeSCROLLBOX->setFillColor(kGrey);
-    c_.ShapeSCROLLBOX->setBorderColor(kCaptionGrey);
+    c_.ShapeSCROLLBOX->setFillColor(palette::kScrollBox);
+    c_.ShapeSCROLLBOX->setBorderColor(palette::kScrollBoxBorder);
     c_.FrameSCROLL->hide();
 }
 

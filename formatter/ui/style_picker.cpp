@@ -5,6 +5,7 @@
 #include "platform/forms/frame.h"
 #include "platform/forms/glyphs.h"
 #include "platform/forms/label.h"
+#include "platform/forms/palette.h"
 #include "platform/forms/richtextbox.h"
 #include "platform/forms/textbox.h"
 
@@ -25,8 +26,8 @@ constexpr int kScrollHeight = 3120;
 constexpr int kSampleWidth = kGridWidth - kScrollWidth - 60;
 constexpr int kKeyEnter = 13;
 constexpr int kKeyDown = 40;
-constexpr quint32 kLeftCellColour = 0xC0C0C0;
-constexpr quint32 kSampleColour = 0x404040;
+constexpr quint32 kLeftCellColour = palette::kFaintCaption;
+constexpr quint32 kSampleColour = palette::kDarkCaption;
 const QString kStyleTooltip = QStringLiteral("click to view reference citation formats");
 const QString kLineBreak = QStringLiteral("\r\n");
 
@@ -36,7 +37,7 @@ forms::Label* glyph(QWidget* parent, const QString& letter, int left, int top)
     l->setBackStyle(0);
     l->setFontName(QString::fromLatin1(forms::kMarlett));
     l->setFontSize(9.75);
-    l->setForeColor(0x808080);
+    l->setForeColor(palette::kGlyph);
     l->setCaption(letter);
     l->move(left, top, 225, 210);
     return l;
@@ -56,14 +57,14 @@ StylePicker::StylePicker(StyleHost& host, QWidget* workArea) : QObject(workArea)
     LabelSELECTREF->setObjectName(QStringLiteral("LabelSELECTREF"));
     LabelSELECTREF->setBackStyle(0);
     LabelSELECTREF->setFontBold(true);
-    LabelSELECTREF->setForeColor(0x404040);
+    LabelSELECTREF->setForeColor(palette::kDarkCaption);
     LabelSELECTREF->setCaption(QStringLiteral("what reference format do you use?"));
     LabelSELECTREF->move(0, 45, 3300, 195);
 
     Label10 = new forms::Label(FrameOPTIONS);
     Label10->setObjectName(QStringLiteral("Label10"));
     Label10->setBackStyle(0);
-    Label10->setForeColor(0x808080);
+    Label10->setForeColor(palette::kCaption);
     Label10->setCaption(QStringLiteral("select a reference citation format"));
     Label10->move(0, 255, 3300, 195);
 
@@ -78,7 +79,7 @@ StylePicker::StylePicker(StyleHost& host, QWidget* workArea) : QObject(workArea)
 
     LabelFORMATDOWN = glyph(FrameOPTIONS, QStringLiteral("u"), 2160, 510);
     LabelFORMATDOWN->setObjectName(QStringLiteral("LabelFORMATDOWN"));
-    LabelFORMATDOWN->setForeColor(0x404040);
+    LabelFORMATDOWN->setForeColor(palette::kDarkCaption);
     LabelFORMATDOWN->setToolTipText(kStyleTooltip);
 
     GridFORMAT = new forms::FlexGridView(workArea);
@@ -102,7 +103,7 @@ StylePicker::StylePicker(StyleHost& host, QWidget* workArea) : QObject(workArea)
     FrameSCROLL4 = new forms::Frame(workArea);
     FrameSCROLL4->setObjectName(QStringLiteral("FrameSCROLL4"));
     FrameSCROLL4->setBorderStyle(0);
-    FrameSCROLL4->setBackColor(0xE0E0E0);
+    FrameSCROLL4->setBackColor(palette::kPanel);
     FrameSCROLL4->move(kDropDownLeft + kGridWidth - kScrollWidth, kDropDownTop, kScrollWidth, kScrollHeight);
     glyph(FrameSCROLL4, QStringLiteral("t"), 45, 45);
     glyph(FrameSCROLL4, QStringLiteral("u"), 45, kGridHeight - 255);

@@ -1,6 +1,7 @@
 #include "platform/forms/label.h"
 
 #include "platform/forms/glyphs.h"
+#include "platform/forms/palette.h"
 
 #include <QFontInfo>
 #include <QMouseEvent>
@@ -108,7 +109,7 @@ QColor Label::disabledColour() const
     // Grey reads on whatever lies behind a transparent label; on its own back
     // colour grey may vanish (grey buttons), so the caption colour is dimmed
     // halfway to the back instead.
-    if (!opaque_) return fromBgr(0x808080);
+    if (!opaque_) return fromBgr(palette::kDisabledCaption);
     const QColor f = fromBgr(fore_), b = fromBgr(back_);
     return QColor((f.red() + b.red() + 1) / 2, (f.green() + b.green() + 1) / 2, (f.blue() + b.blue() + 1) / 2);
 }

@@ -1,5 +1,6 @@
 #include "platform/forms/textbox.h"
 
+#include "platform/forms/palette.h"
 #include "platform/forms/positions.h"
 
 #include <QApplication>
@@ -200,7 +201,7 @@ void TextBox::focusInEvent(QFocusEvent* e)
 {
     ControlBase<QPlainTextEdit>::focusInEvent(e);
     if (!isControlFocusEvent(*e)) return;
-    if (focusMarking_) setForeColor(0xFF6600);
+    if (focusMarking_) setForeColor(palette::kFocusText);
     emit gotFocus();
 }
 
@@ -208,7 +209,7 @@ void TextBox::setFocusByCode()
 {
     setFocus(Qt::OtherFocusReason);
     if (hasFocus() || !isVisible() || !isEnabled() || window()->focusWidget() != this) return;
-    if (focusMarking_) setForeColor(0xFF6600);
+    if (focusMarking_) setForeColor(palette::kFocusText);
     emit gotFocus();
 }
 
