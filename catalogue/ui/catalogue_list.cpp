@@ -1,6 +1,7 @@
 #include "catalogue/ui/catalogue_list.h"
 
 #include "platform/forms/glyphs.h"
+#include "platform/forms/key_codes.h"
 #include "platform/forms/palette.h"
 #include "platform/forms/units.h"
 
@@ -14,7 +15,6 @@ namespace {
 constexpr std::array<int, 5> kColumnWidths = {600, 1500, 3200, 1500, 480};
 constexpr int kSortFrameWidth = 240;
 constexpr int kSortFrameHeight = 255;
-constexpr int kSpaceKey = 32;
 
 } // namespace
 
@@ -203,7 +203,7 @@ void CatalogueList::Grid_MouseUp(int, int, double, double)
 
 void CatalogueList::Grid_KeyDown(int keyCode, int)
 {
-    if (keyCode != kSpaceKey)
+    if (keyCode != forms::keys::kSpace)
         return;
     auto& m = model();
     const int row = m.row();

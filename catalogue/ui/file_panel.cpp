@@ -4,6 +4,7 @@
 #include "catalogue/catalogue_questions.h"
 #include "platform/desktop/volumes.h"
 #include "platform/forms/control.h"
+#include "platform/forms/key_codes.h"
 #include "platform/forms/palette.h"
 
 #include <QDir>
@@ -28,7 +29,6 @@ const IconLook kIcons[] = {
 constexpr quint32 kLabelColour = palette::kLightCaption;
 constexpr quint32 kPressedColour = palette::kHighlightPressed;
 constexpr quint32 kRestingColour = palette::kHighlightResting;
-constexpr int kEnter = 13;
 
 forms::Label* makeLabel(QWidget* parent, const QString& caption, int l, int t, int w, int h)
 {
@@ -368,13 +368,13 @@ void FilePanel::GridSAVE_DblClick()
 
 void FilePanel::GridSAVE_KeyPress(int keyAscii)
 {
-    if (keyAscii == kEnter)
+    if (keyAscii == forms::keys::kEnter)
         GridSAVE_DblClick();
 }
 
 void FilePanel::TextFILEMEDIA_KeyPress(int& keyAscii)
 {
-    if (keyAscii != kEnter)
+    if (keyAscii != forms::keys::kEnter)
         return;
     keyAscii = 0;
     if (!nameText().isEmpty())

@@ -7,6 +7,7 @@
 #include "platform/forms/flexgrid_view.h"
 #include "platform/forms/frame.h"
 #include "platform/forms/glyphs.h"
+#include "platform/forms/key_codes.h"
 #include "platform/forms/label.h"
 #include "platform/forms/palette.h"
 #include "platform/forms/shape.h"
@@ -459,7 +460,7 @@ void FormTOOLBAR::Grid_LeaveCell()
 
 void FormTOOLBAR::Grid_KeyDown(int keyCode, int)
 {
-    if (keyCode != 32 || !isItemRow(list_->row()))
+    if (keyCode != forms::keys::kSpace || !isItemRow(list_->row()))
         return;
     const int r = list_->row();
     list_->setCurrentCell(r, 0);

@@ -3,6 +3,7 @@
 #include "entry/roles.h"
 #include "platform/forms/control.h"
 #include "platform/forms/glyphs.h"
+#include "platform/forms/key_codes.h"
 
 #include <algorithm>
 
@@ -399,7 +400,7 @@ void AuthorPanelView::FormMain_LabelEDITORCHECK_LostFocus(int index)
 
 void AuthorPanelView::FormMain_LabelEDITORCHECK_KeyDown(int /*index*/, int& keyCode, int /*shift*/)
 {
-    if (keyCode == kKeyDown)
+    if (keyCode == forms::keys::kDown)
         toggleAuthorRoleList();
 }
 
@@ -437,14 +438,14 @@ void AuthorPanelView::FormMain_GridAUTHORTYPE_GotFocus()
 void AuthorPanelView::FormMain_GridAUTHORTYPE_KeyDown(int keyCode, int)
 {
     auto& g = c_.GridAUTHORTYPE->model();
-    if (keyCode == kKeySpace) {
+    if (keyCode == forms::keys::kSpace) {
         if (g.row() < 0)
             return;
         g.setCol(0);
         const bool on = g.text() == RoleChooserDesign::kTick;
         g.setText(on ? QString() : RoleChooserDesign::kTick);
         g.setColSel(1);
-    } else if (keyCode == kKeyEnter) {
+    } else if (keyCode == forms::keys::kEnter) {
         commitAuthorRoles();
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 // What the parts of the entry form share: the scroll arrow arrays, and how
-// they draw their controls (colours, glyph letters, key codes, and the makers
+// they draw their controls (colours, glyph letters, and the makers
 // of the plain captions, boxes, glyph arrows and frames they are built from).
 
 #include "entry/media_types.h"
@@ -32,10 +32,6 @@ inline constexpr Bgr kWhite = 0xFFFFFF;
 
 inline const QString kDown = QStringLiteral("u");
 inline const QString kUp = QStringLiteral("t");
-
-inline constexpr int kKeyEnter = 13;
-inline constexpr int kKeySpace = 32;
-inline constexpr int kKeyDown = 40;
 
 void placeWidget(QWidget* w, int left, int top, int width, int height);
 forms::Label* caption(QWidget* parent, const QString& text, int l, int t, int w, int h);

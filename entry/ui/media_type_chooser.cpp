@@ -2,6 +2,7 @@
 
 #include "entry/media_types.h"
 #include "platform/forms/control.h"
+#include "platform/forms/key_codes.h"
 
 namespace entry {
 
@@ -172,7 +173,7 @@ void MediaTypeChooser::FormMain_ComboMEDIA_LostFocus() { c_.ComboMEDIA->setForeC
 
 void MediaTypeChooser::FormMain_ComboMEDIA_KeyDown(int& keyCode, int)
 {
-    if (keyCode == kKeyDown)
+    if (keyCode == forms::keys::kDown)
         openMediaList();
 }
 
@@ -242,7 +243,7 @@ void MediaTypeChooser::FormMain_GridMEDIATYPE_EnterCell()
 
 void MediaTypeChooser::FormMain_GridMEDIATYPE_KeyDown(int keyCode, int)
 {
-    if (keyCode == kKeyEnter)
+    if (keyCode == forms::keys::kEnter)
         commitMediaTypeChoice();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/forms/flexgrid_view.h"
 #include "platform/forms/frame.h"
 #include "platform/forms/glyphs.h"
+#include "platform/forms/key_codes.h"
 #include "platform/forms/label.h"
 #include "platform/forms/palette.h"
 #include "platform/forms/richtextbox.h"
@@ -24,8 +25,6 @@ constexpr int kScrollHeight = 3120;
 // The scroll frame lies over the drop-down's right edge; the sample stops short
 // of it, with the same gap as on its left, so that no line wraps out of sight.
 constexpr int kSampleWidth = kGridWidth - kScrollWidth - 60;
-constexpr int kKeyEnter = 13;
-constexpr int kKeyDown = 40;
 constexpr quint32 kLeftCellColour = palette::kFaintCaption;
 constexpr quint32 kSampleColour = palette::kDarkCaption;
 const QString kStyleTooltip = QStringLiteral("click to view reference citation formats");
@@ -270,7 +269,7 @@ void StylePicker::FormMain_TextFORMAT_GotFocus()
 
 void StylePicker::FormMain_TextFORMAT_KeyDown(int& keyCode, int /*shift*/)
 {
-    if (keyCode == kKeyDown)
+    if (keyCode == forms::keys::kDown)
         openDropDown();
 }
 
@@ -308,7 +307,7 @@ void StylePicker::FormMain_GridFORMAT_LeaveCell()
 
 void StylePicker::FormMain_GridFORMAT_KeyDown(int keyCode, int /*shift*/)
 {
-    if (keyCode != kKeyEnter)
+    if (keyCode != forms::keys::kEnter)
         return;
     // Not saved: the next start brings back the style saved last.
     chooseCurrentRow();

@@ -16,6 +16,7 @@
 #include "platform/forms/frame.h"
 #include "platform/forms/glyphs.h"
 #include "platform/forms/image.h"
+#include "platform/forms/key_codes.h"
 #include "platform/forms/label.h"
 #include "platform/forms/palette.h"
 #include "platform/forms/richtextbox.h"
@@ -365,7 +366,7 @@ void FormHELP::FormHELP_HELPLIST_Click()
 
 void FormHELP::FormHELP_HELPLIST_KeyPress(int keyAscii)
 {
-    if (keyAscii == 13)
+    if (keyAscii == forms::keys::kEnter)
         FormHELP_HELPLIST_Click();
 }
 
@@ -497,7 +498,7 @@ void FormHELP::FormHELP_LabelSCROLL_Click(int index)
 
 void FormHELP::FormHELP_Form_KeyDown(int& keyCode, int)
 {
-    if (keyCode != 27)
+    if (keyCode != forms::keys::kEscape)
         return;
     host_.hideModeMarker();
     hide();

@@ -1,5 +1,6 @@
 #include "platform/forms/textbox.h"
 
+#include "platform/forms/key_codes.h"
 #include "platform/forms/palette.h"
 #include "platform/forms/positions.h"
 
@@ -264,7 +265,7 @@ void TextBox::keyPressEvent(QKeyEvent* e)
         if (a != ascii) {
             e->accept();
             if (isReadOnly()) return;
-            if (a == 13) {
+            if (a == keys::kEnter) {
                 if (multiLine_) setSelText(QStringLiteral("\r\n"));
             } else if (a >= 32) {
                 setSelText(QString(QChar(char16_t(a))));
