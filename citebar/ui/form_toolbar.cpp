@@ -92,11 +92,8 @@ void FormTOOLBAR::buildControls(forms::Clock* clock)
     connect(LabelTITLE, &forms::Label::mouseDown, this, &FormTOOLBAR::LabelTITLE_MouseDown);
     connect(LabelTITLE, &forms::Label::mouseMove, this, &FormTOOLBAR::LabelTITLE_MouseMove);
 
-    LabelCLOSE = forms::Label::plain(this, 0xFFFFFF);
+    LabelCLOSE = forms::Label::glyph(this, QStringLiteral("r"), 0xFFFFFF);
     LabelCLOSE->setObjectName(QStringLiteral("LabelCLOSE"));
-    LabelCLOSE->setFontName(QString::fromLatin1(forms::kMarlett));
-    LabelCLOSE->setFontSize(9.75);
-    LabelCLOSE->setCaption(QStringLiteral("r"));
     LabelCLOSE->move(1110, 90, 255, 240);
     connect(LabelCLOSE, &forms::Label::click, this, &FormTOOLBAR::LabelCLOSE_Click);
 
@@ -160,10 +157,7 @@ void FormTOOLBAR::buildControls(forms::Clock* clock)
     const int arrowTops[] = {30, 285};
     const char* arrows[] = {"t", "u"};
     for (int i = 0; i < 2; ++i) {
-        auto* a = LabelSCROLL.insert(21 + i, forms::Label::plain(FrameSCROLL2, 0x000000));
-        a->setFontName(QString::fromLatin1(forms::kMarlett));
-        a->setFontSize(9.75);
-        a->setCaption(QString::fromLatin1(arrows[i]));
+        auto* a = LabelSCROLL.insert(21 + i, forms::Label::glyph(FrameSCROLL2, QString::fromLatin1(arrows[i]), 0x000000));
         a->move(45, arrowTops[i], 225, 210);
     }
     LabelSCROLL.on(&forms::Label::click, [this](int i) { LabelSCROLL_Click(i); });

@@ -21,13 +21,8 @@ forms::Label* caption(QWidget* parent, const QString& text, int l, int t, int w,
 
 forms::Label* glyph(QWidget* parent, const QString& letter, int l, int t)
 {
-    auto* lab = new forms::Label(parent);
+    auto* lab = forms::Label::glyph(parent, letter, kTextColour, forms::Label::Center);
     lab->move(l, t, 225, 210);
-    lab->setBackStyle(0);
-    lab->setFontName(QString::fromLatin1(forms::kMarlett));
-    lab->setFontSize(9.75);
-    lab->setAlignment(forms::Label::Center);
-    lab->setCaption(letter);
     return lab;
 }
 

@@ -3,7 +3,6 @@
 #include "formatter/style_table.h"
 #include "platform/forms/flexgrid_view.h"
 #include "platform/forms/frame.h"
-#include "platform/forms/glyphs.h"
 #include "platform/forms/key_codes.h"
 #include "platform/forms/label.h"
 #include "platform/forms/palette.h"
@@ -32,12 +31,7 @@ const QString kLineBreak = QStringLiteral("\r\n");
 
 forms::Label* glyph(QWidget* parent, const QString& letter, int left, int top)
 {
-    auto* l = new forms::Label(parent);
-    l->setBackStyle(0);
-    l->setFontName(QString::fromLatin1(forms::kMarlett));
-    l->setFontSize(9.75);
-    l->setForeColor(palette::kGlyph);
-    l->setCaption(letter);
+    auto* l = forms::Label::glyph(parent, letter, palette::kGlyph);
     l->move(left, top, 225, 210);
     return l;
 }

@@ -18,6 +18,16 @@ Label* Label::plain(QWidget* parent, quint32 fore)
     return l;
 }
 
+Label* Label::glyph(QWidget* parent, const QString& letter, quint32 fore, int alignment)
+{
+    auto* l = plain(parent, fore);
+    l->setFontName(QString::fromLatin1(kMarlett));
+    l->setFontSize(9.75);
+    l->setAlignment(alignment);
+    l->setCaption(letter);
+    return l;
+}
+
 Label::Label(QWidget* parent)
     : ControlBase<QWidget>(parent)
 {
