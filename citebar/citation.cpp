@@ -1,15 +1,11 @@
 #include "citebar/citation.h"
 
+#include "formatter/reference_formatter.h"
+
 namespace citebar {
 
 using catalogue::CatalogueRecord;
 using formatter::StyleOptions;
-
-namespace {
-
-constexpr int kMaxCitedSurnames = 6;
-
-} // namespace
 
 CiteForm citeForm(const QString& OPTcite)
 {
@@ -33,7 +29,7 @@ QString composeCitationAuthors(const CatalogueRecord& row, const StyleOptions& o
 
     QString out;
     for (int k = 0; k < count; ++k) {
-        if (k == kMaxCitedSurnames) {
+        if (k == formatter::kEtAlLimit) {
             out += QLatin1String(", et al.");
             break;
         }

@@ -4,6 +4,8 @@
 // display: which row a commit takes, how entering a row skips separators,
 // arrow-key moves and the thumb position.
 
+#include "platform/forms/palette.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -64,16 +66,16 @@ public:
     static constexpr int kRowHeight = 255;
     static constexpr int kSeparatorHeight = 15;
     static constexpr Bgr kBackColour = 0xFFFFFF;
-    static constexpr Bgr kSeparatorColour = 0xE0E0E0;
-    static constexpr Bgr kSelectionColour = 0xC0C0C0; // also the current type cell's back colour
-    static constexpr Bgr kDescriptionColour = 0xC0C0C0;
+    static constexpr Bgr kSeparatorColour = palette::kGridLine;
+    static constexpr Bgr kSelectionColour = palette::kCurrentRow; // also the current type cell's back colour
+    static constexpr Bgr kDescriptionColour = palette::kFaintCaption;
     static constexpr Bgr kGridLineColour = 0xFFFFFF;
     static inline const QString kFontName = QStringLiteral("Tahoma");
     static constexpr double kFontSize = 8.25;
 
     // The face ComboMEDIA and its arrow LabelMEDIADOWN.
     static inline const QString kChooserTooltip = QStringLiteral("click to view media types");
-    static constexpr Bgr kFaceFocusColour = 0xFF6600;
+    static constexpr Bgr kFaceFocusColour = palette::kFocusText;
 
     static const std::vector<MediaTypeGroup>& groups();
     static const std::vector<MediaTypeInfo>& types(); // the 40, in list order

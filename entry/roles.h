@@ -3,6 +3,7 @@
 // which words show ticked for a role text, and the text a commit writes.
 
 #include "entry/media_types.h"
+#include "platform/forms/palette.h"
 
 #include <QString>
 #include <QStringList>
@@ -26,10 +27,10 @@ struct RoleChooserDesign {
     static constexpr int kTop = 1740;
     static constexpr int kWidth = 2400;
     static constexpr Bgr kCellColour = 0xFFFFFF;
-    static constexpr Bgr kTextColour = 0x404040;
-    static constexpr Bgr kGridLineColour = 0xE0E0E0;
-    static constexpr Bgr kSelectionColour = 0xC0C0C0;
-    static constexpr Bgr kLeftTickCellColour = 0xE0E0E0;
+    static constexpr Bgr kTextColour = palette::kDarkCaption;
+    static constexpr Bgr kGridLineColour = palette::kGridLine;
+    static constexpr Bgr kSelectionColour = palette::kCurrentRow;
+    static constexpr Bgr kLeftTickCellColour = palette::kPanel;
     static inline const QString kTick = QStringLiteral("a");
     static int height(int rows) { return rows * kRowHeight; }
 };

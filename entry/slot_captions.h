@@ -4,6 +4,7 @@
 // a change of media type applies, as data the form only has to set.
 
 #include "entry/media_types.h"
+#include "platform/forms/palette.h"
 
 #include <QString>
 #include <QStringList>
@@ -39,7 +40,7 @@ struct SlotInfo {
 };
 constexpr int kSlotLabelHeight = 195;
 constexpr int kSlotBoxHeight = 300;
-constexpr Bgr kSlotCaptionColour = 0x808080;
+constexpr Bgr kSlotCaptionColour = palette::kCaption;
 
 const std::array<SlotInfo, kSlotCount>& slotInfos();
 const SlotInfo& slotInfo(Slot s);

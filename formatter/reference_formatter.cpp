@@ -298,7 +298,7 @@ void ReferenceFormatter::appendAuthorList()
     auto U = [upper](const QString& x) { return upper ? x.toUpper() : x; };
 
     for (int i = 0; i <= last; ++i) {
-        if (i == 6) {
+        if (i == kEtAlLimit) {
             appendText(QStringLiteral(", et al."));
             return;
         }

@@ -13,6 +13,10 @@
 
 namespace formatter {
 
+// An author list names at most this many surnames and then ends in ", et al.",
+// in a reference and in a citation alike.
+inline constexpr int kEtAlLimit = 6;
+
 // Values the elements leave for the layouts of the same reference. The caller
 // keeps one of these across references, as the main window does.
 struct ReferenceState {

@@ -4,11 +4,12 @@
 #include "main/main_actions.h"
 #include "main/notice_cycle.h"
 #include "main/question_panel.h"
+#include "platform/forms/palette.h"
 
 namespace mainwin {
 
 constexpr Bgr kTitleActive = 0xFFFFFF;
-constexpr Bgr kTitleInactive = 0x808080;
+constexpr Bgr kTitleInactive = palette::kInactiveTitle;
 
 // startupDone and the title colour (FormMain_Form_Activate / _Deactivate).
 class Activation {

@@ -4,6 +4,7 @@
 // runs its two timers as countTimerOn() and fadeTimerOn() say.
 
 #include "catalogue/catalogue_questions.h"
+#include "platform/forms/palette.h"
 
 #include <QElapsedTimer>
 #include <QString>
@@ -19,7 +20,7 @@ namespace icon = catalogue::icon;
 constexpr int kCountIntervalMs = 1000;
 constexpr int kFadeIntervalMs = 80;
 constexpr qint64 kNoticeLifeMs = 8000;      // strictly more than this before the fade
-constexpr Bgr kNoticeRestColour = 0x808080;
+constexpr Bgr kNoticeRestColour = palette::kNoticeRest;
 constexpr Bgr kFadeStep = 0x101010;
 constexpr double kProgressTrackWidth = 1155; // fill width per row fraction
 constexpr double kProgressFullWidth = 1170;  // "done"; the next notice hides the bar

@@ -4,6 +4,7 @@
 // window's docked place and the toolbar column's hover rule.
 
 #include "main/toolbar_views.h"
+#include "platform/forms/palette.h"
 
 #include <QPoint>
 #include <QPointF>
@@ -124,7 +125,7 @@ HoverAt helpOrSwitchHover(int labelTop, int x, int y);
 HoverAt answerHover(const QString& caption, int labelTop, int x, int y);
 
 // ShapeSELECTION and ShapeSELECTIONINFO while pressed and at rest.
-constexpr quint32 kHighlightPressed = 0x808080;
-constexpr quint32 kHighlightResting = 0x404040;
+constexpr quint32 kHighlightPressed = palette::kHighlightPressed;
+constexpr quint32 kHighlightResting = palette::kHighlightResting;
 
 } // namespace mainwin

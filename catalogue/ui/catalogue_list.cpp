@@ -1,6 +1,8 @@
 #include "catalogue/ui/catalogue_list.h"
 
 #include "platform/forms/glyphs.h"
+#include "platform/forms/key_codes.h"
+#include "platform/forms/palette.h"
 #include "platform/forms/units.h"
 
 #include <algorithm>
@@ -13,7 +15,6 @@ namespace {
 constexpr std::array<int, 5> kColumnWidths = {600, 1500, 3200, 1500, 480};
 constexpr int kSortFrameWidth = 240;
 constexpr int kSortFrameHeight = 255;
-constexpr int kSpaceKey = 32;
 
 } // namespace
 
@@ -54,12 +55,12 @@ CatalogueList::CatalogueList(forms::FlexGridView& grid, CatalogueHost& host, QOb
         frameSort_ = new forms::Frame(area);
         frameSort_->setObjectName(QStringLiteral("FrameSORT"));
         frameSort_->setBorderStyle(0);
-        frameSort_->setBackColor(0xC0C0C0);
+        frameSort_->setBackColor(palette::kHeaderRow);
         frameSort_->move(0, 0, kSortFrameWidth, kSortFrameHeight);
         labelSort_ = new forms::Label(frameSort_);
         labelSort_->setObjectName(QStringLiteral("LabelSORT"));
         labelSort_->setFontName(QString::fromLatin1(forms::kMarlett));
-        labelSort_->setForeColor(0x808080);
+        labelSort_->setForeColor(palette::kGlyph);
         labelSort_->setBackStyle(0);
         labelSort_->move(0, 0, kSortFrameWidth, kSortFrameHeight);
         frameSort_->hide();
@@ -202,7 +203,7 @@ void CatalogueList::Grid_MouseUp(int, int, double, double)
 
 void CatalogueList::Grid_KeyDown(int keyCode, int)
 {
-    if (keyCode != kSpaceKey)
+    if (keyCode != forms::keys::kSpace)
         return;
     auto& m = model();
     const int row = m.row();

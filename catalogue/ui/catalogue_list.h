@@ -9,6 +9,7 @@
 #include "platform/forms/flexgrid_view.h"
 #include "platform/forms/frame.h"
 #include "platform/forms/label.h"
+#include "platform/forms/palette.h"
 
 #include <QObject>
 #include <QPointer>
@@ -16,7 +17,7 @@
 namespace catalogue {
 
 inline const QString kCatalogueHeader = QStringLiteral("<|<media|<title|<authors|<year");
-constexpr int kTickColour = 0x404040;
+constexpr int kTickColour = palette::kDarkCaption;
 constexpr double kTickPoints = 12;
 inline const QString kTickFont = QStringLiteral("marlett");
 

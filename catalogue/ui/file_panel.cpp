@@ -4,6 +4,8 @@
 #include "catalogue/catalogue_questions.h"
 #include "platform/desktop/volumes.h"
 #include "platform/forms/control.h"
+#include "platform/forms/key_codes.h"
+#include "platform/forms/palette.h"
 
 #include <QDir>
 #include <QSignalBlocker>
@@ -24,10 +26,9 @@ const IconLook kIcons[] = {
     {"DELETEWHITE", "DELETEGREY", 1005, "click to delete the selected saved media resource catalogue"},
 };
 
-constexpr quint32 kLabelColour = 0xE0E0E0;
-constexpr quint32 kPressedColour = 0x808080;
-constexpr quint32 kRestingColour = 0x404040;
-constexpr int kEnter = 13;
+constexpr quint32 kLabelColour = palette::kLightCaption;
+constexpr quint32 kPressedColour = palette::kHighlightPressed;
+constexpr quint32 kRestingColour = palette::kHighlightResting;
 
 forms::Label* makeLabel(QWidget* parent, const QString& caption, int l, int t, int w, int h)
 {
@@ -61,7 +62,7 @@ FilePanel::FilePanel(QWidget* workArea) : QObject(workArea)
     LabelFILENAME = makeLabel(FrameFILE, QStringLiteral("save or open a media catalogue"), 630, 0, 2700, 195);
     LabelFILENAME->setObjectName(QStringLiteral("LabelFILENAME"));
     LabelFILENAME->setFontBold(true);
-    LabelFILENAME->setForeColor(0xC0C0C0);
+    LabelFILENAME->setForeColor(palette::kFaintCaption);
     // The captions above the name box and the list take the full width of
     // the box and the list below them: in a wider face than the panel was
     // drawn for, the narrower boxes wrapped the last words out of sight.
@@ -131,7 +132,7 @@ FilePanel::FilePanel(QWidget* workArea) : QObject(workArea)
 
     LineDIVIDE4 = new forms::Line(FrameFILE);
     LineDIVIDE4->setObjectName(QStringLiteral("LineDIVIDE4"));
-    LineDIVIDE4->setBorderColor(kRestingColour);
+    LineDIVIDE4->setBorderColor(palette::kFrame);
     LineDIVIDE4->setPoints(3585, 0, 3585, 6795);
 
     connect(DriveMEDIA, &forms::DriveList::change, this, &FilePanel::FormMain_DriveMEDIA_Change);
@@ -367,13 +368,13 @@ void FilePanel::GridSAVE_DblClick()
 
 void FilePanel::GridSAVE_KeyPress(int keyAscii)
 {
-    if (keyAscii == kEnter)
+    if (keyAscii == forms::keys::kEnter)
         GridSAVE_DblClick();
 }
 
 void FilePanel::TextFILEMEDIA_KeyPress(int& keyAscii)
 {
-    if (keyAscii != kEnter)
+    if (keyAscii != forms::keys::kEnter)
         return;
     keyAscii = 0;
     if (!nameText().isEmpty())

@@ -7,7 +7,9 @@
 #include "platform/forms/flexgrid_view.h"
 #include "platform/forms/frame.h"
 #include "platform/forms/glyphs.h"
+#include "platform/forms/key_codes.h"
 #include "platform/forms/label.h"
+#include "platform/forms/palette.h"
 #include "platform/forms/shape.h"
 #include "platform/forms/timer.h"
 #include "platform/grid/flexgrid_model.h"
@@ -79,9 +81,9 @@ FormTOOLBAR::~FormTOOLBAR() = default;
 void FormTOOLBAR::buildControls(forms::Clock* clock)
 {
     // Marks first, so that the buttons lie over them.
-    ShapeSELECTION = box(this, 0x404040, 0x404040);
+    ShapeSELECTION = box(this, palette::kHighlightResting, palette::kHighlightResting);
     ShapeSELECTION->move(60, 0, 1290, 480);
-    ShapeSELECTED2 = box(this, 0x808080, 0x808080);
+    ShapeSELECTED2 = box(this, palette::kSelectedMark, palette::kSelectedMark);
     ShapeSELECTED2->move(60, 0, 1290, 480);
 
     LabelTITLE = forms::Label::plain(this, 0xFFFFFF);
@@ -90,11 +92,8 @@ void FormTOOLBAR::buildControls(forms::Clock* clock)
     connect(LabelTITLE, &forms::Label::mouseDown, this, &FormTOOLBAR::LabelTITLE_MouseDown);
     connect(LabelTITLE, &forms::Label::mouseMove, this, &FormTOOLBAR::LabelTITLE_MouseMove);
 
-    LabelCLOSE = forms::Label::plain(this, 0xFFFFFF);
+    LabelCLOSE = forms::Label::glyph(this, QStringLiteral("r"), 0xFFFFFF);
     LabelCLOSE->setObjectName(QStringLiteral("LabelCLOSE"));
-    LabelCLOSE->setFontName(QString::fromLatin1(forms::kMarlett));
-    LabelCLOSE->setFontSize(9.75);
-    LabelCLOSE->setCaption(QStringLiteral("r"));
     LabelCLOSE->move(1110, 90, 255, 240);
     connect(LabelCLOSE, &forms::Label::click, this, &FormTOOLBAR::LabelCLOSE_Click);
 
@@ -102,7 +101,7 @@ void FormTOOLBAR::buildControls(forms::Clock* clock)
     for (int i = 1; i <= 6; ++i) {
         auto* b = LabelBUTTON.add(i, this);
         b->setObjectName(QStringLiteral("LabelBUTTON%1").arg(i));
-        b->setBackColor(0x808080);
+        b->setBackColor(palette::kButton);
         b->setForeColor(0xFFFFFF);
         b->setCaption(captions[i]);
         b->move(90, kButtonTops[i], 1140, 450);
@@ -116,23 +115,23 @@ void FormTOOLBAR::buildControls(forms::Clock* clock)
 
     const int ruleY[] = {1830, 2325, 2820};
     for (int i = 0; i < 3; ++i)
-        LineDIVIDE.insert(i, line(this, 60, ruleY[i], 1260, ruleY[i], 0x404040));
-    LineDIVIDE0 = line(this, 1335, 360, 1335, 3315, 0x404040);
+        LineDIVIDE.insert(i, line(this, 60, ruleY[i], 1260, ruleY[i], palette::kFrame));
+    LineDIVIDE0 = line(this, 1335, 360, 1335, 3315, palette::kFrame);
     LineDIVIDE5 = line(this, 1395, 360, 1395, 3315, 0xFFFFFF);
 
     LabelCITEINFO = new forms::Label(this);
     LabelCITEINFO->setObjectName(QStringLiteral("LabelCITEINFO"));
     LabelCITEINFO->setBackColor(0x000000);
-    LabelCITEINFO->setForeColor(0xC0C0C0);
+    LabelCITEINFO->setForeColor(palette::kFaintCaption);
     LabelCITEINFO->move(90, 390, 1260, 1440);
 
     list_ = std::make_shared<grid::FlexGridModel>(1, kCiteListColumns + 1, 1, 1);
     list_->setRowHeightMin(kRowHeightMin);
     list_->setBackColor(kUnmarkedColor);
     list_->setForeColor(0x000000);
-    list_->setBackColorFixed(0xC0C0C0);
-    list_->setForeColorFixed(0x404040);
-    list_->setGridColor(0xE0E0E0);
+    list_->setBackColorFixed(palette::kHeaderRow);
+    list_->setForeColorFixed(palette::kHeaderText);
+    list_->setGridColor(palette::kGridLine);
     list_->setBackColorSel(kMarkedColor);
     list_->setForeColorSel(0x000000);
     Grid = new forms::FlexGridView(list_, this);
@@ -145,45 +144,42 @@ void FormTOOLBAR::buildControls(forms::Clock* clock)
     connect(Grid, &forms::FlexGridView::enterCell, this, &FormTOOLBAR::Grid_EnterCell);
     connect(Grid, &forms::FlexGridView::leaveCell, this, &FormTOOLBAR::Grid_LeaveCell);
 
-    FrameCORNER = forms::Frame::plain(this, 0xE0E0E0);
+    FrameCORNER = forms::Frame::plain(this, palette::kPanel);
     FrameCORNER->move(1410, 360, 585, 255);
-    Frame1 = forms::Frame::plain(this, 0xE0E0E0);
+    Frame1 = forms::Frame::plain(this, palette::kPanel);
     Frame1->move(8370, 360, 600, 2460);
     Frame1->lower();
 
-    FrameSCROLL2 = forms::Frame::plain(this, 0xE0E0E0);
+    FrameSCROLL2 = forms::Frame::plain(this, palette::kPanel);
     FrameSCROLL2->move(8670, 360, 300, 2460);
-    ShapeSCROLL.insert(5, box(FrameSCROLL2, 0xC0C0C0, 0xC0C0C0))->move(30, 0, 255, 255);
-    ShapeSCROLL.insert(6, box(FrameSCROLL2, 0xC0C0C0, 0xC0C0C0))->move(30, 255, 255, 255);
+    ShapeSCROLL.insert(5, box(FrameSCROLL2, palette::kScrollBox, palette::kScrollBox))->move(30, 0, 255, 255);
+    ShapeSCROLL.insert(6, box(FrameSCROLL2, palette::kScrollBox, palette::kScrollBox))->move(30, 255, 255, 255);
     const int arrowTops[] = {30, 285};
     const char* arrows[] = {"t", "u"};
     for (int i = 0; i < 2; ++i) {
-        auto* a = LabelSCROLL.insert(21 + i, forms::Label::plain(FrameSCROLL2, 0x000000));
-        a->setFontName(QString::fromLatin1(forms::kMarlett));
-        a->setFontSize(9.75);
-        a->setCaption(QString::fromLatin1(arrows[i]));
+        auto* a = LabelSCROLL.insert(21 + i, forms::Label::glyph(FrameSCROLL2, QString::fromLatin1(arrows[i]), 0x000000));
         a->move(45, arrowTops[i], 225, 210);
     }
     LabelSCROLL.on(&forms::Label::click, [this](int i) { LabelSCROLL_Click(i); });
-    ShapeSCROLLBOX2 = box(FrameSCROLL2, 0xC0C0C0, 0x808080);
+    ShapeSCROLLBOX2 = box(FrameSCROLL2, palette::kScrollBox, palette::kScrollBoxBorder);
     ShapeSCROLLBOX2->move(30, 510, 255, kThumbHeight);
 
-    FrameSORT = forms::Frame::plain(this, 0xC0C0C0);
+    FrameSORT = forms::Frame::plain(this, palette::kHeaderRow);
     FrameSORT->move(0, kListTop, 240, 255);
-    LabelSORT = forms::Label::plain(FrameSORT, 0x808080);
+    LabelSORT = forms::Label::plain(FrameSORT, palette::kGlyph);
     LabelSORT->setFontName(QString::fromLatin1(forms::kMarlett));
     LabelSORT->setFontSize(14.25);
     LabelSORT->move(0, 0, 240, 255);
 
     Frame2 = forms::Frame::plain(this, 0xFFFFFF);
     Frame2->move(1410, 2820, 7560, 495);
-    LabelINFO = forms::Label::plain(Frame2, 0x404040);
+    LabelINFO = forms::Label::plain(Frame2, palette::kDarkCaption);
     LabelINFO->setObjectName(QStringLiteral("LabelINFO"));
     LabelINFO->move(660, 30, 6900, 195);
     LabelCITESEND = new forms::Label(Frame2);
     LabelCITESEND->setObjectName(QStringLiteral("LabelCITESEND"));
-    LabelCITESEND->setBackColor(0xE0E0E0);
-    LabelCITESEND->setForeColor(0x808080);
+    LabelCITESEND->setBackColor(palette::kPanel);
+    LabelCITESEND->setForeColor(palette::kGlyph);
     LabelCITESEND->setFontName(QString::fromLatin1(forms::kMarlett));
     LabelCITESEND->setFontSize(12);
     LabelCITESEND->setAlignment(forms::Label::Center);
@@ -191,7 +187,7 @@ void FormTOOLBAR::buildControls(forms::Clock* clock)
         "check this option to copy citations to memory instead of sending them to a document"));
     LabelCITESEND->move(0, 225, 585, 255);
     connect(LabelCITESEND, &forms::Label::click, this, &FormTOOLBAR::LabelCITESEND_Click);
-    Label2 = forms::Label::plain(Frame2, 0x808080);
+    Label2 = forms::Label::plain(Frame2, palette::kCaption);
     Label2->setCaption(QStringLiteral("copy selected citations and references to memory"));
     Label2->move(660, 240, 6900, 195);
 
@@ -310,7 +306,7 @@ void FormTOOLBAR::Form_Activate()
     updateButtonTooltips();
 }
 
-void FormTOOLBAR::Form_Deactivate() { LabelTITLE->setForeColor(0x808080); }
+void FormTOOLBAR::Form_Deactivate() { LabelTITLE->setForeColor(palette::kInactiveTitle); }
 
 void FormTOOLBAR::Form_Resize()
 {
@@ -458,7 +454,7 @@ void FormTOOLBAR::Grid_LeaveCell()
 
 void FormTOOLBAR::Grid_KeyDown(int keyCode, int)
 {
-    if (keyCode != 32 || !isItemRow(list_->row()))
+    if (keyCode != forms::keys::kSpace || !isItemRow(list_->row()))
         return;
     const int r = list_->row();
     list_->setCurrentCell(r, 0);

@@ -8,6 +8,7 @@
 #include "formatter/reference_formatter.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/form.h"
+#include "platform/forms/palette.h"
 
 #include <functional>
 #include <memory>
@@ -40,8 +41,8 @@ constexpr int kOpenWidth = 9030;
 constexpr int kToolbarHeight = 3360;
 
 // The colour of a marked row's cells and of the rest.
-constexpr quint32 kMarkedColor = 0xC0C0C0;
-constexpr quint32 kUnmarkedColor = 0xE0E0E0;
+constexpr quint32 kMarkedColor = palette::kMarkedRow;
+constexpr quint32 kUnmarkedColor = palette::kUnmarkedRow;
 
 class FormTOOLBAR : public forms::Form {
     Q_OBJECT

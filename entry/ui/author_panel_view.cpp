@@ -3,6 +3,7 @@
 #include "entry/roles.h"
 #include "platform/forms/control.h"
 #include "platform/forms/glyphs.h"
+#include "platform/forms/key_codes.h"
 
 #include <algorithm>
 
@@ -52,7 +53,7 @@ void AuthorPanelView::buildLines(QWidget* workArea)
         sq->move(kRoleColumnClosed.shapeLeft, 195 + y, 255, 255);
         sq->setFillStyle(0);
         sq->setFillColor(kWhite);
-        sq->setBorderColor(kLightGrey);
+        sq->setBorderColor(palette::kBoxOutline);
         c_.ShapeFUNCTION.insert(k, sq);
         auto* arrow = glyph(c_.FrameEDITOR, kDown, kRoleColumnClosed.arrowLeft, 225 + y);
         c_.LabelAUTHORDOWN.insert(k, arrow);
@@ -95,15 +96,15 @@ void AuthorPanelView::buildArrows(QWidget* workArea)
         return s;
     };
     auto& a = arrows_;
-    a.ShapeSCROLL.insert(0, frameShape(workArea, 7305, 1215, kLightGrey));
-    a.ShapeSCROLL.insert(1, frameShape(workArea, 7305, 1470, kLightGrey));
+    a.ShapeSCROLL.insert(0, frameShape(workArea, 7305, 1215, palette::kBoxOutline));
+    a.ShapeSCROLL.insert(1, frameShape(workArea, 7305, 1470, palette::kBoxOutline));
     a.LabelSCROLL.insert(0, glyph(workArea, kUp, 7320, 1245));
     a.LabelSCROLL.insert(1, glyph(workArea, kDown, 7320, 1500));
     c_.ShapeSCROLLAUTH = new forms::Shape(workArea);
     c_.ShapeSCROLLAUTH->move(7290, kAuthorMarkerBase, 30, 105);
     c_.ShapeSCROLLAUTH->setFillStyle(0);
-    c_.ShapeSCROLLAUTH->setFillColor(kGrey);
-    c_.ShapeSCROLLAUTH->setBorderColor(kGrey);
+    c_.ShapeSCROLLAUTH->setFillColor(palette::kScrollBox);
+    c_.ShapeSCROLLAUTH->setBorderColor(palette::kScrollBox);
     for (int i : {0, 1}) {
         a.ShapeSCROLL(i)->hide();
         a.LabelSCROLL(i)->hide();
@@ -343,7 +344,7 @@ void AuthorPanelView::FormMain_TextLASTNAME_Change(int index)
 void AuthorPanelView::FormMain_TextLASTNAME_GotFocus(int index)
 {
     if (forms::TextBox* b = c_.TextLASTNAME(index))
-        b->setForeColor(kFocusColour);
+        b->setForeColor(palette::kFocusText);
     showAuthorLine(index);
 }
 
@@ -356,7 +357,7 @@ void AuthorPanelView::FormMain_TextLASTNAME_LostFocus(int index)
 void AuthorPanelView::FormMain_TextFIRSTNAME_GotFocus(int index)
 {
     if (forms::TextBox* b = c_.TextFIRSTNAME(index))
-        b->setForeColor(kFocusColour);
+        b->setForeColor(palette::kFocusText);
 }
 
 void AuthorPanelView::FormMain_TextFIRSTNAME_LostFocus(int index)
@@ -368,7 +369,7 @@ void AuthorPanelView::FormMain_TextFIRSTNAME_LostFocus(int index)
 void AuthorPanelView::FormMain_TextOTHERNAME_GotFocus(int index)
 {
     if (forms::TextBox* b = c_.TextOTHERNAME(index))
-        b->setForeColor(kFocusColour);
+        b->setForeColor(palette::kFocusText);
 }
 
 void AuthorPanelView::FormMain_TextOTHERNAME_LostFocus(int index)
@@ -387,7 +388,7 @@ void AuthorPanelView::FormMain_LabelEDITORCHECK_GotFocus(int index)
 {
     if (forms::TextBox* b = c_.LabelEDITORCHECK(index)) {
         b->setSelStart(0);
-        b->setForeColor(kFocusColour);
+        b->setForeColor(palette::kFocusText);
     }
 }
 
@@ -399,7 +400,7 @@ void AuthorPanelView::FormMain_LabelEDITORCHECK_LostFocus(int index)
 
 void AuthorPanelView::FormMain_LabelEDITORCHECK_KeyDown(int /*index*/, int& keyCode, int /*shift*/)
 {
-    if (keyCode == kKeyDown)
+    if (keyCode == forms::keys::kDown)
         toggleAuthorRoleList();
 }
 
@@ -437,14 +438,14 @@ void AuthorPanelView::FormMain_GridAUTHORTYPE_GotFocus()
 void AuthorPanelView::FormMain_GridAUTHORTYPE_KeyDown(int keyCode, int)
 {
     auto& g = c_.GridAUTHORTYPE->model();
-    if (keyCode == kKeySpace) {
+    if (keyCode == forms::keys::kSpace) {
         if (g.row() < 0)
             return;
         g.setCol(0);
         const bool on = g.text() == RoleChooserDesign::kTick;
         g.setText(on ? QString() : RoleChooserDesign::kTick);
         g.setColSel(1);
-    } else if (keyCode == kKeyEnter) {
+    } else if (keyCode == forms::keys::kEnter) {
         commitAuthorRoles();
     }
 }

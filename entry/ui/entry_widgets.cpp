@@ -14,20 +14,15 @@ forms::Label* caption(QWidget* parent, const QString& text, int l, int t, int w,
     auto* lab = new forms::Label(parent);
     lab->move(l, t, w, h);
     lab->setBackStyle(0);
-    lab->setForeColor(kCaptionGrey);
+    lab->setForeColor(palette::kCaption);
     lab->setCaption(text);
     return lab;
 }
 
 forms::Label* glyph(QWidget* parent, const QString& letter, int l, int t)
 {
-    auto* lab = new forms::Label(parent);
+    auto* lab = forms::Label::glyph(parent, letter, kTextColour, forms::Label::Center);
     lab->move(l, t, 225, 210);
-    lab->setBackStyle(0);
-    lab->setFontName(QString::fromLatin1(forms::kMarlett));
-    lab->setFontSize(9.75);
-    lab->setAlignment(forms::Label::Center);
-    lab->setCaption(letter);
     return lab;
 }
 

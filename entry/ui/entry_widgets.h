@@ -1,12 +1,13 @@
 #pragma once
 // What the parts of the entry form share: the scroll arrow arrays, and how
-// they draw their controls (colours, glyph letters, key codes, and the makers
+// they draw their controls (colours, glyph letters, and the makers
 // of the plain captions, boxes, glyph arrows and frames they are built from).
 
 #include "entry/media_types.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/frame.h"
 #include "platform/forms/label.h"
+#include "platform/forms/palette.h"
 #include "platform/forms/shape.h"
 #include "platform/forms/textbox.h"
 
@@ -26,20 +27,11 @@ struct ScrollArrowControls {
 
 namespace widgets {
 
-inline constexpr Bgr kFocusColour = 0xFF6600;
 inline constexpr Bgr kTextColour = 0x000000;
 inline constexpr Bgr kWhite = 0xFFFFFF;
-inline constexpr Bgr kLightGrey = 0xE0E0E0;
-inline constexpr Bgr kGrey = 0xC0C0C0;
-inline constexpr Bgr kCaptionGrey = 0x808080;
-inline constexpr Bgr kDarkGrey = 0x404040;
 
 inline const QString kDown = QStringLiteral("u");
 inline const QString kUp = QStringLiteral("t");
-
-inline constexpr int kKeyEnter = 13;
-inline constexpr int kKeySpace = 32;
-inline constexpr int kKeyDown = 40;
 
 void placeWidget(QWidget* w, int left, int top, int width, int height);
 forms::Label* caption(QWidget* parent, const QString& text, int l, int t, int w, int h);

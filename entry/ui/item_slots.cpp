@@ -22,7 +22,7 @@ void ItemSlots::build(QWidget* workArea)
     c_.LabelDETAILS->move(15, 990, 7260, 195);
     c_.LabelDETAILS->setBackStyle(0);
     c_.LabelDETAILS->setFontBold(true);
-    c_.LabelDETAILS->setForeColor(kDarkGrey);
+    c_.LabelDETAILS->setForeColor(palette::kDarkCaption);
 
     for (const SlotInfo& info : slotInfos()) {
         const size_t i = size_t(slotIndex(info.slot));
@@ -196,7 +196,7 @@ void ItemSlots::FormMain_TextPUBLISHER_Validate(bool&)
 void ItemSlots::FormMain_SlotBox_GotFocus(Slot s)
 {
     emit boxFocused();
-    c_.slotBox(s)->setForeColor(kFocusColour);
+    c_.slotBox(s)->setForeColor(palette::kFocusText);
 }
 
 void ItemSlots::FormMain_SlotBox_LostFocus(Slot s) { c_.slotBox(s)->setForeColor(kTextColour); }

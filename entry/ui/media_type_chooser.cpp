@@ -2,6 +2,7 @@
 
 #include "entry/media_types.h"
 #include "platform/forms/control.h"
+#include "platform/forms/key_codes.h"
 
 namespace entry {
 
@@ -46,11 +47,11 @@ void MediaTypeChooser::build(QWidget* workArea, ScrollArrowControls& arrows)
     placeWidget(c_.GridMEDIATYPE, 15, 750, 6000, 3120);
     c_.GridMEDIATYPE->hide();
 
-    c_.FrameSCROLL = frame(workArea, 5715, 750, 300, 3120, kLightGrey);
+    c_.FrameSCROLL = frame(workArea, 5715, 750, 300, 3120, palette::kPanel);
     auto arrowBox = [this](int t) {
         auto* s = new forms::Shape(c_.FrameSCROLL);
         s->move(30, t, 255, 255);
-        s->setBorderColor(kGrey);
+        s->setBorderColor(palette::kScrollBox);
         return s;
     };
     arrows.ShapeSCROLL.insert(11, arrowBox(0));
@@ -60,8 +61,8 @@ void MediaTypeChooser::build(QWidget* workArea, ScrollArrowControls& arrows)
     c_.ShapeSCROLLBOX = new forms::Shape(c_.FrameSCROLL);
     c_.ShapeSCROLLBOX->move(30, 510, 255, 390);
     c_.ShapeSCROLLBOX->setFillStyle(0);
-    c_.ShapeSCROLLBOX->setFillColor(kGrey);
-    c_.ShapeSCROLLBOX->setBorderColor(kCaptionGrey);
+    c_.ShapeSCROLLBOX->setFillColor(palette::kScrollBox);
+    c_.ShapeSCROLLBOX->setBorderColor(palette::kScrollBoxBorder);
     c_.FrameSCROLL->hide();
 }
 
@@ -172,7 +173,7 @@ void MediaTypeChooser::FormMain_ComboMEDIA_LostFocus() { c_.ComboMEDIA->setForeC
 
 void MediaTypeChooser::FormMain_ComboMEDIA_KeyDown(int& keyCode, int)
 {
-    if (keyCode == kKeyDown)
+    if (keyCode == forms::keys::kDown)
         openMediaList();
 }
 
@@ -242,7 +243,7 @@ void MediaTypeChooser::FormMain_GridMEDIATYPE_EnterCell()
 
 void MediaTypeChooser::FormMain_GridMEDIATYPE_KeyDown(int keyCode, int)
 {
-    if (keyCode == kKeyEnter)
+    if (keyCode == forms::keys::kEnter)
         commitMediaTypeChoice();
 }
 

@@ -3,8 +3,9 @@
 #include "formatter/style_table.h"
 #include "platform/forms/flexgrid_view.h"
 #include "platform/forms/frame.h"
-#include "platform/forms/glyphs.h"
+#include "platform/forms/key_codes.h"
 #include "platform/forms/label.h"
+#include "platform/forms/palette.h"
 #include "platform/forms/richtextbox.h"
 #include "platform/forms/textbox.h"
 
@@ -23,21 +24,14 @@ constexpr int kScrollHeight = 3120;
 // The scroll frame lies over the drop-down's right edge; the sample stops short
 // of it, with the same gap as on its left, so that no line wraps out of sight.
 constexpr int kSampleWidth = kGridWidth - kScrollWidth - 60;
-constexpr int kKeyEnter = 13;
-constexpr int kKeyDown = 40;
-constexpr quint32 kLeftCellColour = 0xC0C0C0;
-constexpr quint32 kSampleColour = 0x404040;
+constexpr quint32 kLeftCellColour = palette::kFaintCaption;
+constexpr quint32 kSampleColour = palette::kDarkCaption;
 const QString kStyleTooltip = QStringLiteral("click to view reference citation formats");
 const QString kLineBreak = QStringLiteral("\r\n");
 
 forms::Label* glyph(QWidget* parent, const QString& letter, int left, int top)
 {
-    auto* l = new forms::Label(parent);
-    l->setBackStyle(0);
-    l->setFontName(QString::fromLatin1(forms::kMarlett));
-    l->setFontSize(9.75);
-    l->setForeColor(0x808080);
-    l->setCaption(letter);
+    auto* l = forms::Label::glyph(parent, letter, palette::kGlyph);
     l->move(left, top, 225, 210);
     return l;
 }
@@ -56,14 +50,14 @@ StylePicker::StylePicker(StyleHost& host, QWidget* workArea) : QObject(workArea)
     LabelSELECTREF->setObjectName(QStringLiteral("LabelSELECTREF"));
     LabelSELECTREF->setBackStyle(0);
     LabelSELECTREF->setFontBold(true);
-    LabelSELECTREF->setForeColor(0x404040);
+    LabelSELECTREF->setForeColor(palette::kDarkCaption);
     LabelSELECTREF->setCaption(QStringLiteral("what reference format do you use?"));
     LabelSELECTREF->move(0, 45, 3300, 195);
 
     Label10 = new forms::Label(FrameOPTIONS);
     Label10->setObjectName(QStringLiteral("Label10"));
     Label10->setBackStyle(0);
-    Label10->setForeColor(0x808080);
+    Label10->setForeColor(palette::kCaption);
     Label10->setCaption(QStringLiteral("select a reference citation format"));
     Label10->move(0, 255, 3300, 195);
 
@@ -78,7 +72,7 @@ StylePicker::StylePicker(StyleHost& host, QWidget* workArea) : QObject(workArea)
 
     LabelFORMATDOWN = glyph(FrameOPTIONS, QStringLiteral("u"), 2160, 510);
     LabelFORMATDOWN->setObjectName(QStringLiteral("LabelFORMATDOWN"));
-    LabelFORMATDOWN->setForeColor(0x404040);
+    LabelFORMATDOWN->setForeColor(palette::kDarkCaption);
     LabelFORMATDOWN->setToolTipText(kStyleTooltip);
 
     GridFORMAT = new forms::FlexGridView(workArea);
@@ -102,7 +96,7 @@ StylePicker::StylePicker(StyleHost& host, QWidget* workArea) : QObject(workArea)
     FrameSCROLL4 = new forms::Frame(workArea);
     FrameSCROLL4->setObjectName(QStringLiteral("FrameSCROLL4"));
     FrameSCROLL4->setBorderStyle(0);
-    FrameSCROLL4->setBackColor(0xE0E0E0);
+    FrameSCROLL4->setBackColor(palette::kPanel);
     FrameSCROLL4->move(kDropDownLeft + kGridWidth - kScrollWidth, kDropDownTop, kScrollWidth, kScrollHeight);
     glyph(FrameSCROLL4, QStringLiteral("t"), 45, 45);
     glyph(FrameSCROLL4, QStringLiteral("u"), 45, kGridHeight - 255);
@@ -269,7 +263,7 @@ void StylePicker::FormMain_TextFORMAT_GotFocus()
 
 void StylePicker::FormMain_TextFORMAT_KeyDown(int& keyCode, int /*shift*/)
 {
-    if (keyCode == kKeyDown)
+    if (keyCode == forms::keys::kDown)
         openDropDown();
 }
 
@@ -307,7 +301,7 @@ void StylePicker::FormMain_GridFORMAT_LeaveCell()
 
 void StylePicker::FormMain_GridFORMAT_KeyDown(int keyCode, int /*shift*/)
 {
-    if (keyCode != kKeyEnter)
+    if (keyCode != forms::keys::kEnter)
         return;
     // Not saved: the next start brings back the style saved last.
     chooseCurrentRow();

@@ -16,7 +16,9 @@
 #include "platform/forms/frame.h"
 #include "platform/forms/glyphs.h"
 #include "platform/forms/image.h"
+#include "platform/forms/key_codes.h"
 #include "platform/forms/label.h"
+#include "platform/forms/palette.h"
 #include "platform/forms/richtextbox.h"
 #include "platform/forms/shape.h"
 #include "platform/forms/textbox.h"
@@ -29,7 +31,7 @@
 namespace help {
 namespace {
 
-constexpr quint32 kBack = 0xE0E0E0;
+constexpr quint32 kBack = palette::kPanel;
 constexpr int kHistoryWidth = 2925;
 const QString kViewHelpTip = QStringLiteral("click to view help information");
 
@@ -40,7 +42,7 @@ QPixmap buttonPicture(int index)
     pm.fill(forms::fromBgr(kBack));
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor ink = forms::fromBgr(0x404040);
+    const QColor ink = forms::fromBgr(palette::kDarkCaption);
     p.setPen(QPen(ink, 1.6));
     switch (index) {
     case 0: // clear: a cross
@@ -117,13 +119,13 @@ void FormHELP::buildControls()
     ShapePIN = new forms::Shape(this);
     ShapePIN->move(0, 495, 570, 480);
     ShapePIN->setFillStyle(0);
-    ShapePIN->setFillColor(0xC0C0C0);
-    ShapePIN->setBorderColor(0xE0E0E0);
+    ShapePIN->setFillColor(palette::kPin);
+    ShapePIN->setBorderColor(palette::kBoxOutline);
     ShapePIN->hide();
 
     ShapeSELECTION = new forms::Shape(this);
     ShapeSELECTION->move(0, 0, 570, 480);
-    ShapeSELECTION->setBorderColor(0xC0C0C0);
+    ShapeSELECTION->setBorderColor(palette::kButtonOutline);
     ShapeSELECTION->hide();
 
     TextTOPICINPUT = new forms::TextBox(this);
@@ -151,7 +153,7 @@ void FormHELP::buildControls()
     LabelHELPSUPPORT = new forms::Label(this);
     LabelHELPSUPPORT->move(630, 300, 4260, 195);
     LabelHELPSUPPORT->setBackStyle(0);
-    LabelHELPSUPPORT->setForeColor(0x404040);
+    LabelHELPSUPPORT->setForeColor(palette::kDarkCaption);
     LabelHELPSUPPORT->setCaption(QStringLiteral("type or select a help topic"));
     LabelHELPSUPPORT->setTag(QStringLiteral("1"));
 
@@ -167,7 +169,7 @@ void FormHELP::buildControls()
     for (int i : {0, 1}) {
         auto* s = ShapeSCROLL.insert(i, new forms::Shape(FrameSCROLL2));
         s->move(30, i * 255, 255, 255);
-        s->setBorderColor(0xC0C0C0);
+        s->setBorderColor(palette::kScrollBox);
         auto* arrow = LabelSCROLL.insert(i, new forms::Label(FrameSCROLL2));
         arrow->move(45, 30 + i * 255, 225, 210);
         arrow->setFontName(marlett);
@@ -178,8 +180,8 @@ void FormHELP::buildControls()
     ShapeSCROLLBOX = new forms::Shape(FrameSCROLL2);
     ShapeSCROLLBOX->move(30, kScrollBoxTopPlace, 255, kScrollBoxHeight);
     ShapeSCROLLBOX->setFillStyle(0);
-    ShapeSCROLLBOX->setFillColor(0xC0C0C0);
-    ShapeSCROLLBOX->setBorderColor(0x808080);
+    ShapeSCROLLBOX->setFillColor(palette::kScrollBox);
+    ShapeSCROLLBOX->setBorderColor(palette::kScrollBoxBorder);
 
     TextHELPTEXTb = new forms::RichTextBox(this);
     TextHELPTEXTb->setObjectName(QStringLiteral("TextHELPTEXTb"));
@@ -204,7 +206,7 @@ void FormHELP::buildControls()
     LabelSIZE->move(45, 1680, 480, 180);
     LabelSIZE->setBackStyle(0);
     LabelSIZE->setFontSize(6);
-    LabelSIZE->setForeColor(0x404040);
+    LabelSIZE->setForeColor(palette::kDarkCaption);
     LabelSIZE->setCaption(kFirstGauge);
 
     GridHELPHISTORY = listGrid(this);
@@ -364,7 +366,7 @@ void FormHELP::FormHELP_HELPLIST_Click()
 
 void FormHELP::FormHELP_HELPLIST_KeyPress(int keyAscii)
 {
-    if (keyAscii == 13)
+    if (keyAscii == forms::keys::kEnter)
         FormHELP_HELPLIST_Click();
 }
 
@@ -496,7 +498,7 @@ void FormHELP::FormHELP_LabelSCROLL_Click(int index)
 
 void FormHELP::FormHELP_Form_KeyDown(int& keyCode, int)
 {
-    if (keyCode != 27)
+    if (keyCode != forms::keys::kEscape)
         return;
     host_.hideModeMarker();
     hide();
@@ -536,7 +538,7 @@ void FormHELP::FormHELP_HELPBUTTONS_MouseDown(int, int, int, double, double)
 
 void FormHELP::FormHELP_HELPBUTTONS_MouseUp(int, int, int, double, double)
 {
-    ShapeSELECTION->setBorderColor(0xC0C0C0);
+    ShapeSELECTION->setBorderColor(palette::kButtonOutline);
 }
 
 void FormHELP::FormHELP_HELPBUTTONS_Click(int index)

@@ -30,6 +30,7 @@
 #include "platform/forms/glyphs.h"
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"
+#include "platform/forms/palette.h"
 #include "platform/forms/richtextbox.h"
 #include "platform/forms/shape.h"
 #include "platform/forms/textbox.h"
@@ -274,7 +275,7 @@ FormMain::FormMain(Environment env) : env_(completeEnvironment(std::move(env)))
     questionBox_ = std::make_unique<QuestionBox>(column_.FrameTOOLBAR);
     titleBar_ = std::make_unique<TitleBar>(this);
     ShapeBORDER_ = new forms::Shape(this);
-    ShapeBORDER_->setBorderColor(0x404040);
+    ShapeBORDER_->setBorderColor(palette::kFrame);
     ShapeBORDER_->setAttribute(Qt::WA_TransparentForMouseEvents);
     connectHandlers();
 
@@ -319,7 +320,7 @@ void FormMain::buildToolbarColumn()
 {
     column_.FrameTOOLBAR = forms::Frame::plain(this, 0x000000);
     column_.FrameTOOLBAR->setMouseTracking(true);
-    column_.ShapeSELECTED2 = block(column_.FrameTOOLBAR, 0x808080);
+    column_.ShapeSELECTED2 = block(column_.FrameTOOLBAR, palette::kSelectedMark);
     column_.ShapeSELECTED2->hide();
     column_.ShapeSELECTION = block(column_.FrameTOOLBAR, kHighlightResting);
     column_.ShapeSELECTION->hide();
@@ -337,11 +338,11 @@ void FormMain::buildToolbarColumn()
     column_.LabelHELP->setToolTipText(QStringLiteral("click to view help information"));
     column_.LabelHELP->setMouseTracking(true);
     column_.LabelHELP->hide();
-    column_.LineDIVIDE0 = divider(column_.FrameTOOLBAR, 0x404040);
-    column_.LineDIVIDE1 = divider(column_.FrameTOOLBAR, 0x404040);
-    column_.LineDIVIDE2 = divider(column_.FrameTOOLBAR, 0x404040);
+    column_.LineDIVIDE0 = divider(column_.FrameTOOLBAR, palette::kFrame);
+    column_.LineDIVIDE1 = divider(column_.FrameTOOLBAR, palette::kFrame);
+    column_.LineDIVIDE2 = divider(column_.FrameTOOLBAR, palette::kFrame);
     column_.LineDIVIDE2->hide();
-    column_.LineDIVIDE3 = divider(column_.FrameTOOLBAR, 0x404040);
+    column_.LineDIVIDE3 = divider(column_.FrameTOOLBAR, palette::kFrame);
     column_.LineDIVIDE3->hide();
     column_.LineDIVIDE5 = divider(this, 0xFFFFFF);
 }
@@ -357,11 +358,11 @@ void FormMain::buildWorkArea()
     work_.entryPanel = new entry::EntryPanel(work_.FrameMAIN, *this);
 
     work_.LabelMEDIALIST = new forms::Label(work_.FrameMAIN);
-    work_.LabelMEDIALIST->setBackColor(0xE0E0E0);
-    work_.LabelMEDIALIST->setForeColor(0x404040);
+    work_.LabelMEDIALIST->setBackColor(palette::kPanel);
+    work_.LabelMEDIALIST->setForeColor(palette::kDarkCaption);
     work_.LabelMEDIALIST->setCaption(
         QStringLiteral("check media resources to include or remove from your reference list, then click |reference|"));
-    work_.LabelLIST = forms::Label::plain(work_.FrameMAIN, 0x404040);
+    work_.LabelLIST = forms::Label::plain(work_.FrameMAIN, palette::kDarkCaption);
     work_.LabelLIST->setObjectName(QStringLiteral("LabelLIST"));
 
     data_.gridModel = std::make_shared<grid::FlexGridModel>(1, catalogue::kFieldCount, 1, 0);
@@ -372,12 +373,12 @@ void FormMain::buildWorkArea()
     work_.Grid->hide();
     catalogueSide_ = std::make_unique<CatalogueSide>(*this);
     catalogueList_ = std::make_unique<catalogue::CatalogueList>(*work_.Grid, *catalogueSide_);
-    work_.FrameSCROLL2 = forms::Frame::plain(work_.FrameMAIN, 0xE0E0E0);
+    work_.FrameSCROLL2 = forms::Frame::plain(work_.FrameMAIN, palette::kPanel);
     work_.FrameSCROLL2->hide();
     work_.ShapeSCROLLBOX2 = new forms::Shape(work_.FrameSCROLL2);
     work_.ShapeSCROLLBOX2->setFillStyle(0);
-    work_.ShapeSCROLLBOX2->setFillColor(0xC0C0C0);
-    work_.ShapeSCROLLBOX2->setBorderColor(0x808080);
+    work_.ShapeSCROLLBOX2->setFillColor(palette::kScrollBox);
+    work_.ShapeSCROLLBOX2->setBorderColor(palette::kScrollBoxBorder);
     work_.entryPanel->attachCatalogueArrows(work_.FrameSCROLL2);
     // Once the scroll bar and the arrows it drives exist.
     connect(work_.Grid, &forms::FlexGridView::enterCell, this, [this] { FormMain_Grid_EnterCell(); });

@@ -3,6 +3,7 @@
 #include "main/ui/window_controls.h"
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"
+#include "platform/forms/palette.h"
 #include "platform/forms/shape.h"
 #include "platform/forms/timer.h"
 
@@ -18,11 +19,11 @@ InfoPanel::InfoPanel(QWidget* column, QObject* owner, forms::Clock* clock)
     LabelPOSINFOTITLE->setFontBold(true);
     LabelPOSINFO = forms::Label::plain(column, kNoticeRestColour);
     ShapePROGRESS = new forms::Shape(column);
-    ShapePROGRESS->setBorderColor(0x404040);
+    ShapePROGRESS->setBorderColor(palette::kFrame);
     ShapePROGRESS->hide();
     ShapePROGRESSBAR = new forms::Shape(column);
-    ShapePROGRESSBAR->setBorderColor(0x404040);
-    ShapePROGRESSBAR->setFillColor(0x404040);
+    ShapePROGRESSBAR->setBorderColor(palette::kProgressBar);
+    ShapePROGRESSBAR->setFillColor(palette::kProgressBar);
     ShapePROGRESSBAR->setFillStyle(0);
     ShapePROGRESSBAR->hide();
 

@@ -13,9 +13,9 @@ TitleBar::TitleBar(QWidget* window)
     LabelTITLE = forms::Label::plain(FrameTITLEBAR, kTitleInactive);
     LabelTITLE->setCaption(QStringLiteral("v e l m o r a"));
     LabelTITLE->setAlignment(forms::Label::Center);
-    MINIMISE = glyphLabel(FrameTITLEBAR, glyph::minimise);
-    MAXIMISE = glyphLabel(FrameTITLEBAR, glyph::maximise);
-    LabelCLOSE = glyphLabel(FrameTITLEBAR, glyph::close);
+    MINIMISE = forms::Label::glyph(FrameTITLEBAR, glyph::minimise, 0xFFFFFF, forms::Label::Center);
+    MAXIMISE = forms::Label::glyph(FrameTITLEBAR, glyph::maximise, 0xFFFFFF, forms::Label::Center);
+    LabelCLOSE = forms::Label::glyph(FrameTITLEBAR, glyph::close, 0xFFFFFF, forms::Label::Center);
     MINIMISE->setToolTipText(QStringLiteral("minimise"));
     MAXIMISE->setToolTipText(QStringLiteral("maximise"));
     LabelCLOSE->setToolTipText(QStringLiteral("close"));

@@ -7,7 +7,6 @@
 
 class QWidget;
 namespace forms {
-class Label;
 class Line;
 class Shape;
 } // namespace forms
@@ -21,8 +20,6 @@ void place(C* c, const Box& b)
         c->move(b.left, b.top, b.width, b.height);
 }
 
-// A white Marlett glyph on no background (the title bar's window buttons).
-forms::Label* glyphLabel(QWidget* parent, const QString& caption);
 // A filled rectangle, border and fill in one colour (highlights, markers).
 forms::Shape* block(QWidget* parent, quint32 colour);
 forms::Line* divider(QWidget* parent, quint32 colour);

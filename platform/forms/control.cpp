@@ -1,5 +1,7 @@
 #include "platform/forms/control.h"
 
+#include "platform/forms/key_codes.h"
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -45,27 +47,27 @@ int keyCodeOf(const QKeyEvent& e)
     }
     if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return 112 + (k - Qt::Key_F1);
     switch (k) {
-    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Backspace: return keys::kBackspace;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return 9;
+    case Qt::Key_Backtab: return keys::kTab;
     case Qt::Key_Clear: return 12;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
+    case Qt::Key_Enter: return keys::kEnter;
     case Qt::Key_Shift: return 16;
     case Qt::Key_Control: return 17;
     case Qt::Key_Alt: return 18;
     case Qt::Key_Pause: return 19;
     case Qt::Key_CapsLock: return 20;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Space: return 32;
+    case Qt::Key_Escape: return keys::kEscape;
+    case Qt::Key_Space: return keys::kSpace;
     case Qt::Key_PageUp: return 33;
     case Qt::Key_PageDown: return 34;
     case Qt::Key_End: return 35;
     case Qt::Key_Home: return 36;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
+    case Qt::Key_Left: return keys::kLeft;
+    case Qt::Key_Up: return keys::kUp;
+    case Qt::Key_Right: return keys::kRight;
+    case Qt::Key_Down: return keys::kDown;
     case Qt::Key_Insert: return 45;
     case Qt::Key_Delete: return 46;
     case Qt::Key_Asterisk: return 106;
@@ -100,9 +102,9 @@ int keyAsciiOf(const QKeyEvent& e)
 {
     switch (e.key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Escape: return 27;
+    case Qt::Key_Enter: return keys::kEnter;
+    case Qt::Key_Backspace: return keys::kBackspace;
+    case Qt::Key_Escape: return keys::kEscape;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
     case Qt::Key_Delete: return 0;

@@ -1,5 +1,7 @@
 #include "platform/forms/frame.h"
 
+#include "platform/forms/palette.h"
+
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -55,13 +57,13 @@ void Frame::paintEvent(QPaintEvent*)
     const QFontMetrics fm(font());
     const int captionMid = caption_.isEmpty() ? 0 : fm.height() / 2;
     if (border_) {
-        p.setPen(fromBgr(0x808080));
+        p.setPen(fromBgr(palette::kFrameOutline));
         p.drawRect(rect().adjusted(0, captionMid, -1, -1));
     }
     if (!caption_.isEmpty()) {
         const QRect cr(6, 0, fm.horizontalAdvance(caption_) + 4, fm.height());
         p.fillRect(cr, fromBgr(back_));
-        p.setPen(isEnabled() ? fromBgr(fore_) : fromBgr(0x808080));
+        p.setPen(isEnabled() ? fromBgr(fore_) : fromBgr(palette::kDisabledCaption));
         p.drawText(cr, Qt::AlignCenter, caption_);
     }
 }

@@ -1,6 +1,7 @@
 #include "platform/forms/label.h"
 
 #include "platform/forms/glyphs.h"
+#include "platform/forms/palette.h"
 
 #include <QFontInfo>
 #include <QMouseEvent>
@@ -14,6 +15,16 @@ Label* Label::plain(QWidget* parent, quint32 fore)
     auto* l = new Label(parent);
     l->setBackStyle(0);
     l->setForeColor(fore);
+    return l;
+}
+
+Label* Label::glyph(QWidget* parent, const QString& letter, quint32 fore, int alignment)
+{
+    auto* l = plain(parent, fore);
+    l->setFontName(QString::fromLatin1(kMarlett));
+    l->setFontSize(9.75);
+    l->setAlignment(alignment);
+    l->setCaption(letter);
     return l;
 }
 
@@ -108,7 +119,7 @@ QColor Label::disabledColour() const
     // Grey reads on whatever lies behind a transparent label; on its own back
     // colour grey may vanish (grey buttons), so the caption colour is dimmed
     // halfway to the back instead.
-    if (!opaque_) return fromBgr(0x808080);
+    if (!opaque_) return fromBgr(palette::kDisabledCaption);
     const QColor f = fromBgr(fore_), b = fromBgr(back_);
     return QColor((f.red() + b.red() + 1) / 2, (f.green() + b.green() + 1) / 2, (f.blue() + b.blue() + 1) / 2);
 }

@@ -12,6 +12,9 @@ public:
     // A transparent label in the given caption colour, as most of the forms use.
     static Label* plain(QWidget* parent, quint32 fore);
     enum Alignment { LeftJustify = 0, RightJustify = 1, Center = 2 };
+    // A transparent glyph caption in Marlett at 9.75 points: the arrows and
+    // window buttons. The letter stays the caption, drawn face or not.
+    static Label* glyph(QWidget* parent, const QString& letter, quint32 fore, int alignment = LeftJustify);
 
     explicit Label(QWidget* parent = nullptr);
 

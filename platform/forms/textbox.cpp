@@ -1,5 +1,7 @@
 #include "platform/forms/textbox.h"
 
+#include "platform/forms/key_codes.h"
+#include "platform/forms/palette.h"
 #include "platform/forms/positions.h"
 
 #include <QApplication>
@@ -200,7 +202,7 @@ void TextBox::focusInEvent(QFocusEvent* e)
 {
     ControlBase<QPlainTextEdit>::focusInEvent(e);
     if (!isControlFocusEvent(*e)) return;
-    if (focusMarking_) setForeColor(0xFF6600);
+    if (focusMarking_) setForeColor(palette::kFocusText);
     emit gotFocus();
 }
 
@@ -208,7 +210,7 @@ void TextBox::setFocusByCode()
 {
     setFocus(Qt::OtherFocusReason);
     if (hasFocus() || !isVisible() || !isEnabled() || window()->focusWidget() != this) return;
-    if (focusMarking_) setForeColor(0xFF6600);
+    if (focusMarking_) setForeColor(palette::kFocusText);
     emit gotFocus();
 }
 
@@ -263,7 +265,7 @@ void TextBox::keyPressEvent(QKeyEvent* e)
         if (a != ascii) {
             e->accept();
             if (isReadOnly()) return;
-            if (a == 13) {
+            if (a == keys::kEnter) {
                 if (multiLine_) setSelText(QStringLiteral("\r\n"));
             } else if (a >= 32) {
                 setSelText(QString(QChar(char16_t(a))));

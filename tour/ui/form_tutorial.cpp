@@ -1,5 +1,6 @@
 #include "tour/ui/form_tutorial.h"
 
+#include "platform/forms/palette.h"
 #include "tour/layout.h"
 #include "tour/scripts.h"
 #include "tour/tour_files.h"
@@ -18,10 +19,6 @@ namespace {
 
 constexpr quint32 kWhite = 0xFFFFFF;
 constexpr quint32 kBlack = 0x000000;
-constexpr quint32 kDarkGrey = 0x404040;
-constexpr quint32 kGrey = 0x808080;
-constexpr quint32 kPanelFill = 0xE0E0E0;
-constexpr quint32 kPanelBorder = 0xC0C0C0;
 
 const QString kTitles[6] = {QString(), QString(), QStringLiteral("creating reference lists"), QString(),
                             QStringLiteral("adding citations to documents"), QString()};
@@ -35,14 +32,14 @@ struct ButtonDesign {
     int left, top;
 };
 constexpr ButtonDesign kButtons[] = {
-    {kSoundButton, "V", 20.25, " sound off ", kDarkGrey, 6000, 0},
+    {kSoundButton, "V", 20.25, " sound off ", palette::kDarkCaption, 6000, 0},
     {kRewindButton, "7", 18, " rewind ", kBlack, 1080, 6000},
     {kFastForwardButton, "8", 18, " fast forward ", kBlack, 1680, 6000},
     {kPlayButton, "4", 18, " play ", kBlack, 2280, 6000},
     {kPauseButton, ";", 18, " pause ", kBlack, 2880, 6000},
     {kStopButton, "<", 18, " stop ", kBlack, 3480, 6000},
-    {kIncreaseSpeedButton, "5", 18, " increase speed ", kDarkGrey, 120, 5640},
-    {kDecreaseSpeedButton, "6", 18, " decrease speed ", kDarkGrey, 120, 6120},
+    {kIncreaseSpeedButton, "5", 18, " increase speed ", palette::kDarkCaption, 120, 5640},
+    {kDecreaseSpeedButton, "6", 18, " decrease speed ", palette::kDarkCaption, 120, 6120},
 };
 constexpr int kTopicLefts[6] = {0, 1680, 2760, 3840, 5040, 6480};
 
@@ -52,7 +49,7 @@ forms::Shape* panelShape(QWidget* parent, quint32 fill)
     s->setShape(forms::Shape::RoundedRectangle);
     s->setFillStyle(0);
     s->setFillColor(fill);
-    s->setBorderColor(kPanelBorder);
+    s->setBorderColor(palette::kPanelBorder);
     return s;
 }
 
@@ -97,10 +94,10 @@ FormTUTORIAL::FormTUTORIAL(forms::Clock* clock, const QString& imageFolder)
     ImageSCREEN->move(120, 2280, 3120, 975);
     ImageSCREEN->hide();
 
-    ShapeINFO = panelShape(this, kPanelFill);
+    ShapeINFO = panelShape(this, palette::kPanel);
     ShapeINFO->setTag(QStringLiteral("0"));
     ShapeINFO->move(0, 6000, 9495, 1140);
-    ShapeBACK = panelShape(this, kPanelFill);
+    ShapeBACK = panelShape(this, palette::kPanel);
     ShapeBACK->move(7680, 5280, 1320, 615);
     ShapeBACK->hide();
     ShapeSEL = panelShape(this, kWhite);
@@ -112,7 +109,7 @@ FormTUTORIAL::FormTUTORIAL(forms::Clock* clock, const QString& imageFolder)
     LabelCAPTIONS->move(120, 3360, 2895, 495);
 
     for (int i = 1; i <= 5; ++i) {
-        forms::Label* l = LabelINFO.insert(i, textLabel(this, QStringLiteral("example"), kDarkGrey, forms::Label::Center));
+        forms::Label* l = LabelINFO.insert(i, textLabel(this, QStringLiteral("example"), palette::kDarkCaption, forms::Label::Center));
         l->move(kTopicLefts[i], 5400, 1110, 615);
         l->setHandCursor(true);
         l->setEnabled(false);
@@ -136,11 +133,11 @@ FormTUTORIAL::FormTUTORIAL(forms::Clock* clock, const QString& imageFolder)
     LabelCONTROL(kRewindButton)->setEnabled(false);
     LabelCONTROL(kIncreaseSpeedButton)->setTag(engine_.speedFactorText());
 
-    LabelTEMPO = textLabel(this, QStringLiteral("speed"), kGrey, forms::Label::Center);
+    LabelTEMPO = textLabel(this, QStringLiteral("speed"), palette::kCaption, forms::Label::Center);
     LabelTEMPO->move(120, 5160, 1200, 195);
-    LabelSPEED = textLabel(this, engine_.speedBar(), kDarkGrey, forms::Label::LeftJustify);
+    LabelSPEED = textLabel(this, engine_.speedBar(), palette::kDarkCaption, forms::Label::LeftJustify);
     LabelSPEED->move(240, 6360, 1200, 255);
-    LabelSOUND = textLabel(this, QStringLiteral("no sound"), kGrey, forms::Label::Center);
+    LabelSOUND = textLabel(this, QStringLiteral("no sound"), palette::kCaption, forms::Label::Center);
     LabelSOUND->move(6000, 0, 1200, 195);
     for (forms::Label* l : {LabelTEMPO, LabelSPEED, LabelSOUND}) l->hide();
 

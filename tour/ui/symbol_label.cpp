@@ -1,6 +1,7 @@
 #include "tour/ui/symbol_label.h"
 
 #include "platform/forms/glyphs.h"
+#include "platform/forms/palette.h"
 #include "platform/forms/units.h"
 
 #include <QFontInfo>
@@ -71,7 +72,7 @@ void SymbolLabel::paintEvent(QPaintEvent* e)
     }
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing, true);
-    const QColor c = isEnabled() ? forms::fromBgr(foreColor()) : forms::fromBgr(0x808080);
+    const QColor c = isEnabled() ? forms::fromBgr(foreColor()) : forms::fromBgr(palette::kDisabledCaption);
     QRectF sq;
     if (const std::optional<QRectF> beside = faceSymbolBox()) {
         // Of the size of the face's own symbols and on their baseline, so a drawn
