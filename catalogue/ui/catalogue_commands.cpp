@@ -70,7 +70,7 @@ bool CatalogueCommands::refuseName(const QString& name)
         // A link is never written through, wherever it points.
         const QString folder = panel_.folder();
         if (!folder.isEmpty())
-            problem = linkRefusal(QDir(folder).filePath(saveTargetFileName(listCatalogueFiles(folder), name)));
+            problem = storage::linkRefusal(QDir(folder).filePath(saveTargetFileName(listCatalogueFiles(folder), name)));
     }
     if (problem.isEmpty())
         return false;
@@ -100,7 +100,7 @@ void CatalogueCommands::requestSaveCatalogue()
         if (f.toLower() == lower) {
             // "yes" replaces the file as it is now, no later one.
             const QString path = QDir(panel_.folder()).filePath(saveTargetFileName(panel_.FileMEDIA, typed));
-            pendingReplace_ = {path, fileVersionOf(path)};
+            pendingReplace_ = {path, storage::fileVersionOf(path)};
             const Question q = replaceFileQuestion(typed);
             host_.askConfirmation(q.code, q.title, q.text);
             return;
@@ -133,7 +133,7 @@ bool CatalogueCommands::saveCatalogue(const QString& name)
     // The file may be replaced as this window last had it; one it never had,
     // only when there is none. The answer "yes" to "replace file?" allows the
     // file as it stood when asked.
-    WriteOptions options;
+    storage::WriteOptions options;
     Replace agreed;
     std::swap(agreed, pendingReplace_);
     if (host_.openQuestion() != pending::save)
@@ -143,13 +143,13 @@ bool CatalogueCommands::saveCatalogue(const QString& name)
 
     list_.grid().hide();
     const Catalogue records = list_.takeCatalogue();
-    const WriteResult written = saveCatalogueFileNamed(records, folder, file, host_.fileStamp(), options);
+    const storage::WriteResult written = saveCatalogueFileNamed(records, folder, file, host_.fileStamp(), options);
     if (!records.empty()) {
         list_.model().setCurrentCell(int(records.size()), kFieldCount - 1);
         list_.grid().show();
     }
     if (written.changedOnDisk) {
-        pendingReplace_ = {path, fileVersionOf(path)};
+        pendingReplace_ = {path, storage::fileVersionOf(path)};
         if (panel_.nameText() != name)
             panel_.setNameText(name);
         const Question q = replaceChangedFileQuestion(name);

@@ -67,11 +67,11 @@ private:
     CatalogueDocument doc_;
     QString pendingDeletePath_;
     // Each catalogue file as this window last read or wrote it.
-    QHash<QString, FileVersion> known_;
+    QHash<QString, storage::FileVersion> known_;
     // The file the open "replace file?" question is about, as it was then.
     struct Replace {
         QString path;
-        FileVersion version;
+        storage::FileVersion version;
     };
     Replace pendingReplace_;
 };

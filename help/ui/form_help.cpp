@@ -1,7 +1,7 @@
 #include "help/ui/form_help.h"
 
-#include "catalogue/program_folder.h"
-#include "catalogue/data_file_io.h"
+#include "platform/storage/program_folder.h"
+#include "platform/storage/data_file_io.h"
 #include "help/help_document.h"
 #include "help/help_view.h"
 #include "help/link_words.h"
@@ -262,8 +262,8 @@ void FormHELP::loadHelpDocument()
     ListHELPTOPICS.clear();
     HELPLIST->model().setRows(0);
     TextHELPTEXT2b->setText(QString());
-    const QString path = catalogue::shippedFilePath(catalogue::kHelpFileName);
-    if (const std::optional<QByteArray> bytes = catalogue::readDataFile(path, catalogue::kMaxHelpFileBytes))
+    const QString path = storage::shippedFilePath(storage::kHelpFileName);
+    if (const std::optional<QByteArray> bytes = storage::readDataFile(path, storage::kMaxHelpFileBytes))
         TextHELPTEXT2b->setContent(*bytes);
     ListHELPTOPICS = scanHelpTopics(TextHELPTEXT2b->text());
     fillTopicList(helpListRows(ListHELPTOPICS, host_.productName()));
@@ -632,7 +632,7 @@ void FormHELP::followLink(const QString& word)
     // Failures leave no trace: a missing tour or a refused link is not reported.
     switch (linkKind(word)) {
     case LinkKind::Tour:
-        launcher_->start(catalogue::tourProgramPath(), {});
+        launcher_->start(storage::tourProgramPath(), {});
         break;
     case LinkKind::Mail:
         opener_->open(desktop::mailLink(word));

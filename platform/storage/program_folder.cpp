@@ -1,4 +1,4 @@
-#include "catalogue/program_folder.h"
+#include "platform/storage/program_folder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -7,7 +7,7 @@
 // VELMORA_INSTALLED_FILES_FROM_PROGRAMS comes from the install rules: the shipped
 // files' folder relative to the executables' (normally "../share/velmora").
 
-namespace catalogue {
+namespace storage {
 namespace {
 
 QString& userDataOverride()
@@ -108,4 +108,4 @@ QString tourProgramPath()
     return inFolder(installation().programs, kTourProgramName);
 }
 
-} // namespace catalogue
+} // namespace storage

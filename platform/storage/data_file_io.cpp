@@ -1,4 +1,4 @@
-#include "catalogue/data_file_io.h"
+#include "platform/storage/data_file_io.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,7 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace catalogue {
+namespace storage {
 namespace {
 
 FileLayer& realLayer()
@@ -399,4 +399,4 @@ std::optional<QByteArray> readDataFile(const QString& path, qint64 maxBytes, QSt
     return bytes;
 }
 
-} // namespace catalogue
+} // namespace storage
