@@ -2,6 +2,7 @@
 
 #include "catalogue/catalogue_file.h"
 #include "catalogue/catalogue_questions.h"
+#include "platform/log/log.h"
 
 #include <QDir>
 #include <QFile>
@@ -92,7 +93,7 @@ void CatalogueCommands::requestSaveCatalogue()
     if (refuseName(typed))
         return;
     if (doc_.name != kUnsavedName && typed == doc_.name) {
-        saveCatalogue(typed);
+        (void)saveCatalogue(typed); // it tells the user how it went
         return;
     }
     const QString lower = (typed + kCatalogueExtension).toLower();
@@ -106,7 +107,7 @@ void CatalogueCommands::requestSaveCatalogue()
             return;
         }
     }
-    saveCatalogue(typed);
+    (void)saveCatalogue(typed); // it tells the user how it went
 }
 
 bool CatalogueCommands::saveCatalogue(const QString& name)
@@ -119,6 +120,7 @@ bool CatalogueCommands::saveCatalogue(const QString& name)
     const bool usable =
         !folder.isEmpty() && (QDir(folder).exists() || (folder == panel_.startFolder() && QDir().mkpath(folder)));
     if (!usable) {
+        qCWarning(logs::files).noquote() << "catalogue not saved, its folder cannot be used:" << folder;
         host_.showNotice(icon::stop, QStringLiteral("save failed"),
                          folder.isEmpty() ? QStringLiteral("the folder for media resource catalogues cannot be used.")
                                           : QStringLiteral("your media resource catalogue could not be saved. the folder ") +
@@ -183,7 +185,7 @@ void CatalogueCommands::requestOpenCatalogue()
         host_.askConfirmation(q.code, q.title, q.text);
         return;
     }
-    openCatalogue();
+    (void)openCatalogue(); // it tells the user how it went
 }
 
 bool CatalogueCommands::openCatalogue()
@@ -195,6 +197,7 @@ bool CatalogueCommands::openCatalogue()
     }
     OpenedCatalogue opened = openCatalogueFile(path);
     if (!opened) {
+        qCWarning(logs::files).noquote() << "catalogue not opened:" << path << "-" << opened.error;
         host_.showNotice(icon::stop, QStringLiteral("open failed"),
                          QStringLiteral("the '") + catalogueNameOf(path) +
                              QStringLiteral("' media resource catalogue could not be opened. ") + opened.error);

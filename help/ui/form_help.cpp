@@ -9,6 +9,7 @@
 #include "help/topic_search.h"
 #include "help/ui/help_host.h"
 #include "platform/desktop/clipboard.h"
+#include "platform/log/log.h"
 #include "platform/desktop/launcher.h"
 #include "platform/desktop/system.h"
 #include "platform/forms/activation.h"
@@ -263,8 +264,12 @@ void FormHELP::loadHelpDocument()
     HELPLIST->model().setRows(0);
     TextHELPTEXT2b->setText(QString());
     const QString path = storage::shippedFilePath(storage::kHelpFileName);
-    if (const std::optional<QByteArray> bytes = storage::readDataFile(path, storage::kMaxHelpFileBytes))
+    QString refused;
+    if (const std::optional<QByteArray> bytes = storage::readDataFile(path, storage::kMaxHelpFileBytes, &refused))
         TextHELPTEXT2b->setContent(*bytes);
+    else // the window shows an empty topic list, and says no more
+        qCWarning(logs::files).noquote() << "help document not read:" << path << "-"
+                                         << (refused.isEmpty() ? QStringLiteral("missing") : refused);
     ListHELPTOPICS = scanHelpTopics(TextHELPTEXT2b->text());
     fillTopicList(helpListRows(ListHELPTOPICS, host_.productName()));
     markTopicHeadings();
@@ -629,16 +634,17 @@ void FormHELP::FormHELP_TextHELPTEXTb_Click()
 
 void FormHELP::followLink(const QString& word)
 {
-    // Failures leave no trace: a missing tour or a refused link is not reported.
+    // The user is told nothing of a missing tour or a refused link; the
+    // launcher and opener log why.
     switch (linkKind(word)) {
     case LinkKind::Tour:
-        launcher_->start(storage::tourProgramPath(), {});
+        (void)launcher_->start(storage::tourProgramPath(), {});
         break;
     case LinkKind::Mail:
-        opener_->open(desktop::mailLink(word));
+        (void)opener_->open(desktop::mailLink(word));
         break;
     case LinkKind::Web:
-        opener_->open(desktop::webLink(word));
+        (void)opener_->open(desktop::webLink(word));
         break;
     }
 }

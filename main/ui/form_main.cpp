@@ -594,8 +594,8 @@ void FormMain::startTourIfRequested()
     noteRefusal(refused);
     if (!wanted)
         return;
-    // A missing tour program is not an error.
-    env_.launcher->start(storage::tourProgramPath(), {});
+    // A missing tour program is not an error; the launcher logs it.
+    (void)env_.launcher->start(storage::tourProgramPath(), {});
 }
 
 // ---------------------------------------------------------------- activation

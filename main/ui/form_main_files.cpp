@@ -53,7 +53,8 @@ void FormMain::FormMain_Grid_EnterCell()
 
 bool FormMain::saveCatalogue(const QString& name) { return catalogueCommands_->saveCatalogue(name); }
 
-void FormMain::openCatalogue() { catalogueCommands_->openCatalogue(); }
+// The commands tell the user how it went.
+void FormMain::openCatalogue() { (void)catalogueCommands_->openCatalogue(); }
 
 void FormMain::newCatalogue() { catalogueCommands_->newCatalogue(); }
 

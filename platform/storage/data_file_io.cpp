@@ -1,5 +1,7 @@
 #include "platform/storage/data_file_io.h"
 
+#include "platform/log/log.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -218,7 +220,7 @@ QString linkRefusal(const QString& path)
     return {};
 }
 
-WriteResult writeDataFile(const QString& path, const QByteArray& bytes, const WriteOptions& options)
+static WriteResult writeChecked(const QString& path, const QByteArray& bytes, const WriteOptions& options)
 {
     const QString name = QFileInfo(path).fileName();
     const QByteArray target = QFile::encodeName(path);
@@ -332,6 +334,14 @@ WriteResult writeDataFile(const QString& path, const QByteArray& bytes, const Wr
     WriteResult r{true, {}};
     r.keptAs = QFile::decodeName(kept);
     r.version = written;
+    return r;
+}
+
+WriteResult writeDataFile(const QString& path, const QByteArray& bytes, const WriteOptions& options)
+{
+    WriteResult r = writeChecked(path, bytes, options);
+    if (!r.ok)
+        qCWarning(logs::files).noquote() << "not saved:" << path << "-" << r.error;
     return r;
 }
 
