@@ -1,7 +1,7 @@
 // "add" through the real main window, with the list repainted: into an empty
 // catalogue, one whose visible rows are full (100 items) and one that already
 // holds 9,998 items. The last item must cost what an item into a full view does.
-#include "catalogue/program_folder.h"
+#include "platform/storage/program_folder.h"
 #include "entry/ui/entry_panel.h"
 #include "main/ui/form_main.h"
 #include "platform/forms/label.h"
@@ -42,7 +42,7 @@ int addButton(mainwin::FormMain& f)
 void BM_AddCommand(benchmark::State& state)
 {
     QTemporaryDir dir;
-    c::setUserDataFolderOverride(dir.path());
+    storage::setUserDataFolderOverride(dir.path());
     forms::TestClock clock;
     mainwin::Environment env;
     env.clock = &clock;
@@ -66,7 +66,7 @@ void BM_AddCommand(benchmark::State& state)
         state.ResumeTiming();
     }
     state.SetLabel(std::to_string(f.itemCount()) + " items before each add");
-    c::setUserDataFolderOverride(QString());
+    storage::setUserDataFolderOverride(QString());
 }
 
 } // namespace

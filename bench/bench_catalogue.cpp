@@ -29,7 +29,7 @@ struct Fixture {
                 records[r][f] = QStringLiteral("field %1 of record %2, text").arg(f).arg(r);
         path = catalogueFilePath(dir.path(), QStringLiteral("full"));
         bytes = catalogueFileBytes(records, stamp);
-        if (!writeDataFile(path, bytes))
+        if (!storage::writeDataFile(path, bytes))
             std::abort();
     }
 };
@@ -96,7 +96,7 @@ void BM_CatalogueSave(benchmark::State& state)
 {
     Fixture& f = fixture();
     for (auto _ : state) {
-        const WriteResult r = saveCatalogueFile(f.records, f.dir.path(), QStringLiteral("saved"), f.stamp);
+        const storage::WriteResult r = saveCatalogueFile(f.records, f.dir.path(), QStringLiteral("saved"), f.stamp);
         if (!r)
             state.SkipWithError("save failed");
     }
@@ -108,7 +108,7 @@ void BM_WriteFloor(benchmark::State& state)
     Fixture& f = fixture();
     const QString path = f.dir.filePath(QStringLiteral("floor.quotana"));
     for (auto _ : state) {
-        if (!writeDataFile(path, f.bytes))
+        if (!storage::writeDataFile(path, f.bytes))
             state.SkipWithError("write failed");
     }
     state.SetBytesProcessed(state.iterations() * f.bytes.size());

@@ -2,7 +2,7 @@
 // main window with its catalogue grid, the old list laid out and scrolled to
 // its middle, each command followed by the event loop until it is idle (the
 // list's layout included).
-#include "catalogue/program_folder.h"
+#include "platform/storage/program_folder.h"
 #include "main/ui/form_main.h"
 #include "platform/forms/glyphs.h"
 #include "platform/forms/label.h"
@@ -53,7 +53,7 @@ public:
     explicit Window(int items) : Window(bench_items::shuffledRecords(items)) {}
     explicit Window(const c::Catalogue& records)
     {
-        c::setUserDataFolderOverride(dir_.path());
+        storage::setUserDataFolderOverride(dir_.path());
         mainwin::Environment env;
         env.clock = &clock_;
         env.canSendKeys = [] { return false; };
@@ -67,7 +67,7 @@ public:
     ~Window()
     {
         form_.reset();
-        c::setUserDataFolderOverride(QString());
+        storage::setUserDataFolderOverride(QString());
     }
     mainwin::FormMain& form() { return *form_; }
     forms::RichTextBox& list() { return *form_->workArea().LIST2; }

@@ -58,7 +58,7 @@ QString catalogueNameOf(const QString& path)
 
 QByteArray catalogueFileBytes(const Catalogue& records, const FileStamp& stamp)
 {
-    KeyedRecordWriter w;
+    storage::KeyedRecordWriter w;
     qsizetype chars = 256;
     for (const CatalogueRecord& r : records)
         for (const QString& f : r.fields)
@@ -77,34 +77,34 @@ QByteArray catalogueFileBytes(const Catalogue& records, const FileStamp& stamp)
             w.add(QStringView(key, 6), records[row][field]);
         }
     }
-    w.add(kEndKey, QString());
-    w.add(kEndKey, kListingTitle);
+    w.add(storage::kEndKey, QString());
+    w.add(storage::kEndKey, kListingTitle);
     w.addTrailer(stamp.time);
     return w.bytes();
 }
 
-WriteResult saveCatalogueFile(const Catalogue& records, const QString& folder, const QString& name,
+storage::WriteResult saveCatalogueFile(const Catalogue& records, const QString& folder, const QString& name,
                               const FileStamp& stamp)
 {
     return saveCatalogueFileNamed(records, folder, name + kCatalogueExtension, stamp);
 }
 
-WriteResult saveCatalogueFileNamed(const Catalogue& records, const QString& folder, const QString& fileName,
-                                   const FileStamp& stamp, const WriteOptions& options)
+storage::WriteResult saveCatalogueFileNamed(const Catalogue& records, const QString& folder, const QString& fileName,
+                                   const FileStamp& stamp, const storage::WriteOptions& options)
 {
     // The row key has four digits.
     if (records.size() > static_cast<size_t>(kMaxRecords))
         return {false, QStringLiteral("a catalogue holds at most 9999 media resources.")};
     if (fileName.contains(QLatin1Char('/')) || fileName.contains(QChar(0)))
         return {false, QStringLiteral("the name holds a character that a file name cannot hold.")};
-    return writeDataFile(folder + QLatin1Char('/') + fileName, catalogueFileBytes(records, stamp), options);
+    return storage::writeDataFile(folder + QLatin1Char('/') + fileName, catalogueFileBytes(records, stamp), options);
 }
 
 Catalogue parseCatalogue(QByteArray bytes, qsizetype* recordsRead)
 {
     Catalogue out;
     qsizetype read = 0;
-    KeyedRecordReader reader(std::move(bytes));
+    storage::KeyedRecordReader reader(std::move(bytes));
     QByteArrayView rec;
     while (reader.next(rec)) {
         // A cell key is six digits and a colon; this passes over the header,
@@ -144,7 +144,7 @@ OpenedCatalogue openCatalogueFile(const QString& path)
 {
     OpenedCatalogue result;
     QString error;
-    std::optional<QByteArray> bytes = readDataFile(path, kMaxCatalogueFileBytes, &error, &result.version);
+    std::optional<QByteArray> bytes = storage::readDataFile(path, storage::kMaxCatalogueFileBytes, &error, &result.version);
     if (!bytes) {
         result.error = error.isEmpty() ? QStringLiteral("the file no longer exists.") : error;
         return result;

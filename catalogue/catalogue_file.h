@@ -3,7 +3,7 @@
 // one cell record each, keyed by four row digits and two field digits.
 
 #include "catalogue/catalogue_record.h"
-#include "catalogue/keyed_record.h"
+#include "platform/storage/keyed_record.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -34,12 +34,12 @@ QByteArray catalogueFileBytes(const Catalogue& records, const FileStamp& stamp);
 
 // Writes the catalogue under folder/name.quotana. On failure nothing on disk
 // changes and the caller must treat the catalogue as still unsaved.
-WriteResult saveCatalogueFile(const Catalogue& records, const QString& folder, const QString& name,
+storage::WriteResult saveCatalogueFile(const Catalogue& records, const QString& folder, const QString& name,
                               const FileStamp& stamp);
 // The same into folder/fileName, a file name with its extension as the folder
 // spells it ("Upper.QUOTANA" stays that file).
-WriteResult saveCatalogueFileNamed(const Catalogue& records, const QString& folder, const QString& fileName,
-                                   const FileStamp& stamp, const WriteOptions& options = {});
+storage::WriteResult saveCatalogueFileNamed(const Catalogue& records, const QString& folder, const QString& fileName,
+                                   const FileStamp& stamp, const storage::WriteOptions& options = {});
 
 // Reads a catalogue from a file's bytes, as far as they are sound: cell
 // records outside rows 1..9999 or fields 0..54 are passed over. recordsRead,
@@ -52,7 +52,7 @@ struct [[nodiscard]] OpenedCatalogue {
     Catalogue records;
     QString name;  // the file name less its extension
     QString error; // why the file could not be read
-    FileVersion version; // the file that was read
+    storage::FileVersion version; // the file that was read
     explicit operator bool() const { return ok; }
 };
 

@@ -2,7 +2,7 @@
 #   PREFIX/bin/velmora, PREFIX/bin/tour
 #   PREFIX/share/velmora/help.dll, PREFIX/share/velmora/tour-images/
 #   PREFIX/share/applications/velmora.desktop, PREFIX/share/icons/hicolor/*/apps/velmora.png
-# The programs find the shipped files from their own folder (catalogue/program_folder.*);
+# The programs find the shipped files from their own folder (platform/storage/program_folder.*);
 # user data never goes into the prefix.
 
 # The user's data folder is $XDG_DATA_HOME/velmora, ~/.local/share/velmora by

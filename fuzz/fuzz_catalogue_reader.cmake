@@ -1,4 +1,4 @@
 add_executable(fuzz_catalogue_reader ${CMAKE_CURRENT_LIST_DIR}/fuzz_catalogue_reader.cpp)
-target_link_libraries(fuzz_catalogue_reader PRIVATE catalogue_core platform_text)
+target_link_libraries(fuzz_catalogue_reader PRIVATE catalogue_core platform_storage platform_text)
 target_link_options(fuzz_catalogue_reader PRIVATE -fsanitize=fuzzer)
 list(APPEND VELMORA_FUZZ_TARGETS fuzz_catalogue_reader)

@@ -2,7 +2,7 @@
 // and tour switch readers, and the notes decoding. What a reader makes of a
 // file must also survive being written and read again.
 #include "catalogue/catalogue_file.h"
-#include "catalogue/data_files.h"
+#include "platform/storage/data_files.h"
 #include "platform/text/cp1252.h"
 
 #include <cstdint>
@@ -28,13 +28,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::abort();
     }
 
-    for (const auto& e : catalogue::parseSettings(bytes)) {
-        if (!e.style.isEmpty() && !catalogue::isStyleName(e.style))
+    for (const auto& e : storage::parseSettings(bytes)) {
+        if (!e.style.isEmpty() && !storage::isStyleName(e.style))
             std::abort();
         if (e.row && (*e.row < 0 || *e.row > 4))
             std::abort();
     }
-    (void)catalogue::parseTourSwitch(bytes);
+    (void)storage::parseTourSwitch(bytes);
 
     const QString notes = text::decodeDataFile(bytes);
     if (text::decodeDataFile(text::encodeDataFile(notes)) != notes)

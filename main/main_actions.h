@@ -17,13 +17,13 @@ public:
     virtual void beep() = 0;
 
     // Catalogue file and commands. saveCatalogue answers whether the file was written.
-    virtual bool saveCatalogue(const QString& name) = 0;
+    [[nodiscard]] virtual bool saveCatalogue(const QString& name) = 0;
     virtual void openCatalogue() = 0;
     virtual void newCatalogue() = 0;
     virtual void deleteAllMediaResources() = 0;
     // Deletes the file of the saved-catalogue list's current row and refreshes the
     // file list; answers whether the file is gone.
-    virtual bool deleteSelectedCatalogueFile() = 0;
+    [[nodiscard]] virtual bool deleteSelectedCatalogueFile() = 0;
     // FormMain_DirMEDIA_Change.
     virtual void refreshSavedCatalogueList() = 0;
     // Marker beside "save | open", LineDIVIDE5 hidden, file panel shown, focus in

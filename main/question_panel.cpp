@@ -53,7 +53,7 @@ void QuestionPanel::answer(int index)
         if (code == pending::exit) {
             answerExitYes();
         } else if (code == pending::save) {
-            actions_.saveCatalogue(actions_.nameBoxText());
+            (void)actions_.saveCatalogue(actions_.nameBoxText()); // it tells the user how it went
         } else if (code == pending::open) {
             if (saveBeforeReplacing(QStringLiteral("the other catalogue has not been opened.")))
                 actions_.openCatalogue();

@@ -8,7 +8,7 @@
 //       given, the main window with its reference list there (the README's)
 //
 // Fails (exit 1) when any image the scripts name was not made or not written.
-#include "catalogue/program_folder.h"
+#include "platform/storage/program_folder.h"
 #include "citebar/ui/form_toolbar.h"
 #include "entry/ui/entry_panel.h"
 #include "formatter/ui/style_picker.h"
@@ -195,7 +195,7 @@ class Studio {
 public:
     explicit Studio(const QString& folder) : out_(folder)
     {
-        catalogue::setUserDataFolderOverride(data_.path());
+        storage::setUserDataFolderOverride(data_.path());
         mainwin::Environment env;
         env.clock = &clock_;
         env.clipboard = clipboard_;
@@ -208,7 +208,7 @@ public:
     ~Studio()
     {
         form_.reset();
-        catalogue::setUserDataFolderOverride(QString());
+        storage::setUserDataFolderOverride(QString());
     }
 
     mainwin::FormMain& f() { return *form_; }

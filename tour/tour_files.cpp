@@ -1,7 +1,7 @@
 #include "tour/tour_files.h"
 
-#include "catalogue/data_files.h"
-#include "catalogue/program_folder.h"
+#include "platform/storage/data_files.h"
+#include "platform/storage/program_folder.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -15,7 +15,7 @@ QString screenImageFileName(int number)
 
 QString defaultImageFolder()
 {
-    return catalogue::shippedFilePath(kImageFolderName);
+    return storage::shippedFilePath(kImageFolderName);
 }
 
 QString screenImagePath(const QString& folder, int number)
@@ -39,32 +39,32 @@ QString launchOffMessage()
 
 QString tourSwitchPath()
 {
-    return catalogue::userDataFilePath(catalogue::kTourSwitchFileName);
+    return storage::userDataFilePath(storage::kTourSwitchFileName);
 }
 
 int readLaunchNextTime(bool* unread)
 {
     const QString path = tourSwitchPath();
     QString refused;
-    const bool on = !path.isEmpty() && catalogue::readTourSwitch(path, &refused);
+    const bool on = !path.isEmpty() && storage::readTourSwitch(path, &refused);
     if (unread)
         *unread = !refused.isEmpty();
     return on ? 1 : 0;
 }
 
-catalogue::WriteResult writeLaunchNextTime(bool launch, bool keepOld)
+storage::WriteResult writeLaunchNextTime(bool launch, bool keepOld)
 {
     const QString path = tourSwitchPath();
     if (path.isEmpty())
         return {false, QStringLiteral("there is no folder to keep it in.")};
-    catalogue::WriteOptions options;
+    storage::WriteOptions options;
     options.keepOld = keepOld;
-    return catalogue::writeTourSwitch(path, launch, kProgramTitle, QDateTime::currentDateTime(), options);
+    return storage::writeTourSwitch(path, launch, kProgramTitle, QDateTime::currentDateTime(), options);
 }
 
 QString keptSwitchMessage(const QString& keptAs)
 {
-    return QStringLiteral("\"") + catalogue::kTourSwitchFileName
+    return QStringLiteral("\"") + storage::kTourSwitchFileName
         + QStringLiteral("\" could not be read when the tour started, so it is kept as \"")
         + QFileInfo(keptAs).fileName() + QStringLiteral("\" beside the new one.");
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The tour's names and texts, where its files lie, and its switch file.
 
-#include "catalogue/data_file_io.h"
+#include "platform/storage/data_file_io.h"
 
 #include <QString>
 
@@ -38,7 +38,7 @@ QString tourSwitchPath();
 int readLaunchNextTime(bool* unread = nullptr);
 // Rewrites the switch file with the box's state; error says why it was not.
 // keepOld keeps the file it replaces beside it (keptAs names it).
-catalogue::WriteResult writeLaunchNextTime(bool launch, bool keepOld = false);
+storage::WriteResult writeLaunchNextTime(bool launch, bool keepOld = false);
 // What the tour says of a switch file it kept beside the new one.
 QString keptSwitchMessage(const QString& keptAs);
 

@@ -2,6 +2,7 @@
 
 #include "catalogue/catalogue_file.h"
 #include "catalogue/catalogue_questions.h"
+#include "platform/log/log.h"
 
 #include <QDir>
 #include <QFile>
@@ -70,7 +71,7 @@ bool CatalogueCommands::refuseName(const QString& name)
         // A link is never written through, wherever it points.
         const QString folder = panel_.folder();
         if (!folder.isEmpty())
-            problem = linkRefusal(QDir(folder).filePath(saveTargetFileName(listCatalogueFiles(folder), name)));
+            problem = storage::linkRefusal(QDir(folder).filePath(saveTargetFileName(listCatalogueFiles(folder), name)));
     }
     if (problem.isEmpty())
         return false;
@@ -92,7 +93,7 @@ void CatalogueCommands::requestSaveCatalogue()
     if (refuseName(typed))
         return;
     if (doc_.name != kUnsavedName && typed == doc_.name) {
-        saveCatalogue(typed);
+        (void)saveCatalogue(typed); // it tells the user how it went
         return;
     }
     const QString lower = (typed + kCatalogueExtension).toLower();
@@ -100,13 +101,13 @@ void CatalogueCommands::requestSaveCatalogue()
         if (f.toLower() == lower) {
             // "yes" replaces the file as it is now, no later one.
             const QString path = QDir(panel_.folder()).filePath(saveTargetFileName(panel_.FileMEDIA, typed));
-            pendingReplace_ = {path, fileVersionOf(path)};
+            pendingReplace_ = {path, storage::fileVersionOf(path)};
             const Question q = replaceFileQuestion(typed);
             host_.askConfirmation(q.code, q.title, q.text);
             return;
         }
     }
-    saveCatalogue(typed);
+    (void)saveCatalogue(typed); // it tells the user how it went
 }
 
 bool CatalogueCommands::saveCatalogue(const QString& name)
@@ -119,6 +120,7 @@ bool CatalogueCommands::saveCatalogue(const QString& name)
     const bool usable =
         !folder.isEmpty() && (QDir(folder).exists() || (folder == panel_.startFolder() && QDir().mkpath(folder)));
     if (!usable) {
+        qCWarning(logs::files).noquote() << "catalogue not saved, its folder cannot be used:" << folder;
         host_.showNotice(icon::stop, QStringLiteral("save failed"),
                          folder.isEmpty() ? QStringLiteral("the folder for media resource catalogues cannot be used.")
                                           : QStringLiteral("your media resource catalogue could not be saved. the folder ") +
@@ -133,7 +135,7 @@ bool CatalogueCommands::saveCatalogue(const QString& name)
     // The file may be replaced as this window last had it; one it never had,
     // only when there is none. The answer "yes" to "replace file?" allows the
     // file as it stood when asked.
-    WriteOptions options;
+    storage::WriteOptions options;
     Replace agreed;
     std::swap(agreed, pendingReplace_);
     if (host_.openQuestion() != pending::save)
@@ -143,13 +145,13 @@ bool CatalogueCommands::saveCatalogue(const QString& name)
 
     list_.grid().hide();
     const Catalogue records = list_.takeCatalogue();
-    const WriteResult written = saveCatalogueFileNamed(records, folder, file, host_.fileStamp(), options);
+    const storage::WriteResult written = saveCatalogueFileNamed(records, folder, file, host_.fileStamp(), options);
     if (!records.empty()) {
         list_.model().setCurrentCell(int(records.size()), kFieldCount - 1);
         list_.grid().show();
     }
     if (written.changedOnDisk) {
-        pendingReplace_ = {path, fileVersionOf(path)};
+        pendingReplace_ = {path, storage::fileVersionOf(path)};
         if (panel_.nameText() != name)
             panel_.setNameText(name);
         const Question q = replaceChangedFileQuestion(name);
@@ -183,7 +185,7 @@ void CatalogueCommands::requestOpenCatalogue()
         host_.askConfirmation(q.code, q.title, q.text);
         return;
     }
-    openCatalogue();
+    (void)openCatalogue(); // it tells the user how it went
 }
 
 bool CatalogueCommands::openCatalogue()
@@ -195,6 +197,7 @@ bool CatalogueCommands::openCatalogue()
     }
     OpenedCatalogue opened = openCatalogueFile(path);
     if (!opened) {
+        qCWarning(logs::files).noquote() << "catalogue not opened:" << path << "-" << opened.error;
         host_.showNotice(icon::stop, QStringLiteral("open failed"),
                          QStringLiteral("the '") + catalogueNameOf(path) +
                              QStringLiteral("' media resource catalogue could not be opened. ") + opened.error);

@@ -43,19 +43,19 @@ public:
     // written. A file that has changed since this window read or wrote it (or
     // one it never saw) is not replaced: the window asks "replace file?"
     // first, with name in the name box, and "yes" saves again.
-    bool saveCatalogue(const QString& name);
+    [[nodiscard]] bool saveCatalogue(const QString& name);
     // Open icon, double click or Enter in the list: opens at once or asks "OPEN".
     void requestOpenCatalogue();
     // Reads the file of the list's current row; false (with a notice, the
     // catalogue unchanged) when it could not be read.
-    bool openCatalogue();
+    [[nodiscard]] bool openCatalogue();
     void newCatalogue();
     void deleteAllMediaResources();
     // Delete icon: asks "DELETE" about the file chosen in the list.
     void requestDeleteCatalogueFile();
     // The answer "yes" to "DELETE": deletes the file the question named;
     // false when it is still there.
-    bool deleteSelectedCatalogueFile();
+    [[nodiscard]] bool deleteSelectedCatalogueFile();
 
 private:
     void closeFilePanel();
@@ -67,11 +67,11 @@ private:
     CatalogueDocument doc_;
     QString pendingDeletePath_;
     // Each catalogue file as this window last read or wrote it.
-    QHash<QString, FileVersion> known_;
+    QHash<QString, storage::FileVersion> known_;
     // The file the open "replace file?" question is about, as it was then.
     struct Replace {
         QString path;
-        FileVersion version;
+        storage::FileVersion version;
     };
     Replace pendingReplace_;
 };

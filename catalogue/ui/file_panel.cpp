@@ -245,7 +245,7 @@ void FilePanel::FormMain_DirMEDIA_Change()
     folder_ = DirMEDIA->path();
     FileMEDIA.clear();
     // What interrupted saves left here goes before anyone sees the folder.
-    clearLeftovers(folder_);
+    storage::clearLeftovers(folder_);
     if (!folder_.isEmpty())
         FileMEDIA = QDir(folder_).entryList({QStringLiteral("*") + kCatalogueExtension}, QDir::Files,
                                             QDir::Name | QDir::IgnoreCase);

@@ -1,6 +1,6 @@
 #include "catalogue/ui/notes_pad.h"
 
-#include "catalogue/data_files.h"
+#include "platform/storage/data_files.h"
 
 #include <QFileInfo>
 
@@ -25,8 +25,8 @@ QString NotesPad::load()
     if (path_.isEmpty())
         return {};
     QString refused;
-    FileVersion read;
-    if (const std::optional<QByteArray> bytes = readNotesFile(path_, &refused, &read))
+    storage::FileVersion read;
+    if (const std::optional<QByteArray> bytes = storage::readNotesFile(path_, &refused, &read))
         setContent(*bytes);
     if (refused.isEmpty())
         known_ = read;
@@ -36,7 +36,7 @@ QString NotesPad::load()
     return refused;
 }
 
-WriteResult NotesPad::save()
+storage::WriteResult NotesPad::save()
 {
     if (path_.isEmpty())
         return {false, QStringLiteral("the notes pad has no file.")};
@@ -44,7 +44,7 @@ WriteResult NotesPad::save()
     const bool edited = rtf != baseline_;
     const QString name = QLatin1Char('"') + QFileInfo(path_).fileName() + QLatin1Char('"');
     QString why;
-    WriteOptions options;
+    storage::WriteOptions options;
     if (!known_) {
         // Nothing of the user's would replace a file the pad never showed.
         if (!edited)
@@ -55,7 +55,7 @@ WriteResult NotesPad::save()
         options.expected = *known_;
     }
     // Our RTF is plain ASCII (other characters are escaped).
-    WriteResult r = saveNotesFile(path_, QString::fromLatin1(rtf), options);
+    storage::WriteResult r = storage::saveNotesFile(path_, QString::fromLatin1(rtf), options);
     if (r.changedOnDisk) {
         // Another window has saved its notes: they stand while the pad adds nothing.
         if (!edited)
@@ -63,7 +63,7 @@ WriteResult NotesPad::save()
         options = {};
         options.keepOld = true;
         why = name + QStringLiteral(" was changed by another window meanwhile");
-        r = saveNotesFile(path_, QString::fromLatin1(rtf), options);
+        r = storage::saveNotesFile(path_, QString::fromLatin1(rtf), options);
     }
     if (!r) {
         emit saveFailed(r.error);

@@ -3,7 +3,7 @@
 // file of the user data folder, and whose background steps through three colours
 // on a double click. Its tag holds notesColour.
 
-#include "catalogue/keyed_record.h"
+#include "platform/storage/keyed_record.h"
 #include "platform/forms/richtextbox.h"
 
 #include <QString>
@@ -30,7 +30,7 @@ public:
     // not read, or one another window has saved since, stays as it is while
     // the pad holds nothing new, and is kept beside the new one (keptAside)
     // when it does.
-    WriteResult save();
+    storage::WriteResult save();
     // FormMain_TextNOTES_DblClick.
     void cycleColour();
 
@@ -44,7 +44,7 @@ signals:
 private:
     QString path_;
     // The file as last read or written; none while the one there was not read.
-    std::optional<FileVersion> known_ = FileVersion{};
+    std::optional<storage::FileVersion> known_ = storage::FileVersion{};
     QByteArray baseline_; // the pad's RTF as last loaded or saved
 };
 

@@ -27,7 +27,7 @@ public:
     void deliver(const DeliveryPlan& plan);
 
 private:
-    bool sendKeys(const std::vector<KeyStep>& steps);
+    [[nodiscard]] bool sendKeys(const std::vector<KeyStep>& steps);
 
     CiteHost& host_;
     std::shared_ptr<desktop::KeySender> keySender_;

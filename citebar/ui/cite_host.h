@@ -41,10 +41,10 @@ public:
     // Empties the clipboard, then puts text on it, and rtf under the RTF formats when
     // rtf is not empty (a citation goes as plain text only). False when the
     // clipboard did not take it.
-    virtual bool putOnClipboard(const QString& text, const QByteArray& rtf) = 0;
+    [[nodiscard]] virtual bool putOnClipboard(const QString& text, const QByteArray& rtf) = 0;
 };
 
 // putOnClipboard on the system clipboard, checked by reading the text back.
-bool putOnSystemClipboard(const QString& text, const QByteArray& rtf);
+[[nodiscard]] bool putOnSystemClipboard(const QString& text, const QByteArray& rtf);
 
 } // namespace citebar

@@ -487,7 +487,7 @@ void FormTOOLBAR::LabelSCROLL_Click(int index)
 {
     Grid->setFocus();
     const QString key = index == 21 ? QStringLiteral("{UP}") : QStringLiteral("{DOWN}");
-    desktop::postKeys(Grid, key.repeated(5));
+    (void)desktop::postKeys(Grid, key.repeated(5)); // a fixed notation to our own grid; a failure is logged
     list_->setCol(1);
     list_->setColSel(4);
 }

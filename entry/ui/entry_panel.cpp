@@ -168,13 +168,14 @@ void EntryPanel::FormMain_LabelSCROLL_MouseUp(int index, int, int, double, doubl
     case 11:
     case 12:
         GridMEDIATYPE->setFocus(Qt::OtherFocusReason);
-        desktop::postKeys(GridMEDIATYPE, index == 11 ? kFiveUp : kFiveDown);
+        // A fixed notation to our own grid; a failure is logged.
+        (void)desktop::postKeys(GridMEDIATYPE, index == 11 ? kFiveUp : kFiveDown);
         return;
     case 21:
     case 22:
         if (forms::FlexGridView* g = host_.catalogueGrid()) {
             g->setFocus(Qt::OtherFocusReason);
-            desktop::postKeys(g, index == 21 ? kFiveUp : kFiveDown);
+            (void)desktop::postKeys(g, index == 21 ? kFiveUp : kFiveDown);
             g->model().setCol(1);
             g->model().setColSel(4);
         }

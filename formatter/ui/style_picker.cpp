@@ -149,10 +149,10 @@ void StylePicker::selectRow(int row)
     m.setColSel(2);
 }
 
-void StylePicker::loadSettings(const std::vector<catalogue::SettingsEntry>& entries)
+void StylePicker::loadSettings(const std::vector<storage::SettingsEntry>& entries)
 {
-    for (const catalogue::SettingsEntry& e : entries) {
-        if (e.kind == catalogue::SettingsEntry::Kind::Style)
+    for (const storage::SettingsEntry& e : entries) {
+        if (e.kind == storage::SettingsEntry::Kind::Style)
             TextFORMAT->setText(e.style);
         else
             selectRow(e.row.value_or(-1));

@@ -5,7 +5,7 @@
 // box applies that style to the host's option set; a choice made with the
 // mouse is also saved.
 
-#include "catalogue/data_files.h"
+#include "platform/storage/data_files.h"
 #include "formatter/ui/style_host.h"
 
 #include <QObject>
@@ -40,7 +40,7 @@ public:
     void selectRow(int row);
     // The records of the settings file, in file order: the style name into the
     // style box (which applies it), the row made current.
-    void loadSettings(const std::vector<catalogue::SettingsEntry>& entries);
+    void loadSettings(const std::vector<storage::SettingsEntry>& entries);
     // Rebuilds RTFSAMPLE for the style of the list's current row.
     void showStyleSample();
 

@@ -1,7 +1,7 @@
 #include "help/ui/form_help.h"
 
-#include "catalogue/program_folder.h"
-#include "catalogue/data_file_io.h"
+#include "platform/storage/program_folder.h"
+#include "platform/storage/data_file_io.h"
 #include "help/help_document.h"
 #include "help/help_view.h"
 #include "help/link_words.h"
@@ -9,6 +9,7 @@
 #include "help/topic_search.h"
 #include "help/ui/help_host.h"
 #include "platform/desktop/clipboard.h"
+#include "platform/log/log.h"
 #include "platform/desktop/launcher.h"
 #include "platform/desktop/system.h"
 #include "platform/forms/activation.h"
@@ -264,9 +265,13 @@ void FormHELP::loadHelpDocument()
     ListHELPTOPICS.clear();
     HELPLIST->model().setRows(0);
     TextHELPTEXT2b->setText(QString());
-    const QString path = catalogue::shippedFilePath(catalogue::kHelpFileName);
-    if (const std::optional<QByteArray> bytes = catalogue::readDataFile(path, catalogue::kMaxHelpFileBytes))
+    const QString path = storage::shippedFilePath(storage::kHelpFileName);
+    QString refused;
+    if (const std::optional<QByteArray> bytes = storage::readDataFile(path, storage::kMaxHelpFileBytes, &refused))
         TextHELPTEXT2b->setContent(*bytes);
+    else // the window shows an empty topic list, and says no more
+        qCWarning(logs::files).noquote() << "help document not read:" << path << "-"
+                                         << (refused.isEmpty() ? QStringLiteral("missing") : refused);
     ListHELPTOPICS = scanHelpTopics(TextHELPTEXT2b->text());
     fillTopicList(helpListRows(ListHELPTOPICS, host_.productName()));
     markTopicHeadings();
@@ -631,16 +636,17 @@ void FormHELP::FormHELP_TextHELPTEXTb_Click()
 
 void FormHELP::followLink(const QString& word)
 {
-    // Failures leave no trace: a missing tour or a refused link is not reported.
+    // The user is told nothing of a missing tour or a refused link; the
+    // launcher and opener log why.
     switch (linkKind(word)) {
     case LinkKind::Tour:
-        launcher_->start(catalogue::tourProgramPath(), {});
+        (void)launcher_->start(storage::tourProgramPath(), {});
         break;
     case LinkKind::Mail:
-        opener_->open(desktop::mailLink(word));
+        (void)opener_->open(desktop::mailLink(word));
         break;
     case LinkKind::Web:
-        opener_->open(desktop::webLink(word));
+        (void)opener_->open(desktop::webLink(word));
         break;
     }
 }

@@ -2,7 +2,7 @@
 // What the main window takes from the world, injectable for tests: the clock of
 // its timers, the process launcher, printer, clipboard, key sender, the
 // keystroke-capability test, the mounted volumes and the final exit. Its folders
-// are the two of catalogue/program_folder.h.
+// are the two of platform/storage/program_folder.h.
 
 #include "platform/forms/drivelist.h"
 

@@ -1,8 +1,8 @@
 #include "main/ui/form_main.h"
 
-#include "catalogue/data_files.h"
+#include "platform/storage/data_files.h"
 #include "catalogue/catalogue_file.h"
-#include "catalogue/program_folder.h"
+#include "platform/storage/program_folder.h"
 #include "catalogue/ui/catalogue_commands.h"
 #include "catalogue/ui/catalogue_list.h"
 #include "catalogue/ui/file_panel.h"
@@ -387,7 +387,7 @@ void FormMain::buildWorkArea()
     work_.LIST2->setObjectName(QStringLiteral("LIST2"));
     work_.LIST2->hide();
     work_.TextNOTES = new catalogue::NotesPad(work_.FrameMAIN);
-    work_.TextNOTES->setFilePath(catalogue::userDataFilePath(catalogue::kNotesFileName));
+    work_.TextNOTES->setFilePath(storage::userDataFilePath(storage::kNotesFileName));
     connect(work_.TextNOTES, &catalogue::NotesPad::saveFailed, this, &FormMain::notesSaveFailed);
     connect(work_.TextNOTES, &catalogue::NotesPad::keptAside, this, &FormMain::notesKeptAside);
     work_.TextNOTES->hide();
@@ -499,7 +499,7 @@ void FormMain::FormMain_Form_Load()
     toolbar_->load();
     testKeystrokeCapability();
     work_.filePanel->setVolumeSource(env_.volumes);
-    work_.filePanel->setFolder(catalogue::catalogueFolder());
+    work_.filePanel->setFolder(storage::catalogueFolder());
     toolbar_->setWindowIcon(windowIcon());
     data_.gridModel->setFormatString(QStringLiteral("<|<media|<title|<authors|<year"));
     core_->notices().showGreeting(productName());
@@ -569,7 +569,7 @@ void FormMain::loadHelpDocument()
     h.TextHELPTEXT2b->setText(QString());
     QString refused;
     const std::optional<QByteArray> bytes =
-        catalogue::readDataFile(catalogue::shippedFilePath(catalogue::kHelpFileName), catalogue::kMaxHelpFileBytes, &refused);
+        storage::readDataFile(storage::shippedFilePath(storage::kHelpFileName), storage::kMaxHelpFileBytes, &refused);
     noteRefusal(refused);
     if (!bytes)
         return;
@@ -591,12 +591,12 @@ void FormMain::loadHelpDocument()
 void FormMain::startTourIfRequested()
 {
     QString refused;
-    const bool wanted = catalogue::readTourSwitch(catalogue::userDataFilePath(catalogue::kTourSwitchFileName), &refused);
+    const bool wanted = storage::readTourSwitch(storage::userDataFilePath(storage::kTourSwitchFileName), &refused);
     noteRefusal(refused);
     if (!wanted)
         return;
-    // A missing tour program is not an error.
-    env_.launcher->start(catalogue::tourProgramPath(), {});
+    // A missing tour program is not an error; the launcher logs it.
+    (void)env_.launcher->start(storage::tourProgramPath(), {});
 }
 
 // ---------------------------------------------------------------- activation

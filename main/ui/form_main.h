@@ -245,11 +245,11 @@ public:
     // bar and the arrows 21 and 22.
     void FormMain_Grid_EnterCell();
     // Writes the catalogue list under name in the file panel's folder.
-    bool saveCatalogue(const QString& name);
+    [[nodiscard]] bool saveCatalogue(const QString& name);
     void openCatalogue();
     void newCatalogue();
     void deleteAllMediaResources();
-    bool deleteSelectedCatalogueFile();
+    [[nodiscard]] bool deleteSelectedCatalogueFile();
     void FormMain_DirMEDIA_Change();
     void showFilePanelForName();
     void printReferenceList();

@@ -5,8 +5,8 @@
 #include "main/ui/form_main.h"
 
 #include "catalogue/catalogue_file.h"
-#include "catalogue/data_files.h"
-#include "catalogue/program_folder.h"
+#include "platform/storage/data_files.h"
+#include "platform/storage/program_folder.h"
 #include "catalogue/ui/catalogue_commands.h"
 #include "catalogue/ui/catalogue_list.h"
 #include "catalogue/ui/file_panel.h"
@@ -53,7 +53,8 @@ void FormMain::FormMain_Grid_EnterCell()
 
 bool FormMain::saveCatalogue(const QString& name) { return catalogueCommands_->saveCatalogue(name); }
 
-void FormMain::openCatalogue() { catalogueCommands_->openCatalogue(); }
+// The commands tell the user how it went.
+void FormMain::openCatalogue() { (void)catalogueCommands_->openCatalogue(); }
 
 void FormMain::newCatalogue() { catalogueCommands_->newCatalogue(); }
 
@@ -77,9 +78,9 @@ void FormMain::showFilePanelForName()
 void FormMain::loadSettings()
 {
     QString refused;
-    for (const catalogue::SettingsEntry& e :
-         catalogue::readSettingsFile(catalogue::userDataFilePath(catalogue::kSettingsFileName), &refused)) {
-        if (e.kind == catalogue::SettingsEntry::Kind::Style) {
+    for (const storage::SettingsEntry& e :
+         storage::readSettingsFile(storage::userDataFilePath(storage::kSettingsFileName), &refused)) {
+        if (e.kind == storage::SettingsEntry::Kind::Style) {
             work_.TextFORMAT->setText(e.style);
         } else {
             auto& m = work_.stylePicker->GridFORMAT->model();
@@ -96,11 +97,11 @@ void FormMain::loadSettings()
 void FormMain::saveSettings()
 {
     // A settings file that was not read is the user's all the same: it is kept beside.
-    catalogue::WriteOptions options;
+    storage::WriteOptions options;
     options.keepOld = settingsUnread_;
-    const QString path = catalogue::userDataFilePath(catalogue::kSettingsFileName);
-    const catalogue::WriteResult r =
-        catalogue::saveSettingsFile(path, work_.TextFORMAT->text(), work_.stylePicker->GridFORMAT->model().row(),
+    const QString path = storage::userDataFilePath(storage::kSettingsFileName);
+    const storage::WriteResult r =
+        storage::saveSettingsFile(path, work_.TextFORMAT->text(), work_.stylePicker->GridFORMAT->model().row(),
                                     QDateTime::currentDateTime(), options);
     if (!r) {
         showNotice(icon::stop, QStringLiteral("save failed"),
@@ -110,7 +111,7 @@ void FormMain::saveSettings()
     settingsUnread_ = false;
     if (!r.keptAs.isEmpty())
         showNotice(icon::attention, QStringLiteral("attention"),
-                   QStringLiteral("\"") + catalogue::kSettingsFileName
+                   QStringLiteral("\"") + storage::kSettingsFileName
                        + QStringLiteral("\" could not be read when the program started, so it is kept as \"")
                        + QFileInfo(r.keptAs).fileName() + QStringLiteral("\" beside your new settings."));
 }

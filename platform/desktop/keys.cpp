@@ -1,5 +1,7 @@
 #include "platform/desktop/keys.h"
 
+#include "platform/log/log.h"
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QObject>
@@ -210,8 +212,10 @@ QtKey qtKeyFor(const KeyStroke& s)
 
 bool postKeys(QObject* target, const std::vector<KeyStroke>& strokes)
 {
-    if (!target)
+    if (!target) {
+        qCWarning(logs::keys) << "keys not posted: no window to take them";
         return false;
+    }
     for (const KeyStroke& s : strokes) {
         Qt::KeyboardModifiers mods;
         if (s.shift) mods |= Qt::ShiftModifier;
@@ -231,11 +235,15 @@ bool postKeys(QObject* target, const std::vector<KeyStroke>& strokes)
 
 bool postKeys(QObject* target, const QString& notation)
 {
-    if (!target)
+    if (!target) {
+        qCWarning(logs::keys) << "keys not posted: no window to take them";
         return false;
+    }
     const auto strokes = parseKeys(notation);
-    if (!strokes)
+    if (!strokes) {
+        qCWarning(logs::keys).noquote() << "keys not posted, malformed:" << notation;
         return false;
+    }
     return postKeys(target, *strokes);
 }
 

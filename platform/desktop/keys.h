@@ -39,7 +39,7 @@ QString escapeKeys(const QString& text);
 // Posts a press and a release per stroke to `target`; they are handled once the
 // event loop runs, in order, after the caller has returned. False on malformed
 // notation or a null target (then nothing is posted).
-bool postKeys(QObject* target, const QString& notation);
-bool postKeys(QObject* target, const std::vector<KeyStroke>& strokes);
+[[nodiscard]] bool postKeys(QObject* target, const QString& notation);
+[[nodiscard]] bool postKeys(QObject* target, const std::vector<KeyStroke>& strokes);
 
 } // namespace desktop

@@ -14,14 +14,14 @@ public:
     virtual ~KeySender() = default;
     // Brings the window that was active before ours to the front, without waiting
     // for it to get there. False when there is no such window.
-    virtual bool switchToPreviousWindow() = 0;
+    [[nodiscard]] virtual bool switchToPreviousWindow() = 0;
     // Types `keys` (key notation) into that window once it is active. With `wait`,
     // returns after the X server has taken every key. Types nothing and returns false
     // when the notation is malformed or the window is not (or no longer) active.
     // Stops and returns false when the window loses the focus or vanishes while it
     // types, or a character has no key: some of the keys may have arrived then.
     // A notation that is exactly "%{TAB}" means switchToPreviousWindow().
-    virtual bool send(const QString& keys, bool wait) = 0;
+    [[nodiscard]] virtual bool send(const QString& keys, bool wait) = 0;
     // After a send() that returned false: whether some of its keys may have reached
     // the window all the same, so that the user has a part to remove.
     virtual bool sentInPart() const { return false; }
@@ -46,8 +46,8 @@ public:
 
     bool isValid() const; // an X display with XTest was opened
 
-    bool switchToPreviousWindow() override;
-    bool send(const QString& keys, bool wait) override;
+    [[nodiscard]] bool switchToPreviousWindow() override;
+    [[nodiscard]] bool send(const QString& keys, bool wait) override;
     bool sentInPart() const override;
 
     // The window that was active before ours (0 when none seen yet).

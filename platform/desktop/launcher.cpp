@@ -1,5 +1,7 @@
 #include "platform/desktop/launcher.h"
 
+#include "platform/log/log.h"
+
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
@@ -9,9 +11,15 @@ namespace desktop {
 bool SystemLauncher::start(const QString& program, const QStringList& arguments)
 {
     const QFileInfo info(program);
-    if (program.isEmpty() || !info.isAbsolute() || !info.isFile() || !info.isExecutable())
+    if (program.isEmpty() || !info.isAbsolute() || !info.isFile() || !info.isExecutable()) {
+        qCWarning(logs::launch).noquote() << "not started, no such program:" << program;
         return false;
-    return QProcess::startDetached(info.absoluteFilePath(), arguments, info.absolutePath());
+    }
+    if (!QProcess::startDetached(info.absoluteFilePath(), arguments, info.absolutePath())) {
+        qCWarning(logs::launch).noquote() << "not started:" << program;
+        return false;
+    }
+    return true;
 }
 
 bool isOpenableLink(const QUrl& url)
@@ -28,9 +36,15 @@ bool isOpenableLink(const QUrl& url)
 
 bool DesktopLinkOpener::open(const QUrl& url)
 {
-    if (!isOpenableLink(url))
+    if (!isOpenableLink(url)) {
+        qCWarning(logs::launch).noquote() << "link refused:" << url.toDisplayString();
         return false;
-    return QDesktopServices::openUrl(url);
+    }
+    if (!QDesktopServices::openUrl(url)) {
+        qCWarning(logs::launch).noquote() << "link not opened:" << url.toDisplayString();
+        return false;
+    }
+    return true;
 }
 
 QUrl mailLink(const QString& address)

@@ -13,19 +13,19 @@ public:
     virtual ~ProcessLauncher() = default;
     // Starts `program` (an absolute path) with `arguments` as an argument vector, never
     // through a shell, and does not wait. False when it did not start (missing file included).
-    virtual bool start(const QString& program, const QStringList& arguments) = 0;
+    [[nodiscard]] virtual bool start(const QString& program, const QStringList& arguments) = 0;
 };
 
 class SystemLauncher : public ProcessLauncher {
 public:
-    bool start(const QString& program, const QStringList& arguments) override;
+    [[nodiscard]] bool start(const QString& program, const QStringList& arguments) override;
 };
 
 class LinkOpener {
 public:
     virtual ~LinkOpener() = default;
     // Opens a web or mail link; anything but http, https and mailto is refused (false).
-    virtual bool open(const QUrl& url) = 0;
+    [[nodiscard]] virtual bool open(const QUrl& url) = 0;
 };
 
 // Whether `url` is a link we hand to the desktop: http or https with a host, or mailto
@@ -34,7 +34,7 @@ bool isOpenableLink(const QUrl& url);
 
 class DesktopLinkOpener : public LinkOpener {
 public:
-    bool open(const QUrl& url) override; // through QDesktopServices
+    [[nodiscard]] bool open(const QUrl& url) override; // through QDesktopServices
 };
 
 // A link word of the help text as a URL: "mailto:" + word for a mail address, the word

@@ -1,5 +1,7 @@
 #include "platform/desktop/printer.h"
 
+#include "platform/log/log.h"
+
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -37,21 +39,27 @@ void printTrueSize(const QTextDocument& document, QPagedPaintDevice& device)
     copy->print(&device);
 }
 
+PrintResult failed(const QString& reason)
+{
+    qCWarning(logs::print).noquote() << "not printed:" << reason;
+    return {false, reason};
+}
+
 } // namespace
 
 PrintResult DefaultPrinter::print(const QTextDocument& document)
 {
     if (QPrinterInfo::availablePrinters().isEmpty())
-        return {false, QStringLiteral("no printer is installed")};
+        return failed(QStringLiteral("no printer is installed"));
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
-        return {false, QStringLiteral("no default printer is set")};
+        return failed(QStringLiteral("no default printer is set"));
     QPrinter printer(info, QPrinter::HighResolution);
     if (!printer.isValid())
-        return {false, QStringLiteral("the printer \"%1\" cannot be used").arg(info.printerName())};
+        return failed(QStringLiteral("the printer \"%1\" cannot be used").arg(info.printerName()));
     printTrueSize(document, printer);
     if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted)
-        return {false, QStringLiteral("printing on \"%1\" failed").arg(info.printerName())};
+        return failed(QStringLiteral("printing on \"%1\" failed").arg(info.printerName()));
     return {true, {}};
 }
 
@@ -59,7 +67,7 @@ PrintResult PdfPrinter::print(const QTextDocument& document)
 {
     QSaveFile file(path_);
     if (!file.open(QIODevice::WriteOnly))
-        return {false, file.errorString()};
+        return failed(file.errorString());
     {
         QPdfWriter writer(&file);
         writer.setPageSize(QPageSize(QPageSize::A4));
@@ -69,10 +77,10 @@ PrintResult PdfPrinter::print(const QTextDocument& document)
     if (file.error() != QFileDevice::NoError) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        return {false, reason};
+        return failed(reason);
     }
     if (!file.commit())
-        return {false, file.errorString()};
+        return failed(file.errorString());
     return {true, {}};
 }
 

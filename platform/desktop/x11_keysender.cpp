@@ -1,6 +1,8 @@
 // Key sending to other X clients through XTest, and the X11 facts around it.
 #include "platform/desktop/keysender.h"
 
+#include "platform/log/log.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -26,6 +28,13 @@
 
 namespace desktop {
 namespace {
+
+// A send that did not happen, logged; false.
+bool notSent(const char* why)
+{
+    qCWarning(logs::keys, "keys not sent: %s", why);
+    return false;
+}
 
 bool onX11()
 {
@@ -785,10 +794,10 @@ unsigned long X11KeySender::activeWindow()
 bool X11KeySender::switchToPreviousWindow()
 {
     if (!d->dpy)
-        return false;
+        return notSent("no X display");
     d->drain();
     if (!d->previous)
-        return false;
+        return notSent("no window was active before ours");
     XEvent ev{};
     ev.xclient.type = ClientMessage;
     ev.xclient.window = d->previous;
@@ -800,7 +809,7 @@ bool X11KeySender::switchToPreviousWindow()
     const Status sent = XSendEvent(d->dpy, d->root, False,
                                    SubstructureRedirectMask | SubstructureNotifyMask, &ev);
     XFlush(d->dpy);
-    return sent != 0;
+    return sent != 0 || notSent("the window manager was not asked to switch");
 }
 
 bool X11KeySender::sentInPart() const
@@ -813,7 +822,7 @@ bool X11KeySender::send(const QString& keys, bool wait)
     d->partial = false;
     const auto strokes = parseKeys(keys);
     if (!strokes || !d->dpy || d->busy)
-        return false;
+        return notSent(!strokes ? "malformed notation" : !d->dpy ? "no X display" : "a send is under way");
     if (strokes->size() == 1) {
         const KeyStroke& s = strokes->front();
         if (s.key == Key::Tab && s.alt && !s.ctrl && !s.shift)
@@ -822,7 +831,7 @@ bool X11KeySender::send(const QString& keys, bool wait)
     d->drain();
     const Window target = d->previous;
     if (!target)
-        return false;
+        return notSent("no window was active before ours");
     d->busy = true;
     d->restoreTimer->stop();
     ErrorTrap trap(d->dpy);
@@ -860,7 +869,8 @@ bool X11KeySender::send(const QString& keys, bool wait)
         d->restorePing = 0;
         d->restoreTimer->start();
     }
-    return all;
+    return all || notSent(d->partial ? "stopped part way (focus lost, window gone or a character without a key)"
+                                     : "nothing typed (window not active, gone, or a character without a key)");
 }
 
 } // namespace desktop

@@ -210,7 +210,7 @@ TEST(CatalogueFile, FailedSaveLeavesTheOldFileAndSaysWhy)
         {"too many records", &tooMany, dir.path(), QStringLiteral("a")},
     };
     for (const Case& c : cases) {
-        const WriteResult r = saveCatalogueFile(*c.records, c.folder, c.name, kStamp);
+        const storage::WriteResult r = saveCatalogueFile(*c.records, c.folder, c.name, kStamp);
         EXPECT_FALSE(r) << c.what;
         EXPECT_FALSE(r.error.isEmpty()) << c.what;
     }

@@ -3,7 +3,7 @@
 // errno, and a small real tmpfs that can be filled up (needs root; otherwise
 // the test says why it is skipped).
 
-#include "catalogue/data_file_io.h"
+#include "platform/storage/data_file_io.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -33,10 +33,10 @@ inline const char* stepName(Step s)
 
 // Fails `step` with `err`; every other step is the real one. Installed for
 // its lifetime.
-class FailingLayer final : public catalogue::FileLayer {
+class FailingLayer final : public storage::FileLayer {
 public:
-    FailingLayer(Step step, int err) : step_(step), err_(err) { catalogue::setFileLayer(this); }
-    ~FailingLayer() override { catalogue::setFileLayer(nullptr); }
+    FailingLayer(Step step, int err) : step_(step), err_(err) { storage::setFileLayer(this); }
+    ~FailingLayer() override { storage::setFileLayer(nullptr); }
     FailingLayer(const FailingLayer&) = delete;
     FailingLayer& operator=(const FailingLayer&) = delete;
 

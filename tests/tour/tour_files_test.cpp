@@ -1,4 +1,4 @@
-#include "catalogue/program_folder.h"
+#include "platform/storage/program_folder.h"
 #include "tour/tour_files.h"
 
 #include <QDir>
@@ -15,8 +15,8 @@ namespace {
 
 struct ProgramFolder : ::testing::Test {
     QTemporaryDir dir;
-    void SetUp() override { catalogue::setUserDataFolderOverride(dir.path()); }
-    void TearDown() override { catalogue::setUserDataFolderOverride(QString()); }
+    void SetUp() override { storage::setUserDataFolderOverride(dir.path()); }
+    void TearDown() override { storage::setUserDataFolderOverride(QString()); }
     QString switchFile() const { return dir.filePath(QStringLiteral("tour.dll")); }
     QList<QByteArray> lines() const
     {

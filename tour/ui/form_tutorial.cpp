@@ -338,7 +338,7 @@ void FormTUTORIAL::showScreenImage(int number)
 void FormTUTORIAL::FormTUTORIAL_CheckSTART_Click()
 {
     const bool launch = CheckSTART->value() == 1;
-    const catalogue::WriteResult written = writeLaunchNextTime(launch, switchUnread_);
+    const storage::WriteResult written = writeLaunchNextTime(launch, switchUnread_);
     if (written) switchUnread_ = false;
     if (!messageBox_) return;
     // Telling the user the choice is kept when it is not would be a lie.

@@ -119,7 +119,7 @@ public:
     void clearInfoPanel() override { notices.push_back({}); }
     void beep() override {}
     bool saveCatalogue(const QString& name) override { return commands->saveCatalogue(name); }
-    void openCatalogue() override { commands->openCatalogue(); }
+    void openCatalogue() override { (void)commands->openCatalogue(); } // as the main window does
     void newCatalogue() override { commands->newCatalogue(); }
     void deleteAllMediaResources() override { commands->deleteAllMediaResources(); }
     bool deleteSelectedCatalogueFile() override { return commands->deleteSelectedCatalogueFile(); }

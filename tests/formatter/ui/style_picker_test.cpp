@@ -37,7 +37,7 @@ public:
     void saveStyleChoice(const QString& style, int row) override
     {
         ++saves;
-        EXPECT_TRUE(catalogue::saveSettingsFile(settingsPath(), style, row, QDateTime::currentDateTime()));
+        EXPECT_TRUE(storage::saveSettingsFile(settingsPath(), style, row, QDateTime::currentDateTime()));
     }
     QString settingsPath() const { return folder_ + QStringLiteral("/sett.dll"); }
 
@@ -56,7 +56,7 @@ public:
         picker->setColumnWidths();
         picker->fillStyleList();
         // Start-up: the saved style, else "apa" on row 0; then the sample once more.
-        picker->loadSettings(catalogue::readSettingsFile(host.settingsPath()));
+        picker->loadSettings(storage::readSettingsFile(host.settingsPath()));
         if (picker->styleName().isEmpty()) {
             picker->TextFORMAT->setText("apa");
             picker->selectRow(0);
@@ -264,7 +264,7 @@ TEST_F(StylePickerTest, EnterChoiceIsAppliedButNotSaved)
 TEST_F(StylePickerTest, SettingsApplyInFileOrderAndABadRowKeepsTheCurrentOne)
 {
     Window w(dir.path());
-    using E = catalogue::SettingsEntry;
+    using E = storage::SettingsEntry;
     w.picker->loadSettings({E{E::Kind::Row, {}, 4}, E{E::Kind::Style, "author-date", {}}});
     EXPECT_EQ(w.picker->styleName(), "author-date");
     EXPECT_EQ(w.picker->currentRow(), 4);

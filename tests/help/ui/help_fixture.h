@@ -1,6 +1,6 @@
 #pragma once
 // A help window over a fake main window, with recording launcher and opener.
-#include "catalogue/program_folder.h"
+#include "platform/storage/program_folder.h"
 #include "help/ui/form_help.h"
 #include "help/ui/help_host.h"
 #include "platform/forms/activation.h"
@@ -35,11 +35,11 @@ struct FakeHost : help::HelpHost {
 class HelpWindowTest : public ::testing::Test {
 protected:
     // The installation is a temporary folder for each test.
-    void SetUp() override { catalogue::setInstallationOverride(dir.path()); }
+    void SetUp() override { storage::setInstallationOverride(dir.path()); }
     void TearDown() override
     {
         form.reset();
-        catalogue::setInstallationOverride(QString());
+        storage::setInstallationOverride(QString());
     }
     // shipped: whether the installed "help.dll" is the document we ship.
     void makeWindow(bool shipped = true)

@@ -5,7 +5,7 @@
 #include "tests/main/ui/main_window_fixture.h"
 
 #include "catalogue/catalogue_file.h"
-#include "catalogue/data_files.h"
+#include "platform/storage/data_files.h"
 #include "catalogue/ui/catalogue_commands.h"
 #include "catalogue/ui/catalogue_list.h"
 #include "catalogue/ui/file_panel.h"
@@ -139,16 +139,16 @@ TEST_F(CatalogueWindow, ASaveAskedForOnTheWayOutEndsTheProgramFromTheFilePanel)
     QTest::keyClicks(f.workArea().filePanel->TextFILEMEDIA, QStringLiteral("Final"));
     QTest::keyClick(f.workArea().filePanel->TextFILEMEDIA, Qt::Key_Return);
     EXPECT_EQ(endCalls, 1);
-    EXPECT_TRUE(readFile(catalogue::kNotesFileName).contains("last words"));
+    EXPECT_TRUE(readFile(storage::kNotesFileName).contains("last words"));
     const catalogue::OpenedCatalogue saved = catalogue::openCatalogueFile(
-        catalogue::catalogueFilePath(dir.file(catalogue::kCatalogueFolderName), QStringLiteral("Final")));
+        catalogue::catalogueFilePath(dir.file(storage::kCatalogueFolderName), QStringLiteral("Final")));
     ASSERT_TRUE(saved.ok);
     EXPECT_EQ(saved.records.size(), 3u);
 }
 
 TEST_F(CatalogueWindow, TheFilePanelStartsOnTheCatalogueFolderAndItsVolume)
 {
-    const QString folder = dir.file(catalogue::kCatalogueFolderName);
+    const QString folder = dir.file(storage::kCatalogueFolderName);
     ASSERT_TRUE(QDir().mkpath(QDir(folder).filePath(QStringLiteral("course"))));
     FormMain& f = start();
     catalogue::FilePanel& p = *f.workArea().filePanel;
@@ -168,7 +168,7 @@ TEST_F(CatalogueWindow, ASavedFileCarriesTheProgramsOwnVersion)
     f.showFilePanelForName();
     f.workArea().filePanel->setNameText(QStringLiteral("Versioned"));
     QTest::keyClick(f.workArea().filePanel->TextFILEMEDIA, Qt::Key_Return);
-    QFile file(catalogue::catalogueFilePath(dir.file(catalogue::kCatalogueFolderName), QStringLiteral("Versioned")));
+    QFile file(catalogue::catalogueFilePath(dir.file(storage::kCatalogueFolderName), QStringLiteral("Versioned")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray header = file.readLine();
     const QByteArray digits = QStringLiteral("%1%2%3")

@@ -2,7 +2,7 @@
 // it refused; a save that fails says why; the program still ends.
 #include "tests/main/ui/main_window_fixture.h"
 
-#include "catalogue/data_files.h"
+#include "platform/storage/data_files.h"
 #include "help/ui/form_help.h"
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"
@@ -39,9 +39,9 @@ protected:
 TEST_F(FileTrouble, PipesAndHugeFilesAreRefusedAtStartUpWhichSaysSo)
 {
     makePipe(QStringLiteral("help.dll"), installed); // would hang start-up for ever
-    makePipe(catalogue::kTourSwitchFileName);
-    makeSparse(catalogue::kSettingsFileName, 200LL * 1024 * 1024);
-    makeSparse(catalogue::kNotesFileName, 200LL * 1024 * 1024);
+    makePipe(storage::kTourSwitchFileName);
+    makeSparse(storage::kSettingsFileName, 200LL * 1024 * 1024);
+    makeSparse(storage::kNotesFileName, 200LL * 1024 * 1024);
     FormMain& f = start();
 
     EXPECT_TRUE(f.isVisible());
@@ -58,7 +58,7 @@ TEST_F(FileTrouble, PipesAndHugeFilesAreRefusedAtStartUpWhichSaysSo)
 
 TEST_F(FileTrouble, OneRefusedFileIsToldWithItsReason)
 {
-    makeSparse(catalogue::kNotesFileName, 200LL * 1024 * 1024);
+    makeSparse(storage::kNotesFileName, 200LL * 1024 * 1024);
     FormMain& f = start();
     EXPECT_EQ(f.infoPanel().LabelPOSINFOTITLE->caption(), QStringLiteral("attention"));
     EXPECT_EQ(f.infoPanel().LabelPOSINFO->caption(), QStringLiteral("\"note.dll\" is over 8 mb, too large to read."));
@@ -68,7 +68,7 @@ TEST_F(FileTrouble, DeeplyNestedRichTextIsReadAsFarAsItIsSound)
 {
     const QByteArray deep = "{\\rtf1 " + QByteArray(1000000, '{') + "{0000001lost}";
     writeFile(QStringLiteral("help.dll"), deep);
-    writeFile(catalogue::kNotesFileName, deep);
+    writeFile(storage::kNotesFileName, deep);
     FormMain& f = start();
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(f.infoPanel().LabelPOSINFOTITLE->caption(), QStringLiteral("hello")); // nothing was refused
@@ -76,7 +76,7 @@ TEST_F(FileTrouble, DeeplyNestedRichTextIsReadAsFarAsItIsSound)
 
 TEST_F(FileTrouble, NotesThatCannotBeSavedAreToldAndTheProgramStillEnds)
 {
-    writeFile(catalogue::kNotesFileName, "{\\rtf1 old notes}\r\n");
+    writeFile(storage::kNotesFileName, "{\\rtf1 old notes}\r\n");
     FormMain& f = start();
     f.workArea().TextNOTES->setText(QStringLiteral("new notes"));
     {
@@ -85,7 +85,7 @@ TEST_F(FileTrouble, NotesThatCannotBeSavedAreToldAndTheProgramStillEnds)
     }
     EXPECT_EQ(f.infoPanel().LabelPOSINFOTITLE->caption(), QStringLiteral("save failed"));
     EXPECT_EQ(f.infoPanel().LabelPOSINFO->caption(), QStringLiteral("your notes could not be saved: the disk is full."));
-    EXPECT_EQ(readFile(catalogue::kNotesFileName), "{\\rtf1 old notes}\r\n");
+    EXPECT_EQ(readFile(storage::kNotesFileName), "{\\rtf1 old notes}\r\n");
     // The window stays long enough to be read, then the program ends as it was asked to.
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(endCalls, 0);
@@ -108,7 +108,7 @@ TEST_F(FileTrouble, ASettingsSaveThatFailsIsTold)
     EXPECT_EQ(f.infoPanel().LabelPOSINFOTITLE->caption(), QStringLiteral("save failed"));
     EXPECT_EQ(f.infoPanel().LabelPOSINFO->caption(),
               QStringLiteral("your reference style could not be kept for next time: the disk is read-only."));
-    EXPECT_FALSE(QFile::exists(dir.file(catalogue::kSettingsFileName)));
+    EXPECT_FALSE(QFile::exists(dir.file(storage::kSettingsFileName)));
 }
 
 // What start-up could not read is the user's all the same: a run that adds
@@ -116,20 +116,20 @@ TEST_F(FileTrouble, ASettingsSaveThatFailsIsTold)
 TEST_F(FileTrouble, FilesStartUpCouldNotReadAreNeverReplacedUnseen)
 {
     const qint64 huge = 9'000'013;
-    makeSparse(catalogue::kSettingsFileName, huge);
-    makeSparse(catalogue::kNotesFileName, huge);
+    makeSparse(storage::kSettingsFileName, huge);
+    makeSparse(storage::kNotesFileName, huge);
     FormMain& f = start();
     QTest::mouseClick(f.titleBar().LabelCLOSE, Qt::LeftButton);
     EXPECT_EQ(endCalls, 1);
-    EXPECT_EQ(QFileInfo(dir.file(catalogue::kSettingsFileName)).size(), huge);
-    EXPECT_EQ(QFileInfo(dir.file(catalogue::kNotesFileName)).size(), huge);
-    EXPECT_EQ(testing_files::strayFiles(dir.path(), {catalogue::kSettingsFileName, catalogue::kNotesFileName}),
+    EXPECT_EQ(QFileInfo(dir.file(storage::kSettingsFileName)).size(), huge);
+    EXPECT_EQ(QFileInfo(dir.file(storage::kNotesFileName)).size(), huge);
+    EXPECT_EQ(testing_files::strayFiles(dir.path(), {storage::kSettingsFileName, storage::kNotesFileName}),
               QStringList());
 }
 
 TEST_F(FileTrouble, AStyleChosenOverAnUnreadSettingsFileKeepsItBeside)
 {
-    makeSparse(catalogue::kSettingsFileName, 100LL * 1024 * 1024);
+    makeSparse(storage::kSettingsFileName, 100LL * 1024 * 1024);
     FormMain& f = start();
     f.saveStyleChoice(QStringLiteral("harvard"), 2);
     EXPECT_EQ(f.infoPanel().LabelPOSINFOTITLE->caption(), QStringLiteral("attention"));
@@ -137,12 +137,12 @@ TEST_F(FileTrouble, AStyleChosenOverAnUnreadSettingsFileKeepsItBeside)
               QStringLiteral("\"sett.dll\" could not be read when the program started, so it is kept as "
                              "\"sett.dll.kept\" beside your new settings."));
     EXPECT_EQ(QFileInfo(dir.file(QStringLiteral("sett.dll.kept"))).size(), 100LL * 1024 * 1024);
-    EXPECT_TRUE(readFile(catalogue::kSettingsFileName).contains("SETT0001: apa"));
+    EXPECT_TRUE(readFile(storage::kSettingsFileName).contains("SETT0001: apa"));
 }
 
 TEST_F(FileTrouble, NotesTypedOverAnUnreadNotesFileKeepItBesideAndTheEndSaysSo)
 {
-    makeSparse(catalogue::kNotesFileName, 100LL * 1024 * 1024);
+    makeSparse(storage::kNotesFileName, 100LL * 1024 * 1024);
     FormMain& f = start();
     f.workArea().TextNOTES->setText(QStringLiteral("new notes"));
     QTest::mouseClick(f.titleBar().LabelCLOSE, Qt::LeftButton);
@@ -151,7 +151,7 @@ TEST_F(FileTrouble, NotesTypedOverAnUnreadNotesFileKeepItBesideAndTheEndSaysSo)
               QStringLiteral("\"note.dll\" could not be read when the program started, so it is kept as "
                              "\"note.dll.kept\" beside your notes."));
     EXPECT_EQ(QFileInfo(dir.file(QStringLiteral("note.dll.kept"))).size(), 100LL * 1024 * 1024);
-    EXPECT_TRUE(readFile(catalogue::kNotesFileName).contains("new notes"));
+    EXPECT_TRUE(readFile(storage::kNotesFileName).contains("new notes"));
     // The window stays to be read, then ends.
     EXPECT_EQ(endCalls, 0);
     clock.advance(kEndLingerMs);

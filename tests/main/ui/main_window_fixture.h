@@ -3,7 +3,7 @@
 // hand-driven clock and recording fakes for the launcher, printer, clipboard
 // and the program's end.
 
-#include "catalogue/program_folder.h"
+#include "platform/storage/program_folder.h"
 #include "main/ui/form_main.h"
 #include "platform/forms/timer.h"
 #include "tests/support/desktop_fakes.h"
@@ -35,14 +35,14 @@ protected:
 
     void SetUp() override
     {
-        catalogue::setUserDataFolderOverride(dir.path());
-        catalogue::setInstallationOverride(installed.path());
+        storage::setUserDataFolderOverride(dir.path());
+        storage::setInstallationOverride(installed.path());
     }
     void TearDown() override
     {
         form.reset();
-        catalogue::setUserDataFolderOverride(QString());
-        catalogue::setInstallationOverride(QString());
+        storage::setUserDataFolderOverride(QString());
+        storage::setInstallationOverride(QString());
     }
 
     Environment environment()

@@ -1,5 +1,5 @@
 // The help window over the real main window: what it writes there.
-#include "catalogue/program_folder.h"
+#include "platform/storage/program_folder.h"
 #include "help/ui/form_help.h"
 #include "citebar/ui/form_toolbar.h"
 #include "main/ui/form_main.h"
@@ -20,8 +20,8 @@ TEST(MainWindowHost, TheHelpWindowReportsAndHidesThroughTheMainWindow)
 {
     TempProgramDir dir;
     TempProgramDir installed;
-    catalogue::setUserDataFolderOverride(dir.path());
-    catalogue::setInstallationOverride(installed.path());
+    storage::setUserDataFolderOverride(dir.path());
+    storage::setInstallationOverride(installed.path());
     ASSERT_TRUE(
         QFile::copy(QStringLiteral(VELMORA_SOURCE_DIR "/help/doc/help.rtf"), installed.file("help.dll")));
     forms::TestClock clock;
@@ -56,8 +56,8 @@ TEST(MainWindowHost, TheHelpWindowReportsAndHidesThroughTheMainWindow)
         EXPECT_FALSE(f.toolbarColumn().ShapeSELECTED2->shown());
         EXPECT_EQ(f.toolbarColumn().LabelHELP->toolTipText(), QStringLiteral("click to view help information"));
     }
-    catalogue::setUserDataFolderOverride(QString());
-    catalogue::setInstallationOverride(QString());
+    storage::setUserDataFolderOverride(QString());
+    storage::setInstallationOverride(QString());
 }
 
 // In a fresh program the cite toolbar's help shows its own topic at the first press,
@@ -66,8 +66,8 @@ TEST(MainWindowHost, TheCiteToolbarsHelpShowsItsTopicFromTheFirstPress)
 {
     TempProgramDir dir;
     TempProgramDir installed;
-    catalogue::setUserDataFolderOverride(dir.path());
-    catalogue::setInstallationOverride(installed.path());
+    storage::setUserDataFolderOverride(dir.path());
+    storage::setInstallationOverride(installed.path());
     ASSERT_TRUE(
         QFile::copy(QStringLiteral(VELMORA_SOURCE_DIR "/help/doc/help.rtf"), installed.file("help.dll")));
     forms::TestClock clock;
@@ -96,6 +96,6 @@ TEST(MainWindowHost, TheCiteToolbarsHelpShowsItsTopicFromTheFirstPress)
                 << h->TextHELPTEXTb->text().left(40).toStdString();
         }
     }
-    catalogue::setUserDataFolderOverride(QString());
-    catalogue::setInstallationOverride(QString());
+    storage::setUserDataFolderOverride(QString());
+    storage::setInstallationOverride(QString());
 }

@@ -3,7 +3,7 @@
 #include "tests/main/ui/main_window_fixture.h"
 
 #include "catalogue/catalogue_file.h"
-#include "catalogue/data_files.h"
+#include "platform/storage/data_files.h"
 #include "catalogue/ui/file_panel.h"
 #include "platform/forms/flexgrid_view.h"
 #include "platform/forms/frame.h"
@@ -33,7 +33,7 @@ catalogue::CatalogueRecord book(const QString& title)
 
 class QuestionTest : public MainWindowTest {
 protected:
-    QString folder() const { return dir.file(catalogue::kCatalogueFolderName); }
+    QString folder() const { return dir.file(storage::kCatalogueFolderName); }
     bool catalogueFileExists(const QString& name) const
     {
         return QFile::exists(catalogue::catalogueFilePath(folder(), name));
@@ -97,7 +97,7 @@ TEST_P(Answers, CarryOutTheirRowAndCloseThePanel)
     EXPECT_TRUE(f.workArea().FrameMAIN->isEnabled());
     EXPECT_EQ(endCalls, c.ended);
     EXPECT_EQ(catalogueFileExists(QStringLiteral("Thesis")), c.thesisSaved);
-    EXPECT_EQ(QFile::exists(dir.file(catalogue::kNotesFileName)), c.notesSaved);
+    EXPECT_EQ(QFile::exists(dir.file(storage::kNotesFileName)), c.notesSaved);
     EXPECT_EQ(printer->printed.size(), c.printed);
     EXPECT_EQ(f.itemCount(), c.itemsLeft);
     EXPECT_EQ(f.shared().catalogueName, QString::fromLatin1(c.nameAfter));
@@ -142,7 +142,7 @@ TEST_F(QuestionTest, YesToExitOnANeverSavedCatalogueAsksForANameAndEndsAfterThat
 
     ASSERT_TRUE(f.saveCatalogue(QStringLiteral("Named")));
     EXPECT_TRUE(catalogueFileExists(QStringLiteral("Named")));
-    EXPECT_TRUE(QFile::exists(dir.file(catalogue::kNotesFileName)));
+    EXPECT_TRUE(QFile::exists(dir.file(storage::kNotesFileName)));
     EXPECT_EQ(endCalls, 1);
 }
 

@@ -2,7 +2,7 @@
 // loaded and shown when the window first appears.
 #include "tests/main/ui/main_window_fixture.h"
 
-#include "catalogue/data_files.h"
+#include "platform/storage/data_files.h"
 #include "citebar/ui/form_toolbar.h"
 #include "entry/ui/entry_panel.h"
 #include "formatter/style_table.h"
@@ -34,9 +34,9 @@ TEST_F(MainWindowTest, WithoutSettingsStartsWithApaAndItsRow)
 
 TEST_F(MainWindowTest, ASavedStyleAndTheNotesAreKept)
 {
-    ASSERT_TRUE(catalogue::saveSettingsFile(dir.file(catalogue::kSettingsFileName), QStringLiteral("harvard"), 2,
+    ASSERT_TRUE(storage::saveSettingsFile(dir.file(storage::kSettingsFileName), QStringLiteral("harvard"), 2,
                                             QDateTime::currentDateTime()));
-    ASSERT_TRUE(catalogue::saveNotesFile(dir.file(catalogue::kNotesFileName),
+    ASSERT_TRUE(storage::saveNotesFile(dir.file(storage::kNotesFileName),
                                          QStringLiteral("{\\rtf1\\ansi my own notes\\par}")));
     FormMain& f = start();
     EXPECT_EQ(f.workArea().TextFORMAT->text(), QStringLiteral("harvard"));
@@ -58,7 +58,7 @@ class TourAtStartup : public MainWindowTest, public ::testing::WithParamInterfac
 TEST_P(TourAtStartup, StartsExactlyWhenTheSwitchSaysOne)
 {
     if (GetParam().switchFile)
-        writeFile(catalogue::kTourSwitchFileName, GetParam().switchFile);
+        writeFile(storage::kTourSwitchFileName, GetParam().switchFile);
     start();
     if (GetParam().starts)
         EXPECT_EQ(launcher->started(), QStringList{installed.file(QStringLiteral("tour")) + " []"});
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MainWindowTest, AMissingTourProgramIsNoError)
 {
-    writeFile(catalogue::kTourSwitchFileName, "\"TOUR0001: 1\"\r\n");
+    writeFile(storage::kTourSwitchFileName, "\"TOUR0001: 1\"\r\n");
     FormMain& f = start();
     ASSERT_EQ(launcher->started().size(), 1);
     EXPECT_TRUE(f.isVisible());
@@ -120,8 +120,8 @@ TEST_F(MainWindowTest, DamagedDataFilesAndHelpDocumentLeaveTheDefaults)
     QByteArray junk;
     for (int i = 0; i < 4096; ++i)
         junk += char((i * 131 + 7) % 256);
-    for (const QString& name : {catalogue::kSettingsFileName, catalogue::kNotesFileName,
-                                catalogue::kTourSwitchFileName})
+    for (const QString& name : {storage::kSettingsFileName, storage::kNotesFileName,
+                                storage::kTourSwitchFileName})
         writeFile(name, "{\\rtf1{{{{\\bin9999 " + junk);
     writeShippedFile(QStringLiteral("help.dll"), "{\\rtf1{{{{\\bin9999 " + junk);
     FormMain& f = start();

@@ -2,7 +2,7 @@
 #include "tests/main/ui/main_window_fixture.h"
 
 #include "catalogue/catalogue_file.h"
-#include "catalogue/data_files.h"
+#include "platform/storage/data_files.h"
 #include "citebar/ui/form_toolbar.h"
 #include "help/ui/form_help.h"
 #include "platform/forms/flexgrid_view.h"
@@ -19,7 +19,7 @@ namespace mainwin::test {
 class WaysOut : public MainWindowTest {
 protected:
     void clickClose(FormMain& f) { QTest::mouseClick(f.titleBar().LabelCLOSE, Qt::LeftButton); }
-    bool notesSaved() const { return QFile::exists(dir.file(catalogue::kNotesFileName)); }
+    bool notesSaved() const { return QFile::exists(dir.file(storage::kNotesFileName)); }
 };
 
 TEST_F(WaysOut, CloseWithoutChangesSavesTheNotesAndEnds)
@@ -30,8 +30,8 @@ TEST_F(WaysOut, CloseWithoutChangesSavesTheNotesAndEnds)
     EXPECT_EQ(endCalls, 1);
     EXPECT_TRUE(f.programEnded());
     EXPECT_FALSE(f.isVisible());
-    EXPECT_TRUE(readFile(catalogue::kNotesFileName).contains("remember the index"));
-    EXPECT_TRUE(QDir(dir.file(catalogue::kCatalogueFolderName)).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(readFile(storage::kNotesFileName).contains("remember the index"));
+    EXPECT_TRUE(QDir(dir.file(storage::kCatalogueFolderName)).entryList(QDir::Files).isEmpty());
 }
 
 TEST_F(WaysOut, CloseWithChangesKeepsTheWindowAndAsks)

@@ -1,4 +1,4 @@
-#include "catalogue/program_folder.h"
+#include "platform/storage/program_folder.h"
 #include "tests/support/temp_program_dir.h"
 #include "tour/tour_files.h"
 #include "tour/ui/form_tutorial.h"
@@ -22,11 +22,11 @@ struct TourWindow : ::testing::Test {
     std::unique_ptr<FormTUTORIAL> w;
     QStringList messages;
 
-    void SetUp() override { catalogue::setUserDataFolderOverride(program.path()); }
+    void SetUp() override { storage::setUserDataFolderOverride(program.path()); }
     void TearDown() override
     {
         w.reset();
-        catalogue::setUserDataFolderOverride(QString());
+        storage::setUserDataFolderOverride(QString());
     }
     void open(const QString& images = kImages)
     {
@@ -151,7 +151,7 @@ TEST_F(TourWindow, TheLaunchBoxKeepsAnUnreadSwitchFileBesideAndSaysSo)
 
 TEST_F(TourWindow, AnUnwritableProgramFolderSaysTheChoiceIsNotKept)
 {
-    catalogue::setUserDataFolderOverride(program.file(QStringLiteral("missing/folder")));
+    storage::setUserDataFolderOverride(program.file(QStringLiteral("missing/folder")));
     open();
     toMenu();
     w->CheckSTART->setValue(1);

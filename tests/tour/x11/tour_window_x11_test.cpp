@@ -1,6 +1,6 @@
 // The tour window under a real window manager: it opens at the outer size its
 // first layout sets, frame and title bar included, and wholly on the screen.
-#include "catalogue/program_folder.h"
+#include "platform/storage/program_folder.h"
 #include "platform/forms/timer.h"
 #include "tests/support/temp_program_dir.h"
 #include "tests/support/x11_wait.h"
@@ -20,8 +20,8 @@ struct TourWindowX11 : ::testing::Test {
     TempProgramDir program;
     TempProgramDir images; // no pictures: only the window matters here
     forms::TestClock clock;
-    void SetUp() override { catalogue::setUserDataFolderOverride(program.path()); }
-    void TearDown() override { catalogue::setUserDataFolderOverride(QString()); }
+    void SetUp() override { storage::setUserDataFolderOverride(program.path()); }
+    void TearDown() override { storage::setUserDataFolderOverride(QString()); }
 };
 
 TEST_F(TourWindowX11, OpensAtTheMinimumOuterSizeWhollyOnTheScreen)

@@ -10,7 +10,7 @@
 #include <QtGlobal>
 #include <optional>
 
-namespace catalogue {
+namespace storage {
 
 // One state of a file on disk, as a reader or writer left it: a save by
 // another program makes a new file (another inode), an edit in place changes
@@ -109,4 +109,4 @@ constexpr qint64 kMaxSmallFileBytes = 64LL * 1024;
 std::optional<QByteArray> readDataFile(const QString& path, qint64 maxBytes, QString* refused = nullptr,
                                        FileVersion* version = nullptr);
 
-} // namespace catalogue
+} // namespace storage

@@ -10,7 +10,7 @@
 
 #include <QString>
 
-namespace catalogue {
+namespace storage {
 
 inline const QString kCatalogueFolderName = QStringLiteral("my media resource catalogues");
 inline const QString kHelpFileName = QStringLiteral("help.dll");
@@ -53,4 +53,4 @@ QString shippedFilePath(const QString& name);
 // The tour program ("tour.exe" of old).
 QString tourProgramPath();
 
-} // namespace catalogue
+} // namespace storage

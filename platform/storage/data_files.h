@@ -2,7 +2,7 @@
 // The small user data files: the chosen style ("sett.dll"), the notes
 // pad ("note.dll") and the tour switch ("tour.dll", written by the tour).
 
-#include "catalogue/keyed_record.h"
+#include "platform/storage/keyed_record.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-namespace catalogue {
+namespace storage {
 
 inline const QString kSettingsFileName = QStringLiteral("sett.dll");
 inline const QString kNotesFileName = QStringLiteral("note.dll");
@@ -64,4 +64,4 @@ bool parseTourSwitch(QByteArray bytes);
 // was not read.
 bool readTourSwitch(const QString& path, QString* refused = nullptr);
 
-} // namespace catalogue
+} // namespace storage

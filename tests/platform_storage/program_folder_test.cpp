@@ -1,6 +1,6 @@
 // The two folders: user data under $XDG_DATA_HOME, shipped files from the
 // installation.
-#include "catalogue/program_folder.h"
+#include "platform/storage/program_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-using namespace catalogue;
+using namespace storage;
 
 namespace {
 

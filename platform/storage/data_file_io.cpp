@@ -1,4 +1,6 @@
-#include "catalogue/data_file_io.h"
+#include "platform/storage/data_file_io.h"
+
+#include "platform/log/log.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,7 +17,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace catalogue {
+namespace storage {
 namespace {
 
 FileLayer& realLayer()
@@ -218,7 +220,7 @@ QString linkRefusal(const QString& path)
     return {};
 }
 
-WriteResult writeDataFile(const QString& path, const QByteArray& bytes, const WriteOptions& options)
+static WriteResult writeChecked(const QString& path, const QByteArray& bytes, const WriteOptions& options)
 {
     const QString name = QFileInfo(path).fileName();
     const QByteArray target = QFile::encodeName(path);
@@ -335,6 +337,14 @@ WriteResult writeDataFile(const QString& path, const QByteArray& bytes, const Wr
     return r;
 }
 
+WriteResult writeDataFile(const QString& path, const QByteArray& bytes, const WriteOptions& options)
+{
+    WriteResult r = writeChecked(path, bytes, options);
+    if (!r.ok)
+        qCWarning(logs::files).noquote() << "not saved:" << path << "-" << r.error;
+    return r;
+}
+
 std::optional<QByteArray> readDataFile(const QString& path, qint64 maxBytes, QString* refused, FileVersion* version)
 {
     const QString name = quoted(QFileInfo(path).fileName());
@@ -399,4 +409,4 @@ std::optional<QByteArray> readDataFile(const QString& path, qint64 maxBytes, QSt
     return bytes;
 }
 
-} // namespace catalogue
+} // namespace storage

@@ -3,7 +3,7 @@
 // record text ("KEY: value"), a double quote and CR LF. The catalogue, the
 // settings and the tour switch all use this scheme and this one reader.
 
-#include "catalogue/data_file_io.h"
+#include "platform/storage/data_file_io.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -11,7 +11,7 @@
 #include <QString>
 #include <QStringView>
 
-namespace catalogue {
+namespace storage {
 
 // Key of the end, title and trailer records.
 inline const QString kEndKey = QStringLiteral("99999999");
@@ -71,4 +71,4 @@ bool hasKey(QStringView record, QStringView key);
 // The value of an 8-character key's record: from character 11 on.
 QStringView keyedValue(QStringView record);
 
-} // namespace catalogue
+} // namespace storage

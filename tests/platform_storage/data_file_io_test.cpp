@@ -1,6 +1,6 @@
 #include "catalogue/catalogue_file.h"
-#include "catalogue/data_file_io.h"
-#include "catalogue/data_files.h"
+#include "platform/storage/data_file_io.h"
+#include "platform/storage/data_files.h"
 #include "tests/support/failing_files.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 using namespace catalogue;
+using namespace storage;
 using namespace testing_files;
 
 namespace {

@@ -1,4 +1,4 @@
-#include "catalogue/keyed_record.h"
+#include "platform/storage/keyed_record.h"
 #include "platform/text/cp1252.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <vector>
 
-using namespace catalogue;
+using namespace storage;
 
 namespace {
 

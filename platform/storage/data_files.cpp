@@ -1,4 +1,4 @@
-#include "catalogue/data_files.h"
+#include "platform/storage/data_files.h"
 
 #include "platform/text/cp1252.h"
 
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <array>
 
-namespace catalogue {
+namespace storage {
 namespace {
 
 const QString kSettingsTitle = QStringLiteral("velmora general settings");
@@ -147,4 +147,4 @@ bool readTourSwitch(const QString& path, QString* refused)
     return bytes && parseTourSwitch(std::move(*bytes));
 }
 
-} // namespace catalogue
+} // namespace storage

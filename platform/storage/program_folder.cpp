@@ -1,13 +1,17 @@
-#include "catalogue/program_folder.h"
+#include "platform/storage/program_folder.h"
+
+#include "platform/log/log.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMutex>
+#include <QSet>
 
 // VELMORA_INSTALLED_FILES_FROM_PROGRAMS comes from the install rules: the shipped
 // files' folder relative to the executables' (normally "../share/velmora").
 
-namespace catalogue {
+namespace storage {
 namespace {
 
 QString& userDataOverride()
@@ -27,6 +31,22 @@ QString inFolder(const QString& folder, const QString& name)
     return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + name;
 }
 
+// Makes folder when missing. The folders are asked for at every file, so a
+// folder that cannot be made is logged the first time only.
+bool makeFolder(const QString& folder)
+{
+    if (QDir().mkpath(folder))
+        return true;
+    static QMutex mutex;
+    static QSet<QString> logged;
+    const QMutexLocker lock(&mutex);
+    if (!logged.contains(folder)) {
+        logged.insert(folder);
+        qCWarning(logs::files).noquote() << "folder cannot be made:" << folder;
+    }
+    return false;
+}
+
 } // namespace
 
 // --- user data ------------------------------------------------------------
@@ -41,7 +61,7 @@ QString resolveUserDataFolder(const QString& dataHome, const QString& home)
         base = home + QStringLiteral("/.local/share");
     }
     const QString folder = QDir::cleanPath(base + QStringLiteral("/velmora"));
-    if (!QDir().mkpath(folder))
+    if (!makeFolder(folder))
         return {};
     return folder;
 }
@@ -66,8 +86,9 @@ QString userDataFilePath(const QString& name)
 QString catalogueFolder()
 {
     const QString folder = userDataFilePath(kCatalogueFolderName);
+    // Made or not, the path is the answer: the caller's own use of it reports the trouble.
     if (!folder.isEmpty())
-        QDir().mkpath(folder);
+        (void)makeFolder(folder);
     return folder;
 }
 
@@ -108,4 +129,4 @@ QString tourProgramPath()
     return inFolder(installation().programs, kTourProgramName);
 }
 
-} // namespace catalogue
+} // namespace storage

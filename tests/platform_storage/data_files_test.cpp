@@ -1,5 +1,5 @@
-#include "catalogue/data_files.h"
-#include "catalogue/program_folder.h"
+#include "platform/storage/data_files.h"
+#include "platform/storage/program_folder.h"
 #include "platform/text/cp1252.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-using namespace catalogue;
+using namespace storage;
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "catalogue/keyed_record.h"
+#include "platform/storage/keyed_record.h"
 
 #include "platform/text/cp1252.h"
 
 #include <algorithm>
 #include <cstring>
 
-namespace catalogue {
+namespace storage {
 namespace {
 
 const QString kTrailerNotice = QStringLiteral("velmora, a referencing tool for students and researchers");
@@ -212,4 +212,4 @@ QStringView keyedValue(QStringView record)
     return record.size() > 10 ? record.sliced(10) : QStringView();
 }
 
-} // namespace catalogue
+} // namespace storage
