@@ -16,21 +16,40 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-TEST(MainWindowHost, TheHelpWindowReportsAndHidesThroughTheMainWindow)
-{
+namespace {
+
+// A fresh program: its own data folder, and an installation holding the shipped
+// help document.
+struct MainWindowHost : ::testing::Test {
     TempProgramDir dir;
     TempProgramDir installed;
-    storage::setUserDataFolderOverride(dir.path());
-    storage::setInstallationOverride(installed.path());
-    ASSERT_TRUE(
-        QFile::copy(QStringLiteral(VELMORA_SOURCE_DIR "/help/doc/help.rtf"), installed.file("help.dll")));
     forms::TestClock clock;
-    auto launcher = std::make_shared<fakes::Launcher>(fakes::Launcher::Answer::NotStarted);
+    std::shared_ptr<fakes::Launcher> launcher =
+        std::make_shared<fakes::Launcher>(fakes::Launcher::Answer::NotStarted);
     mainwin::Environment env;
-    env.clock = &clock;
-    env.launcher = launcher;
-    env.canSendKeys = [] { return false; };
-    env.endProgram = [] {};
+
+    void SetUp() override
+    {
+        storage::setUserDataFolderOverride(dir.path());
+        storage::setInstallationOverride(installed.path());
+        ASSERT_TRUE(
+            QFile::copy(QStringLiteral(VELMORA_SOURCE_DIR "/help/doc/help.rtf"), installed.file("help.dll")));
+        env.clock = &clock;
+        env.launcher = launcher;
+        env.canSendKeys = [] { return false; };
+        env.endProgram = [] {};
+    }
+    void TearDown() override
+    {
+        storage::setUserDataFolderOverride(QString());
+        storage::setInstallationOverride(QString());
+    }
+};
+
+} // namespace
+
+TEST_F(MainWindowHost, TheHelpWindowReportsAndHidesThroughTheMainWindow)
+{
     {
         mainwin::FormMain f(env);
         help::FormHELP* h = f.FormHELP();
@@ -56,26 +75,12 @@ TEST(MainWindowHost, TheHelpWindowReportsAndHidesThroughTheMainWindow)
         EXPECT_FALSE(f.toolbarColumn().ShapeSELECTED2->shown());
         EXPECT_EQ(f.toolbarColumn().LabelHELP->toolTipText(), QStringLiteral("click to view help information"));
     }
-    storage::setUserDataFolderOverride(QString());
-    storage::setInstallationOverride(QString());
 }
 
 // In a fresh program the cite toolbar's help shows its own topic at the first press,
 // not the welcome that the help window's first activation would show.
-TEST(MainWindowHost, TheCiteToolbarsHelpShowsItsTopicFromTheFirstPress)
+TEST_F(MainWindowHost, TheCiteToolbarsHelpShowsItsTopicFromTheFirstPress)
 {
-    TempProgramDir dir;
-    TempProgramDir installed;
-    storage::setUserDataFolderOverride(dir.path());
-    storage::setInstallationOverride(installed.path());
-    ASSERT_TRUE(
-        QFile::copy(QStringLiteral(VELMORA_SOURCE_DIR "/help/doc/help.rtf"), installed.file("help.dll")));
-    forms::TestClock clock;
-    mainwin::Environment env;
-    env.clock = &clock;
-    env.launcher = std::make_shared<fakes::Launcher>(fakes::Launcher::Answer::NotStarted);
-    env.canSendKeys = [] { return false; };
-    env.endProgram = [] {};
     {
         mainwin::FormMain f(env);
         f.show();
@@ -96,6 +101,4 @@ TEST(MainWindowHost, TheCiteToolbarsHelpShowsItsTopicFromTheFirstPress)
                 << h->TextHELPTEXTb->text().left(40).toStdString();
         }
     }
-    storage::setUserDataFolderOverride(QString());
-    storage::setInstallationOverride(QString());
 }
