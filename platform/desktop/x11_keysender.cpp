@@ -174,26 +174,28 @@ struct X11KeySender::Impl {
     // the second typed with Shift.
     std::vector<KeyCode> pool;
     std::map<KeyCode, std::array<KeySym, 2>> ours;
-    // Keys typed on our bindings that the target may not have read yet: rebinding
-    // their keycodes now would change what those keys mean to it.
-    bool unread = false;
-    QElapsedTimer typedAt;
+    // The windows that got keys on our bindings and may not have read them yet:
+    // rebinding those keycodes now would change what the keys mean to them. Every
+    // such window counts, not only the last one typed into.
+    struct Reader {
+        Window window;
+        bool pings;
+        QElapsedTimer typedAt;
+        long ping = 0; // asked after its last key, for giving the bindings back
+    };
+    std::vector<Reader> readers;
     // The window being typed into, whether it lost the focus meanwhile, whether it
     // is destroyed.
     Window watched = 0;
     bool lost = false;
     bool gone = false;
     long pingSerial = 0x5e170000;
-    long lastPong = 0;
+    std::map<Window, long> pongs; // the latest answer of each window
     // A send is running: its waits let our own windows paint, and nothing may start
     // another send or give bindings back meanwhile.
     bool busy = false;
     // The last send failed after some of its keys were typed.
     bool partial = false;
-    // Where the keys on our bindings went, and whether it answers pings.
-    Window typedInto = 0;
-    bool typedIntoPings = false;
-    long restorePing = 0;
 
     ~Impl()
     {
@@ -237,8 +239,10 @@ struct X11KeySender::Impl {
         if (ev.type == ClientMessage && ev.xclient.message_type == wmProtocols
             && Atom(ev.xclient.data.l[0]) == netWmPing) {
             const long serial = ev.xclient.data.l[1];
-            if (serial > 0x5e170000 && serial <= pingSerial)
-                lastPong = std::max(lastPong, serial);
+            if (serial > 0x5e170000 && serial <= pingSerial) {
+                long& last = pongs[Window(ev.xclient.data.l[2])];
+                last = std::max(last, serial);
+            }
             return;
         }
         if (!watched || ev.xany.window != watched)
@@ -368,18 +372,65 @@ struct X11KeySender::Impl {
         }
     }
 
-    // Returns once `target` has handled every event sent to it so far, keys and keymap
-    // notices alike; false when that cannot be known in time. A client that answers
-    // pings tells us; any other gets the time one needs.
-    bool confirm(Window target, bool pings)
+    bool answered(Window w, long serial)
     {
-        if (pings) {
-            const long serial = ping(target);
-            return waitUntil([&] { return lastPong >= serial || gone; }, kPongTimeoutMs) && !gone;
+        auto it = pongs.find(w);
+        return it != pongs.end() && it->second >= serial;
+    }
+
+    bool exists(Window w)
+    {
+        XWindowAttributes attrs{};
+        return XGetWindowAttributes(dpy, w, &attrs) != 0;
+    }
+
+    // Returns once `target` has handled every event sent to it so far, keys and keymap
+    // notices alike; false when it does not say so in time.
+    bool confirm(Window target)
+    {
+        const long serial = ping(target);
+        return waitUntil([&] { return answered(target, serial) || gone; }, kPongTimeoutMs) && !gone;
+    }
+
+    // Returns once every window that got keys on our bindings has read them: one that
+    // answers pings tells us, any other gets the time one needs. A window that has
+    // closed since reads nothing more. False when a window still there does not answer.
+    bool confirmReaders()
+    {
+        std::vector<std::pair<Window, long>> asked;
+        qint64 settle = 0;
+        for (const Reader& r : readers) {
+            if (!exists(r.window))
+                continue;
+            if (r.pings)
+                asked.emplace_back(r.window, ping(r.window));
+            else
+                settle = std::max(settle, kSettleMs - r.typedAt.elapsed());
         }
-        if (typedAt.isValid())
-            waitUntil([&] { return typedAt.elapsed() >= kSettleMs; }, kSettleMs);
+        QElapsedTimer since;
+        since.start();
+        const bool all = waitUntil([&] {
+            if (since.elapsed() < settle)
+                return false;
+            return std::all_of(asked.begin(), asked.end(), [&](const auto& a) { return answered(a.first, a.second); });
+        }, int(std::max<qint64>(settle, asked.empty() ? 0 : kPongTimeoutMs)));
+        if (!all) {
+            for (const auto& [w, serial] : asked)
+                if (!answered(w, serial) && exists(w))
+                    return false;
+        }
+        readers.clear();
         return true;
+    }
+
+    void noteTyped(Window target, bool pings)
+    {
+        auto it = std::find_if(readers.begin(), readers.end(), [&](const Reader& r) { return r.window == target; });
+        if (it == readers.end())
+            it = readers.insert(readers.end(), Reader{target, pings, {}});
+        it->pings = pings;
+        it->typedAt.start();
+        it->ping = 0;
     }
 
     // Writes the bindings of `codes` (sorted) as they stand in `ours` in one XKB
@@ -505,17 +556,14 @@ struct X11KeySender::Impl {
             bool rebinds = false;
             for (KeyCode c : changed)
                 rebinds = rebinds || ours.count(c);
-            if (rebinds && unread) {
-                if (!confirm(target, pings))
-                    return false;
-                unread = false;
-            }
+            if (rebinds && !readers.empty() && !confirmReaders())
+                return false;
             for (size_t i = 0; i < missing.size(); i += 2) {
                 const KeySym second = i + 1 < missing.size() ? missing[i + 1] : missing[i];
                 ours[free[i / 2]] = {missing[i], second};
             }
             writeBindings(changed);
-            if (pings && !confirm(target, pings))
+            if (pings && !confirm(target))
                 return false;
         }
         for (const auto& [code, syms] : ours) {
@@ -690,10 +738,8 @@ struct X11KeySender::Impl {
                 if (s.ctrl) fake(ctrlCode, false);
             }
             XSync(dpy, False);
-            if (usesOurs) {
-                unread = true;
-                typedAt.start();
-            }
+            if (usesOurs)
+                noteTyped(target, pings);
             drain();
         }
         if (capsWasOn)
@@ -704,30 +750,34 @@ struct X11KeySender::Impl {
         return all && !lost;
     }
 
-    // Gives our bindings back once the target has read its keys; runs on a timer
-    // and never waits.
+    // Gives our bindings back once every window typed into has read its keys: for
+    // one that answers pings when it says so, at the latest this long after its last
+    // key; for any other after the quiet time. Runs on a timer and never waits.
     bool restoreStep()
     {
         if (busy)
             return false;
         drain();
         if (!ours.empty()) {
-            const qint64 since = typedAt.isValid() ? typedAt.elapsed() : kRestoreLatestMs;
-            bool ready = since >= kRestoreLatestMs;
-            if (!ready && typedIntoPings) {
-                ErrorTrap trap(dpy);
-                if (!restorePing)
-                    restorePing = ping(typedInto);
-                ready = lastPong >= restorePing;
-            } else if (!ready) {
-                ready = since >= kRestoreQuietMs;
+            ErrorTrap trap(dpy);
+            bool ready = true;
+            for (Reader& r : readers) {
+                const qint64 since = r.typedAt.elapsed();
+                if (since >= kRestoreLatestMs)
+                    continue;
+                if (!r.pings) {
+                    ready = ready && since >= kRestoreQuietMs;
+                    continue;
+                }
+                if (!r.ping)
+                    r.ping = ping(r.window);
+                ready = ready && answered(r.window, r.ping);
             }
             if (!ready)
                 return false;
-            ErrorTrap trap(dpy);
             unbindAll();
         }
-        unread = false;
+        readers.clear();
         return true;
     }
 };
@@ -851,8 +901,6 @@ bool X11KeySender::send(const QString& keys, bool wait)
         }, activationTimeoutMs_);
         d->lost = false;
         if (ready) {
-            d->typedInto = target;
-            d->typedIntoPings = pings;
             all = d->type(*strokes, target, pings);
         }
         if (wait)
@@ -865,8 +913,7 @@ bool X11KeySender::send(const QString& keys, bool wait)
     if (all)
         d->partial = false;
     if (!d->ours.empty()) {
-        // Late, so the target can still read the keys it got under our bindings.
-        d->restorePing = 0;
+        // Late, so the targets can still read the keys they got under our bindings.
         d->restoreTimer->start();
     }
     return all || notSent(d->partial ? "stopped part way (focus lost, window gone or a character without a key)"

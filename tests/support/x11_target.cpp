@@ -3,12 +3,15 @@
 // It reads its keys through Xlib as most older X programs do, so it sees a keymap
 // change as soon as it reads the notice, even before the keys that came first.
 //
-//   x11_target OUT [--ping] [--steal-after N] [--vanish-after N]
+//   x11_target OUT [--ping] [--steal-after N] [--vanish-after N] [--busy-after-ping MS]
 //
 // A key that types no text (Return, Tab, BackSpace...) is written as "<name>".
 // --ping answers the window manager's pings; --steal-after moves the focus to the
 // desktop after N characters, --vanish-after destroys the window
-// and exits. Prints "ready" and the window's id once the window is mapped.
+// and exits. --busy-after-ping answers its first ping and then reads nothing for
+// MS milliseconds, as a program busy once brought to the front: what comes
+// meanwhile waits in its connection and is read in one go. Prints "ready" and the
+// window's id once the window is mapped.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -18,6 +21,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -75,7 +80,7 @@ int main(int argc, char** argv)
         return 2;
     const char* outPath = argv[1];
     bool ping = false;
-    long stealAfter = -1, vanishAfter = -1;
+    long stealAfter = -1, vanishAfter = -1, busyMs = 0;
     for (int i = 2; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--ping"))
             ping = true;
@@ -83,6 +88,8 @@ int main(int argc, char** argv)
             stealAfter = std::atol(argv[++i]);
         else if (!std::strcmp(argv[i], "--vanish-after") && i + 1 < argc)
             vanishAfter = std::atol(argv[++i]);
+        else if (!std::strcmp(argv[i], "--busy-after-ping") && i + 1 < argc)
+            ping = true, busyMs = std::atol(argv[++i]);
     }
     FILE* out = std::fopen(outPath, "wb");
     Display* dpy = XOpenDisplay(nullptr);
@@ -120,6 +127,9 @@ int main(int argc, char** argv)
                 XSendEvent(dpy, DefaultRootWindow(dpy), False, SubstructureNotifyMask | SubstructureRedirectMask,
                            &reply);
                 XFlush(dpy);
+                if (busyMs > 0)
+                    usleep(useconds_t(busyMs) * 1000);
+                busyMs = 0;
             }
             break;
         case KeyPress: {

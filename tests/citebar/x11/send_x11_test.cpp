@@ -355,3 +355,48 @@ TEST_F(CiteSendX11, ASendToAWindowThatHasJustClosedFallsBackWithoutStalling)
         EXPECT_LT(loop.longestMs(), 100);
     }
 }
+
+// The document is busy once it has taken the bindings, its keys unread in its
+// connection, when the next citation goes to another window: whether that one
+// needs the same spare keycodes or types on the bindings as they are, the keys
+// the busy document has not read must keep the letters they were typed with.
+TEST_F(CiteSendX11, KeysABusyDocumentHasNotReadKeepTheirLettersWhenTheNextCitationGoesElsewhere)
+{
+    const QString first = foreignLetters(2 * x.spareKeycodes()); // every spare keycode, both levels
+    struct Case { const char* name; QString second; };
+    const Case cases[] = {{"other letters, keycodes rebound", QStringLiteral("ЖЗИЙ")},
+                          {"the same letters, bindings kept", first.left(4)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        target.close();
+        host.grid.setRows(1);
+        host.addItem(untitledAuthor(first, QStringLiteral("2001")));
+        host.addItem(untitledAuthor(c.second, QStringLiteral("2002")));
+        ASSERT_NO_FATAL_FAILURE(start({QStringLiteral("--busy-after-ping"), QStringLiteral("600")}));
+        QProcess other;
+        const QString otherPath = dir.filePath(QStringLiteral("other.txt"));
+        const Window otherWindow =
+            x11test::startTarget(other, QStringLiteral(VELMORA_X11_TARGET), {otherPath, QStringLiteral("--ping")});
+        ASSERT_NE(otherWindow, 0u);
+        ASSERT_TRUE(x.activate(targetWindow));
+        ASSERT_TRUE(waitFor([&] { return sender->previousWindow() == targetWindow; }));
+        ASSERT_NO_FATAL_FAILURE(comeToToolbar());
+
+        cite(1, 2);
+        ASSERT_TRUE(x.activate(otherWindow));
+        ASSERT_TRUE(waitFor([&] { return sender->previousWindow() == otherWindow; }));
+        ASSERT_NO_FATAL_FAILURE(comeToToolbar());
+        cite(2, 2);
+        EXPECT_EQ(notice(), QString());
+        const QByteArray want = (QStringLiteral("\"") + first + QStringLiteral("\" (2001)")).toUtf8();
+        EXPECT_TRUE(waitFor([&] { return arrived() == want; }, 3000))
+            << "arrived:  " << arrived().toStdString() << "\nexpected: " << want.toStdString();
+        const QByteArray wantOther = (QStringLiteral("\"") + c.second + QStringLiteral("\" (2002)")).toUtf8();
+        QFile f(otherPath);
+        EXPECT_TRUE(waitFor([&] { f.close(); return f.open(QIODevice::ReadOnly) && f.readAll() == wantOther; }, 3000));
+        EXPECT_EQ(host.clipboardPuts, 0);
+        other.kill();
+        other.waitForFinished(2000);
+    }
+}
