@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QObject>
 
+#include <algorithm>
+
 namespace desktop {
 namespace {
 
@@ -33,9 +35,11 @@ std::optional<Key> namedKey(const QString& upper)
         if (upper == QLatin1String(e.name))
             return e.key;
     if (upper.size() >= 2 && upper.size() <= 3 && upper[0] == u'F') {
-        bool ok = false;
-        const int n = upper.mid(1).toInt(&ok);
-        if (ok && n >= 1 && n <= 16 && !upper.mid(1).startsWith(u'0'))
+        // Digits only: the number reader would take "+1" as well.
+        const QString digits = upper.mid(1);
+        const bool ok = std::all_of(digits.begin(), digits.end(), [](QChar d) { return d >= u'0' && d <= u'9'; });
+        const int n = ok ? digits.toInt() : 0;
+        if (n >= 1 && n <= 16 && !digits.startsWith(u'0'))
             return static_cast<Key>(static_cast<int>(Key::F1) + n - 1);
     }
     return std::nullopt;

@@ -202,11 +202,16 @@ TEST(CatalogueFile, FailedSaveLeavesTheOldFileAndSaysWhy)
     Catalogue cat{recordOf({{mainTitle, "old"}})};
     ASSERT_TRUE(saveCatalogueFile(cat, dir.path(), QStringLiteral("a"), kStamp));
     const Catalogue tooMany(kMaxRecords + 1);
+    // Names that would reach a real file without the name check.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
+    const QString withNul = QStringLiteral("c") + QChar(0) + QStringLiteral("d");
 
     struct Case { const char* what; const Catalogue* records; QString folder; QString name; };
     const Case cases[] = {
         {"missing folder", &cat, dir.filePath("gone"), QStringLiteral("a")},
         {"slash in the name", &cat, dir.path(), QStringLiteral("x/../a")},
+        {"slash into a folder that is there", &cat, dir.path(), QStringLiteral("sub/c")},
+        {"NUL in the name", &cat, dir.path(), withNul},
         {"too many records", &tooMany, dir.path(), QStringLiteral("a")},
     };
     for (const Case& c : cases) {
@@ -219,6 +224,7 @@ TEST(CatalogueFile, FailedSaveLeavesTheOldFileAndSaysWhy)
 
     EXPECT_EQ(openCatalogueFile(dir.filePath("a.quotana")).records, cat);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.quotana"});
+    EXPECT_TRUE(QDir(dir.filePath("sub")).isEmpty());
 }
 
 TEST(CatalogueFile, FailedOpenSaysWhy)

@@ -232,6 +232,8 @@ TEST(DateRules, ItemDate)
         {"2004  03 15", "2004, March 15"},
         {"2004 - 3", "2004, March"}, // no day in the text, none invented
         {"0000 3", "0000 3"},
+        {"2004 003", "2004 003"},
+        {"2004 3 005", "2004 3 005"},
         {"2004 march", "2004, March"},
     };
     for (const auto& c : cases) {

@@ -41,6 +41,7 @@ TEST(TopicCut, MissingTitlesAndBodiesWithoutAFollowingBraceAreEmpty)
         EXPECT_EQ(topicBody(kDoc, QString::fromLatin1(title)), TextRange{}) << title;
     EXPECT_EQ(topicBody(QString(), QStringLiteral("first")), TextRange{});
     EXPECT_EQ(topicBody(QStringLiteral("{0000001x}{"), QStringLiteral("x")), TextRange{});
+    EXPECT_EQ(topicBody(QStringLiteral("{0000001x}\r\nbody\r\n{"), QStringLiteral("nowhere")), TextRange{});
 }
 
 TEST(VersionLine, PadsMajorMinorAndRevision)

@@ -76,6 +76,10 @@ TEST(KeyedRecordWriter, EncodesTheWholeFileOneWay)
         EXPECT_EQ(w.bytes(), text::encodeDataFile(text)) << c.what;
         EXPECT_EQ(text::decodeDataFile(w.bytes()), text) << c.what;
     }
+    // Alone, such bytes would pass for UTF-8 and read back as other letters.
+    KeyedRecordWriter w;
+    w.add(u"000102", u"\u00c3\u00a9");
+    EXPECT_EQ(records(w.bytes()), std::vector<QString>{QStringLiteral("000102: \u00c3\u00a9")});
 }
 
 TEST(KeyedRecordWriter, TrailerRecords)
@@ -124,6 +128,8 @@ TEST(KeyedRecordReader, EncodingDecidedForTheWholeFile)
 {
     // 1252: 0xE9 is é, 0x80 the euro sign.
     EXPECT_EQ(records("\"000101: caf\xE9 \x80\"\r\n"), std::vector<QString>{QStringLiteral("000101: caf\u00e9 \u20ac")});
+    // The last byte of the block that differs from Latin-1, with no other one in the file.
+    EXPECT_EQ(records("\"000101: \xE9\x9F\"\r\n"), std::vector<QString>{QStringLiteral("000101: \u00e9\u0178")});
     // Valid UTF-8 with non-ASCII bytes is UTF-8.
     EXPECT_EQ(records("\"000101: caf\xC3\xA9\"\r\n\"000102: \xE4\xB8\xAD\"\r\n"),
               (std::vector<QString>{QStringLiteral("000101: caf\u00e9"), QStringLiteral("000102: \u4E2D")}));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 QByteArray bytes(std::initializer_list<int> b)
@@ -63,8 +65,12 @@ TEST(Cp1252, RecognisesUtf8)
         {"cut at the end", bytes({0x61, 0xE4, 0xB8}), false},
         {"bad continuation", bytes({0xC3, 0x41}), false},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(text::looksLikeUtf8(c.in), c.utf8) << c.what;
+        // Raw bytes have no terminator behind them to stop a read past their end.
+        const std::vector<char> exact(c.in.begin(), c.in.end());
+        EXPECT_EQ(text::looksLikeUtf8(QByteArray::fromRawData(exact.data(), qsizetype(exact.size()))), c.utf8) << c.what;
+    }
 }
 
 TEST(Cp1252, DataFileEncodingByContent)

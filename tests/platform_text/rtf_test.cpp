@@ -288,6 +288,8 @@ TEST(RtfReader, HostileInputYieldsWhatCouldBeRead)
         {"{\\rtf1 a\\bin-5 b}", "ab"},
         {"{\\rtf1 x\\'4", "x\x04"},
         {"{\\rtf1 x\\'zz", "xzz"},
+        {"{\\rtf1 \\'e9e}", QString::fromUtf8("\xc3\xa9" "e")},
+        {"{\\rtf1 \\u945\\endash b}", QString::fromUtf8("\xce\xb1" "b")},
         {"{\\rtf1 x\\", "x"},
         {"{\\rtf1 x\\u", "x"},
         {"{\\rtf1 \\" + QByteArray(100000, 'a') + " y}", "y"},
@@ -338,4 +340,69 @@ TEST(RtfReader, DeepNestingAndBinaryNoise)
     const RichText n = fromRtf("{\\rtf1 " + noise);
     EXPECT_EQ(n.length(), n.text().size());
     EXPECT_FALSE(n.text().contains('\n') && !n.text().contains("\r\n"));
+}
+
+// Numbers from the file are held to what a box can show, whatever their size or sign.
+TEST(RtfReader, ParametersOutOfRangeKeepSaneFormats)
+{
+    CharFormat base;
+    base.color = 0x123456;
+    const auto read = [&](const QByteArray& body) { return text::rtf::read("{\\rtf1 {\\colortbl;\\red1;}" + body + "}", base); };
+
+    for (const char* cf : {"\\cf-1 ", "\\cf2 ", "\\cf99999 "}) {
+        SCOPED_TRACE(cf);
+        EXPECT_EQ(read(QByteArray(cf) + "x").front().runs.front().format.color, base.color);
+    }
+    EXPECT_EQ(read("\\cf1 x").front().runs.front().format.color, 0x000001u);
+
+    for (const char* fs : {"\\fs0 ", "\\fs-4 "}) {
+        SCOPED_TRACE(fs);
+        EXPECT_EQ(read(QByteArray(fs) + "x").front().runs.front().format.size, base.size);
+    }
+    const double largest = read("\\fs3276 x").front().runs.front().format.size;
+    EXPECT_EQ(read("\\fs3277 x").front().runs.front().format.size, largest);
+    EXPECT_EQ(read("\\fs99999999999 x").front().runs.front().format.size, largest);
+
+    const text::ParaFormat far = read("\\li-99999999999\\fi99999999999\\tx99999999999 x\\par").front().format;
+    EXPECT_EQ(far.leftIndent, -31680);
+    EXPECT_EQ(far.firstIndent, 31680);
+    EXPECT_EQ(far.firstTab, 31680);
+}
+
+// Groups nested past the limit lose their braces, so their formats are no longer scoped.
+TEST(RtfReader, NestingLimitIsWhereGroupsStopBeingScoped)
+{
+    const auto nested = [](int outer) {
+        QByteArray doc = "{\\rtf1 ";
+        for (int i = 0; i < outer; ++i)
+            doc += '{';
+        doc += "{\\b x}y";
+        doc += QByteArray(outer, '}');
+        return fromRtf(doc + "}");
+    };
+    // The document's own group and the outer ones fill the stack up to the inner group.
+    const RichText at = nested(text::rtf::kMaxDepth - 2);
+    ASSERT_EQ(at.text(), "xy");
+    EXPECT_TRUE(at.formatAt(0).bold);
+    EXPECT_FALSE(at.formatAt(1).bold);
+    EXPECT_TRUE(nested(text::rtf::kMaxDepth - 1).formatAt(1).bold);
+}
+
+// The size limits hold where a small file would make a huge buffer, and past them nothing is read.
+TEST(RtfReader, InputAndTextLimits)
+{
+    // \bin steps over its bytes without reading them, so the text after them lies past the input limit.
+    const qsizetype skipped = text::rtf::kMaxInput;
+    QByteArray big = "{\\rtf1 a\\bin" + QByteArray::number(skipped) + " ";
+    big += QByteArray(skipped, '\x01');
+    EXPECT_EQ(text::rtf::read(big + "b}", CharFormat{}).front().runs.front().text, "a");
+
+    QByteArray longText = "{\\rtf1 ";
+    longText += QByteArray(text::rtf::kMaxText + 1, 'x');
+    const auto doc = text::rtf::read(longText + "}", CharFormat{});
+    qsizetype units = 0;
+    for (const auto& p : doc)
+        for (const auto& r : p.runs)
+            units += r.text.size();
+    EXPECT_EQ(units, text::rtf::kMaxText);
 }

@@ -49,6 +49,8 @@ TEST(KeyNotation, ParsesTheNotation)
         {"\xf0\x9f\x98\x80", {ch(U'\U0001F600')}},
         {"a\r\nb\tc", {ch(U'a'), named(Key::Enter), ch(U'b'), named(Key::Tab), ch(U'c')}},
         {"{UP 0}", {}},
+        {"{x 10000}", std::vector<KeyStroke>(10000, ch(U'x'))},
+        {"a\x01\x1b\x7f" "b\r", {ch(U'a'), ch(U'b'), named(Key::Enter)}},
         {"", {}},
     };
     for (const ParseCase& c : cases) {
@@ -61,7 +63,8 @@ TEST(KeyNotation, ParsesTheNotation)
 TEST(KeyNotation, RefusesMalformedNotation)
 {
     for (const char* bad : {"{", "{UP", "}", "{}", "abc}", "(ab", "ab)", "+", "a^", "(a+)", "{NOKEY}",
-                            "{F0}", "{F17}", "{UP 99999999999}", "{UP 10001}"}) {
+                            "{F0}", "{F17}", "{F01}", "{F+1}", "{UP 99999999999}", "{UP 10001}",
+                            "{UP 99999999999999999999}", "{x \xd9\xa3}", "{x }", "(a+)b"}) {
         EXPECT_FALSE(desktop::parseKeys(QString::fromUtf8(bad)).has_value()) << bad;
     }
 }
