@@ -575,10 +575,19 @@ struct X11KeySender::Impl {
         return bound.size() == want.size();
     }
 
+    // Clients that take a key released and pressed again at the same time for key
+    // repeat drop the second press ("2002" arrives as "202"): such a press waits
+    // for the server's clock to move on.
+    KeyCode lastCode = 0;
+    bool lastDown = false;
     void fake(KeyCode code, bool down)
     {
-        if (code)
-            XTestFakeKeyEvent(dpy, code, down ? True : False, CurrentTime);
+        if (!code)
+            return;
+        const unsigned long delayMs = down && !lastDown && code == lastCode ? 1 : 0;
+        XTestFakeKeyEvent(dpy, code, down ? True : False, delayMs);
+        lastCode = code;
+        lastDown = down;
     }
 
     // Releases the modifier keys the user is holding, so they do not change what we type.
@@ -873,6 +882,12 @@ bool X11KeySender::send(const QString& keys, bool wait)
     const auto strokes = parseKeys(keys);
     if (!strokes || !d->dpy || d->busy)
         return notSent(!strokes ? "malformed notation" : !d->dpy ? "no X display" : "a send is under way");
+    // Programs take a character outside the BMP another way than the keys around it
+    // (as committed text, not a key) and may put it before the keys they still hold
+    // back: where it lands cannot be made sure, so such text is not typed at all.
+    if (std::any_of(strokes->begin(), strokes->end(),
+                    [](const KeyStroke& s) { return s.key == Key::Character && s.ch > 0xFFFF; }))
+        return notSent("a character outside the Basic Multilingual Plane, whose place in the text is not sure");
     if (strokes->size() == 1) {
         const KeyStroke& s = strokes->front();
         if (s.key == Key::Tab && s.alt && !s.ctrl && !s.shift)

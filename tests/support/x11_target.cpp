@@ -4,14 +4,20 @@
 // change as soon as it reads the notice, even before the keys that came first.
 //
 //   x11_target OUT [--ping] [--steal-after N] [--vanish-after N] [--busy-after-ping MS]
+//                  [--repeat-by-time] [--hold-keys]
 //
 // A key that types no text (Return, Tab, BackSpace...) is written as "<name>".
 // --ping answers the window manager's pings; --steal-after moves the focus to the
 // desktop after N characters, --vanish-after destroys the window
 // and exits. --busy-after-ping answers its first ping and then reads nothing for
 // MS milliseconds, as a program busy once brought to the front: what comes
-// meanwhile waits in its connection and is read in one go. Prints "ready" and the
-// window's id once the window is mapped.
+// meanwhile waits in its connection and is read in one go.
+// Two modes read keys as some word processors do. --repeat-by-time takes a key
+// pressed again at the very time it was released for key repeat and drops it.
+// --hold-keys holds typed letters back while more events wait in its connection
+// and writes them once none do, but writes a character outside the BMP (which such
+// programs take as committed text, not as a key) at once.
+// Prints "ready" and the window's id once the window is mapped.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -68,7 +74,7 @@ Window makeWindow(Display* dpy, const char* title, int x)
     hints.flags = InputHint;
     hints.input = True;
     XSetWMHints(dpy, w, &hints);
-    XSelectInput(dpy, w, KeyPressMask | FocusChangeMask | StructureNotifyMask);
+    XSelectInput(dpy, w, KeyPressMask | KeyReleaseMask | FocusChangeMask | StructureNotifyMask);
     return w;
 }
 
@@ -79,7 +85,7 @@ int main(int argc, char** argv)
     if (argc < 2)
         return 2;
     const char* outPath = argv[1];
-    bool ping = false;
+    bool ping = false, repeatByTime = false, holdKeys = false;
     long stealAfter = -1, vanishAfter = -1, busyMs = 0;
     for (int i = 2; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--ping"))
@@ -90,6 +96,10 @@ int main(int argc, char** argv)
             vanishAfter = std::atol(argv[++i]);
         else if (!std::strcmp(argv[i], "--busy-after-ping") && i + 1 < argc)
             ping = true, busyMs = std::atol(argv[++i]);
+        else if (!std::strcmp(argv[i], "--repeat-by-time"))
+            repeatByTime = true;
+        else if (!std::strcmp(argv[i], "--hold-keys"))
+            holdKeys = true;
     }
     FILE* out = std::fopen(outPath, "wb");
     Display* dpy = XOpenDisplay(nullptr);
@@ -106,10 +116,25 @@ int main(int argc, char** argv)
 
     long typed = 0;
     bool announced = false;
+    KeyCode releasedCode = 0;
+    Time releasedAt = 0;
+    std::string held;
+    auto write = [&](const std::string& t) {
+        std::fwrite(t.data(), 1, t.size(), out);
+        std::fflush(out);
+    };
     for (;;) {
+        if (!held.empty() && XEventsQueued(dpy, QueuedAfterReading) == 0) {
+            write(held);
+            held.clear();
+        }
         XEvent ev;
         XNextEvent(dpy, &ev);
         switch (ev.type) {
+        case KeyRelease:
+            releasedCode = KeyCode(ev.xkey.keycode);
+            releasedAt = ev.xkey.time;
+            break;
         case MapNotify:
             if (ev.xmap.window == doc && !announced) {
                 announced = true;
@@ -135,14 +160,26 @@ int main(int argc, char** argv)
         case KeyPress: {
             if (ev.xkey.window != doc)
                 break; // keys that went elsewhere are not in the document
+            // Only a press that comes right after the release counts as repeat.
+            const bool repeat = ev.xkey.keycode == releasedCode && ev.xkey.time == releasedAt;
+            releasedCode = 0;
+            if (repeatByTime && repeat)
+                break;
             char buf[32];
             KeySym sym = NoSymbol;
             XLookupString(&ev.xkey, buf, sizeof buf, &sym, nullptr);
             if (sym == NoSymbol || IsModifierKey(sym))
                 break;
             const std::string t = textOf(sym);
-            std::fwrite(t.data(), 1, t.size(), out);
-            std::fflush(out);
+            const bool letter = t[0] != '<' || t.size() == 1;
+            if (holdKeys && letter && t.size() < 4 && XEventsQueued(dpy, QueuedAfterReading) > 0) {
+                held += t;
+            } else if (holdKeys && letter && t.size() == 4) {
+                write(t); // ahead of the letters held back
+            } else {
+                write(held + t);
+                held.clear();
+            }
             ++typed;
             if (typed == stealAfter) {
                 // As a click on the desktop would: the focus leaves the document.

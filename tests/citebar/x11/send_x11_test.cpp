@@ -140,10 +140,10 @@ TEST_F(CiteSendX11, LatinCitationsArriveExactlyWithCapsLockOnOrOff)
 {
     host.addItem(book({"O'Brien", QString::fromUtf8("Wei\xc3\x9f\xe2\x80\x93" "Brown"), QString::fromUtf8("Dupr\xc3\xa9")},
                       QStringLiteral("a"), QStringLiteral("2006")));
-    host.addItem(book({QString::fromUtf8("\xf0\x9d\x94\x84lpha"), QString::fromUtf8("Zo\xc3\xab")}, QStringLiteral("b"),
+    host.addItem(book({QStringLiteral("Ŋlpha"), QString::fromUtf8("Zo\xc3\xab")}, QStringLiteral("b"),
                       QStringLiteral("2002")));
     ASSERT_NO_FATAL_FAILURE(start());
-    const QString second = QString::fromUtf8("\xf0\x9d\x94\x84lpha & Zo\xc3\xab (2002)");
+    const QString second = QStringLiteral("Ŋlpha & Zo\u00eb (2002)");
     QString expected;
     for (bool caps : {false, true}) {
         if (caps != x.capsLock())
@@ -196,6 +196,42 @@ TEST_F(CiteSendX11, TitleOfManyForeignLettersArrivesWholeEveryTimeAndTwiceInQuic
         EXPECT_TRUE(arrives(expected));
         EXPECT_EQ(notice(), QString());
         EXPECT_EQ(host.clipboardPuts, 0);
+    }
+}
+
+// Targets that read keys as some word processors do: one takes a key pressed again
+// at the time it was released for key repeat, one holds letters back while more
+// keys wait and takes a character outside the BMP at once, ahead of them.
+TEST_F(CiteSendX11, CitationsKeepEveryLetterAndTheirOrderInTargetsThatReadKeysAsWordProcessorsDo)
+{
+    struct Case { const char* mode; QStringList authors; QString date; QString citation; bool typed; };
+    const Case cases[] = {
+        {"--repeat-by-time", {"Aaronsson", "Кириллица"}, "2002", "(Aaronsson & Кириллица, 2002)", true},
+        {"--repeat-by-time", {}, "2011", "(\"ЖЖЖ ΩΩ\", 2011)", true},
+        {"--hold-keys", {"Παπαδόπουλος", "O'Brien"}, "2010", "(Παπαδόπουλος & O'Brien, 2010)", true},
+        {"--hold-keys", {"𝔄ldric😀", "Zeta🎉"}, "2021", "(𝔄ldric😀 & Zeta🎉, 2021)", false},
+        {"--hold-keys", {"𝔄ldric"}, "2002", "(𝔄ldric, 2002)", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + " " + c.citation.toStdString());
+        TearDown();
+        target.close();
+        host.grid.setRows(1);
+        host.clipboardText.clear();
+        host.addItem(c.authors.isEmpty() ? untitledAuthor(QStringLiteral("ЖЖЖ ΩΩ"), c.date) : book(c.authors, QStringLiteral("t"), c.date));
+        ASSERT_NO_FATAL_FAILURE(start({QString::fromLatin1(c.mode)}));
+        cite(1, 1);
+        if (c.typed) {
+            EXPECT_TRUE(arrives(c.citation));
+            EXPECT_EQ(notice(), QString());
+        } else {
+            // Where its characters would land is not sure: nothing is typed, and the
+            // user pastes the whole citation.
+            ASSERT_TRUE(x.activate(targetWindow));
+            EXPECT_TRUE(arrives(QString()));
+            EXPECT_EQ(notice(), citebar::citationNotSentMessage());
+            EXPECT_EQ(host.clipboardText, c.citation);
+        }
     }
 }
 
@@ -316,7 +352,7 @@ TEST_F(CiteSendX11, RebindingSpareKeycodesToMoreOrFewerSymbolsNeverCrashes)
 // back as it was within a second of the last key, without the window ever stalling.
 TEST_F(CiteSendX11, SpareKeycodesComeBackSoonAfterAPingingTargetReadItsKeys)
 {
-    const QString title = QStringLiteral("Ωmega ΔΦ Кириллица 漢字 😀🎉");
+    const QString title = QStringLiteral("Ωmega ΔΦ Кириллица 漢字 ☺♫");
     host.addItem(untitledAuthor(title, QStringLiteral("2001")));
     ASSERT_NO_FATAL_FAILURE(start({QStringLiteral("--ping")}));
     const std::vector<KeySym> before = keymap(x.dpy);
