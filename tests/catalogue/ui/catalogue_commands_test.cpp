@@ -31,6 +31,8 @@ struct SaveCase {
     QStringList existing;
     Outcome outcome;
     QString writtenFile; // the file that ends up holding the catalogue
+    QStringList appearing = {}; // written after the panel listed the folder
+    friend void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.label; }
 };
 
 class SaveRequest : public ::testing::TestWithParam<SaveCase> {};
@@ -55,6 +57,8 @@ TEST_P(SaveRequest, SavesAsksOrRefuses)
     w.commands->setCatalogueChanged(true);
     w.list->loadCatalogue(kNew);
     w.panel->setNameText(c.typed);
+    for (const QString& f : c.appearing)
+        w.writeCatalogue(f, kOld);
     const QStringList before = folderFiles(w);
 
     w.commands->requestSaveCatalogue();
@@ -114,6 +118,8 @@ const SaveCase kSaveCases[] = {
     {"OtherCatalogueOverAnother", "Essay", "Thesis", {"Essay", "Thesis"}, Outcome::Asked, "Thesis.quotana"},
     {"UpperCaseExtension", "unsaved", "Upper", {"Upper.QUOTANA"}, Outcome::Asked, "Upper.QUOTANA"},
     {"OwnNameUpperCaseExtension", "Upper", "Upper", {"Upper.QUOTANA"}, Outcome::Saved, "Upper.QUOTANA"},
+    // The request lists the folder again: a file that came since is one that exists.
+    {"FileThatCameAfterTheListing", "unsaved", "Late", {}, Outcome::Asked, "Late.quotana", {"Late"}},
     {"Empty", "unsaved", "", {}, Outcome::Refused, ""},
     {"Blanks", "unsaved", "   ", {}, Outcome::Refused, ""},
     {"NoBreakBlanks", "unsaved", QStringLiteral("\u00A0 \u3000"), {}, Outcome::Refused, ""},
