@@ -90,24 +90,6 @@ TEST(MediaTypeTable, TablesAndRulesNameOnlyKnownTypes)
     EXPECT_EQ(selected([](const QString& n) { return RoleChoiceTable::wordsFor(n) == QStringList{"Speaker"}; }),
               setOf({"audio recording"}));
 
-    EXPECT_EQ(selected([](const QString& n) { return layoutFor(n).roleColumnShown; }),
-              setOf({"online journal article", "journal article - online version", "journal article - abstract",
-                     "journal article - special issue", "journal article", "journal article - supplement",
-                     "monograph", "video recording", "audio recording", "motion picture", "television broadcast",
-                     "television series"}));
-    EXPECT_EQ(selected([](const QString& n) { return !layoutFor(n).authorPanelShown; }),
-              setOf({"internet article - no author", "book - no author or editor", "journal article - no author",
-                     "newsletter article - no author", "newspaper article - no author"}));
-
-    const auto recordings = setOf({"music recording", "audio recording", "video recording"});
-    EXPECT_EQ(selected([](const QString& n) { return endLocatorShown(n, QStringLiteral("1:00")).has_value(); }),
-              recordings);
-    EXPECT_EQ(selected([](const QString& n) { return layoutFor(n).endLocatorFollowsStart; }), recordings);
-    EXPECT_EQ(selected([](const QString& n) {
-                  return layoutFor(n).entries[slotIndex(Slot::endLocator)].show == SlotShow::CaptionedHidden;
-              }),
-              recordings);
-
     EXPECT_EQ(selected([](const QString& n) { return editionKeptAsTyped(n); }),
               setOf({"music recording", "audio recording", "video recording", "report - author", "report - editor",
                      "computer software", "data file"}));

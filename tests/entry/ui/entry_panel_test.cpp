@@ -148,6 +148,41 @@ TEST_F(EntryPanelTest, LayoutOfRepresentativeTypes)
     }
 }
 
+// What each type's layout shows: the author panel, its role column, and a
+// finishing time that waits for a start time with a colon.
+TEST_F(EntryPanelTest, EachTypeShowsItsAuthorPanelRoleColumnAndFinishingTime)
+{
+    const QStringList noAuthors{"internet article - no author", "book - no author or editor",
+                                "journal article - no author", "newsletter article - no author",
+                                "newspaper article - no author"};
+    const QStringList roles{"online journal article", "journal article - online version", "journal article - abstract",
+                            "journal article - special issue", "journal article", "journal article - supplement",
+                            "monograph", "video recording", "audio recording", "motion picture",
+                            "television broadcast", "television series"};
+    const QStringList recordings{"music recording", "audio recording", "video recording"};
+    const QStringList types = MediaTypeTable::names();
+    ASSERT_EQ(types.size(), MediaTypeTable::kTypeCount);
+    for (const QString& t : types) {
+        SCOPED_TRACE(t.toStdString());
+        panel->setMediaType(t);
+        panel->closeMediaList();
+        EXPECT_EQ(panel->authorsShown(), !noAuthors.contains(t));
+        EXPECT_EQ(panel->FrameEDITOR->shown(), roles.contains(t));
+        panel->TextFIRSTPAGE->setText(QStringLiteral("105"));
+        const bool withoutColon = panel->TextLASTPAGE->shown();
+        panel->TextFIRSTPAGE->setText(QStringLiteral("1:05"));
+        const bool withColon = panel->TextLASTPAGE->shown();
+        if (recordings.contains(t)) {
+            EXPECT_EQ(panel->LabelLASTPAGE->caption(), "finishing time");
+            EXPECT_FALSE(withoutColon);
+            EXPECT_TRUE(withColon);
+        } else {
+            EXPECT_EQ(withoutColon, withColon);
+        }
+        panel->TextFIRSTPAGE->setText(QString());
+    }
+}
+
 TEST_F(EntryPanelTest, UnknownNameKeepsSlotsButRebuildsTexts)
 {
     panel->setMediaType(QStringLiteral("video recording"));
