@@ -146,11 +146,20 @@ TEST(CiteMarkedItems, SeveralItemsInListOrder)
     EXPECT_EQ(c.cited, (std::vector<int>{2, 5}));
 }
 
-TEST(CiteMarkedItems, PagesFormAndEmptyYear)
+// Each style's citation form, conjunction and name separator, on an item with pages.
+TEST(CiteMarkedItems, EachStyleCitesInItsOwnFormAndAnEmptyYearStays)
 {
-    const Citation original = citeMarkedItems({{1, item(names(3), "2006", "147", "148")}}, nullptr,
-                                              style("harvard original"));
-    EXPECT_EQ(original.text, QStringLiteral("(A, B & C 2006, pp. 147-148)"));
+    const std::pair<const char*, const char*> cases[] = {
+        {"apa", "(A, B, & C, 2006)"},
+        {"author-date", "(A, B and C, 2006)"},
+        {"harvard", "(A, B & C, 2006)"},
+        {"harvard original", "(A, B & C 2006, pp. 147-148)"},
+        {"standard", "(A, B and C, 2006)"},
+    };
+    for (const auto& [name, expected] : cases)
+        EXPECT_EQ(citeMarkedItems({{1, item(names(3), "2006", "147", "148")}}, nullptr, style(name)).text,
+                  QString::fromLatin1(expected))
+            << name;
     const Citation noYear = citeMarkedItems({{1, item(names(1), QString())}}, nullptr, style("harvard"));
     EXPECT_EQ(noYear.text, QStringLiteral("(A, )"));
 }

@@ -20,60 +20,6 @@ QString cell0(int row) { return MediaTypeTable::rows().at(static_cast<size_t>(ro
 
 } // namespace
 
-TEST(MediaTypeTable, ListHasTheRowsOfTheGroupTable)
-{
-    const auto& rows = MediaTypeTable::rows();
-    ASSERT_EQ(rows.size(), 67u);
-    std::map<Kind, int> count;
-    for (const auto& r : rows)
-        ++count[r.kind];
-    EXPECT_EQ(count[Kind::Heading], 14);
-    EXPECT_EQ(count[Kind::Type], 40);
-    EXPECT_EQ(count[Kind::Separator], 13);
-
-    // heading row, first and last type row, separator row (-1: none)
-    const struct { const char* heading; int head, first, last, sep; } groups[] = {
-        {"book", 0, 1, 3, 4},           {"journal", 5, 6, 11, 12},
-        {"audio visual", 13, 14, 19, 20}, {"brochure", 21, 22, 22, 23},
-        {"dictionary", 24, 25, 25, 26}, {"electronic resource", 27, 28, 29, 30},
-        {"encyclopaedia", 31, 32, 33, 34}, {"forum", 35, 36, 39, 40},
-        {"magazine", 41, 42, 42, 43},   {"monograph", 44, 45, 45, 46},
-        {"newsletter", 47, 48, 49, 50}, {"newspaper", 51, 52, 54, 55},
-        {"online resource", 56, 57, 62, 63}, {"report", 64, 65, 66, -1},
-    };
-    ASSERT_EQ(MediaTypeTable::groups().size(), 14u);
-    for (size_t g = 0; g < std::size(groups); ++g) {
-        const auto& e = groups[g];
-        SCOPED_TRACE(e.heading);
-        EXPECT_EQ(MediaTypeTable::groups()[g].heading, QLatin1String(e.heading));
-        const auto& h = rows[static_cast<size_t>(e.head)];
-        EXPECT_EQ(h.kind, Kind::Heading);
-        EXPECT_EQ(h.cell0, QLatin1String(e.heading));
-        EXPECT_TRUE(h.bold0);
-        EXPECT_EQ(h.heightTwips, 255);
-        for (int r = e.first; r <= e.last; ++r) {
-            const auto& t = rows[static_cast<size_t>(r)];
-            EXPECT_EQ(t.kind, Kind::Type);
-            EXPECT_TRUE(t.cell0.startsWith(QLatin1String("    ")));
-            EXPECT_FALSE(t.cell0.mid(4).startsWith(QLatin1Char(' ')));
-            EXPECT_TRUE(t.italic1);
-            EXPECT_EQ(t.fore1, 0xC0C0C0u);
-            EXPECT_EQ(t.fore0, 0x000000u);
-            EXPECT_EQ(t.heightTwips, 255);
-            EXPECT_EQ(t.group, static_cast<int>(g));
-        }
-        if (e.sep >= 0) {
-            const auto& s = rows[static_cast<size_t>(e.sep)];
-            EXPECT_EQ(s.kind, Kind::Separator);
-            EXPECT_TRUE(s.cell0.isEmpty() && s.cell1.isEmpty());
-            EXPECT_EQ(s.heightTwips, 15);
-            EXPECT_EQ(s.back0, 0xE0E0E0u);
-            EXPECT_EQ(s.back1, 0xE0E0E0u);
-        }
-    }
-    EXPECT_EQ(rows.back().typeName(), QLatin1String("report - editor"));
-}
-
 TEST(MediaTypeTable, NamesAndDescriptions)
 {
     const QStringList names = MediaTypeTable::names();
@@ -143,24 +89,6 @@ TEST(MediaTypeTable, TablesAndRulesNameOnlyKnownTypes)
               editorRoles);
     EXPECT_EQ(selected([](const QString& n) { return RoleChoiceTable::wordsFor(n) == QStringList{"Speaker"}; }),
               setOf({"audio recording"}));
-
-    EXPECT_EQ(selected([](const QString& n) { return layoutFor(n).roleColumnShown; }),
-              setOf({"online journal article", "journal article - online version", "journal article - abstract",
-                     "journal article - special issue", "journal article", "journal article - supplement",
-                     "monograph", "video recording", "audio recording", "motion picture", "television broadcast",
-                     "television series"}));
-    EXPECT_EQ(selected([](const QString& n) { return !layoutFor(n).authorPanelShown; }),
-              setOf({"internet article - no author", "book - no author or editor", "journal article - no author",
-                     "newsletter article - no author", "newspaper article - no author"}));
-
-    const auto recordings = setOf({"music recording", "audio recording", "video recording"});
-    EXPECT_EQ(selected([](const QString& n) { return endLocatorShown(n, QStringLiteral("1:00")).has_value(); }),
-              recordings);
-    EXPECT_EQ(selected([](const QString& n) { return layoutFor(n).endLocatorFollowsStart; }), recordings);
-    EXPECT_EQ(selected([](const QString& n) {
-                  return layoutFor(n).entries[slotIndex(Slot::endLocator)].show == SlotShow::CaptionedHidden;
-              }),
-              recordings);
 
     EXPECT_EQ(selected([](const QString& n) { return editionKeptAsTyped(n); }),
               setOf({"music recording", "audio recording", "video recording", "report - author", "report - editor",

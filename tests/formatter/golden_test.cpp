@@ -1,5 +1,6 @@
 // Every worked example and edge case with a stated result, as text with its
-// italic and bold spans, in each style it is stated for.
+// italic and bold spans, in each style it is stated for. The book and the
+// sample article in all five styles show each style's option values at work.
 
 #include "formatter_fixture.h"
 
@@ -90,8 +91,15 @@ std::vector<Golden> goldenTable()
     // --- books ---
     add("unauthored_book", {"apa"}, guide("book - no author or editor"),
         "<i>Guide to citing sources </i>(2nd ed.) (2004). London: Harbour Press.");
+    // The same book in every style: names, date, edition group, place and publisher as each style sets them.
     add("book_author", {"apa"}, guide("book - author").author("Vendrel", "A"),
         "Vendrel, A. (2004). <i>Guide to citing sources </i>(2nd ed.). London: Harbour Press.");
+    add("book_author", {"author-date", "standard"}, guide("book - author").author("Vendrel", "A"),
+        "Vendrel, A. (2004). <i>Guide to citing sources,</i> 2nd ed., London, Harbour Press.");
+    add("book_author", {"harvard"}, guide("book - author").author("Vendrel", "A"),
+        "VENDREL, A. (2004) <i>Guide to citing sources,</i> 2nd ed., London, Harbour Press.");
+    add("book_author", {"harvard original"}, guide("book - author").author("Vendrel", "A"),
+        "Vendrel, A. (2004) <i>Guide to citing sources,</i> 2nd ed., London, Harbour Press.");
     add("book_two_editors", {"apa"}, guide("book - editor").author("Vendrel", "A").author("Ostrey", "B"),
         "Vendrel, A., & Ostrey, B. (Eds.). (2004). <i>Guide to citing sources </i>(2nd ed.). London: Harbour Press.");
     for (const char* type : {"book - editor", "encyclopaedia", "dictionary"}) {
@@ -102,6 +110,9 @@ std::vector<Golden> goldenTable()
     }
     add("brochure", {"apa"}, guide("brochure").author("Vendrel", "A"),
         "Vendrel, A. (2004). <i>Guide to citing sources </i>(2nd ed.) [Brochure]. London: Harbour Press.");
+    // Without an edition the note follows the italic title directly.
+    add("brochure_no_edition", {"apa"}, guide("brochure").author("Vendrel", "A").ed(""),
+        "Vendrel, A. (2004). <i>Guide to citing sources</i> [Brochure]. London: Harbour Press.");
     add("unauthored_book_no_date_stop", {"harvard", "harvard original"}, guide("book - no author or editor"),
         "<i>Guide to citing sources,</i> 2nd ed. (2004) London, Harbour Press.");
     add("unauthored_book_no_publisher", {"apa"}, guide("book - no author or editor").pub(""),

@@ -7,40 +7,23 @@ using formatter_test::optionsFor;
 
 namespace {
 
-const QString kQ = QStringLiteral("\"");
-
-// Each style's fourteen values in the order the options are written.
-TEST(StyleTable, OptionValuesPerStyle)
+// The style list's rows, in their order: what the list shows and the row the settings keep.
+TEST(StyleTable, RowsNameDescribeAndPlaceEachStyle)
 {
-    const std::vector<std::pair<QString, QStringList>> expected{
-        {"apa", {"", ",", "standard", "&", ".", ".", " (", "", "1", "0", "", "", ":", "(author, date)"}},
-        {"author-date", {kQ, "", "standard", "and", ".", ",", ", ", "", "0", "1", "", "", ",", "(author, date)"}},
-        {"harvard", {"", "", "uppercase", "&", "", ",", ", ", "", "0", "0", "", "", ",", "(author, date)"}},
-        {"harvard original",
-         {"", "", "standard", "&", "", ",", ", ", "", "0", "0", "", "", ",", "(author date, pages)"}},
-        {"standard", {kQ, "", "standard", "and", ".", ",", ", ", "vol.", "1", "0", "no.", "p./pp.", ",", "(author, date)"}},
+    const struct { const char *name, *description, *discipline; } rows[] = {
+        {"apa", "format based on the publication manual of the apa fifth edition", "psychology"},
+        {"author-date", "general referencing style with author and date citations", "general"},
+        {"harvard", "updated harvard format with uppercase authors", "science"},
+        {"harvard original", "original harvard format with cited page references", "science"},
+        {"standard", "general standard referencing style", "general"},
     };
-    ASSERT_EQ(styleTable().size(), expected.size());
-    for (size_t row = 0; row < expected.size(); ++row) {
-        const ReferenceStyle& s = styleTable()[row];
-        EXPECT_EQ(s.name, expected[row].first);
-        for (size_t i = 0; i < optionFields().size(); ++i)
-            EXPECT_EQ(s.options.*(optionFields()[i].member), expected[row].second[static_cast<qsizetype>(i)])
-                << s.name.toStdString() << " " << optionFields()[i].name;
-    }
-}
-
-TEST(StyleTable, DescriptionsAndDisciplines)
-{
     const auto& t = styleTable();
-    EXPECT_EQ(t[0].description, "format based on the publication manual of the apa fifth edition");
-    EXPECT_EQ(t[1].description, "general referencing style with author and date citations");
-    EXPECT_EQ(t[2].description, "updated harvard format with uppercase authors");
-    EXPECT_EQ(t[3].description, "original harvard format with cited page references");
-    EXPECT_EQ(t[4].description, "general standard referencing style");
-    const QStringList disciplines{"psychology", "general", "science", "science", "general"};
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(t[static_cast<size_t>(i)].discipline, disciplines[i]);
+    ASSERT_EQ(t.size(), std::size(rows));
+    for (size_t i = 0; i < t.size(); ++i) {
+        EXPECT_EQ(t[i].name, rows[i].name);
+        EXPECT_EQ(t[i].description, rows[i].description);
+        EXPECT_EQ(t[i].discipline, rows[i].discipline);
+    }
 }
 
 TEST(StyleTable, InitialValuesAreApaButEditionAndCite)

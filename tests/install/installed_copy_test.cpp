@@ -25,6 +25,8 @@
 #include <optional>
 #include <sys/inotify.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -314,29 +316,45 @@ TEST_F(InstalledCopy, TheMenuEntryValidates)
 }
 
 // A prefix whose shared folder is the user's data folder is refused before
-// anything is written, whether the data folder comes from $XDG_DATA_HOME or $HOME.
+// anything is written, whether the data folder comes from $XDG_DATA_HOME or
+// $HOME, also where a link leads from one to the other and neither exists yet.
 TEST_F(InstalledCopy, RefusesAPrefixThatWouldShareTheUsersDataFolder)
 {
     struct Case {
         const char* name;
-        bool dataHomeSet;
+        const char* dataHome; // $XDG_DATA_HOME; nullptr leaves it unset
+        const char* prefix;
+        std::vector<std::pair<const char*, const char*>> links; // link, target
     };
-    for (const Case& c : {Case{"home", false}, Case{"xdg", true}}) {
-        const QString home = root->filePath(QStringLiteral("refused-") + QLatin1String(c.name));
-        const QString local = home + QStringLiteral("/.local");
-        QDir().mkpath(home);
+    const Case cases[] = {
+        {"home", nullptr, "home/.local", {}},
+        {"xdg", "home/.local/share", "home/.local", {}},
+        {"prefix through a link", "data/share", "link", {{"link", "data"}}},
+        {"data folder through a link", "share", "prefix", {{"share", "prefix/share"}}},
+        {"home's .local through a link", nullptr, "prefix", {{"home/.local", "prefix"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QDir at(root->filePath(QStringLiteral("refused-%1").arg(&c - cases)));
+        const QString home = at.filePath(QStringLiteral("home"));
+        for (const char* folder : {"home", "data", "prefix"})
+            ASSERT_TRUE(at.mkpath(QLatin1String(folder)));
+        for (const auto& [link, target] : c.links)
+            ASSERT_TRUE(QFile::link(at.filePath(QLatin1String(target)), at.filePath(QLatin1String(link))));
+        const QMap<QString, QString> before = snapshot(at.path());
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), home);
-        if (c.dataHomeSet)
-            env.insert(QStringLiteral("XDG_DATA_HOME"), local + QStringLiteral("/share"));
+        if (c.dataHome)
+            env.insert(QStringLiteral("XDG_DATA_HOME"), at.filePath(QLatin1String(c.dataHome)));
         else
             env.remove(QStringLiteral("XDG_DATA_HOME"));
-        const InstallRun run = installBuildTree({QStringLiteral("--prefix"), local, QStringLiteral("--strip")}, env);
-        EXPECT_FALSE(run.ok) << c.name;
+        const InstallRun run = installBuildTree(
+            {QStringLiteral("--prefix"), at.filePath(QLatin1String(c.prefix)), QStringLiteral("--strip")}, env);
+        EXPECT_FALSE(run.ok);
         // CMake wraps its messages at any width.
         EXPECT_TRUE(QString::fromUtf8(run.output).simplified().contains(QStringLiteral("is velmora's data folder")))
             << run.output.toStdString();
-        EXPECT_TRUE(snapshot(home).isEmpty()) << c.name;
+        EXPECT_EQ(snapshot(at.path()), before);
     }
 }
 

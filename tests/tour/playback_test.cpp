@@ -115,6 +115,19 @@ TEST(Playback, RewindIsUnavailableForTheFirstTenStepsAndWrapsBackIntoItsTopic)
     EXPECT_EQ(h.caption, QStringLiteral("quotana makes creating reference lists"));
 }
 
+// The wrap is taken once the step is above 900: step 900 itself is still played.
+TEST(Playback, BlockWrapsToStepFiveOfTheNextBlockOnlyAboveStep900)
+{
+    const struct { int from, to; } cases[] = {{1899, 1900}, {1900, 2005}, {3999, 4000}, {5900, 6005}};
+    for (const auto& c : cases) {
+        FakeHost h;
+        h.startTopic(2, kTopic2);
+        h.engine.setTourTick(c.from);
+        h.tickNow();
+        EXPECT_EQ(h.engine.tourTick(), c.to) << c.from;
+    }
+}
+
 TEST(Playback, RewindShowsNothingOfThePassedTicksUntilTheNextRow)
 {
     FakeHost h;

@@ -6,6 +6,8 @@
 
 #include <QRegularExpression>
 
+#include <optional>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,6 +22,24 @@ const Catalogue kNew = {makeRecord("book - author", "new one", "New, N. ...", "2
 
 QStringList folderFiles(const FakeWindow& w) { return QDir(w.folder()).entryList(QDir::Files, QDir::Name); }
 
+// What the last notice must show; a part left out is not compared, and
+// `contains` need only occur in the text.
+struct Shown {
+    std::optional<QString> icon = {}, title = {}, text = {}, contains = {};
+};
+
+testing::AssertionResult shows(const FakeWindow& w, const Shown& s)
+{
+    if (w.notices.empty())
+        return testing::AssertionFailure() << "no notice was posted";
+    const Notice& n = w.lastNotice();
+    if ((!s.icon || n.icon == *s.icon) && (!s.title || n.title == *s.title) && (!s.text || n.text == *s.text)
+        && (!s.contains || n.text.contains(*s.contains)))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the last notice shows \"" << n.icon.toStdString() << "\", \""
+                                       << n.title.toStdString() << "\", \"" << n.text.toStdString() << "\"";
+}
+
 // --- the save request: save at once, ask, or refuse ------------------------
 
 enum class Outcome { Saved, Asked, Refused };
@@ -31,6 +51,8 @@ struct SaveCase {
     QStringList existing;
     Outcome outcome;
     QString writtenFile; // the file that ends up holding the catalogue
+    QStringList appearing = {}; // written after the panel listed the folder
+    friend void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.label; }
 };
 
 class SaveRequest : public ::testing::TestWithParam<SaveCase> {};
@@ -55,6 +77,8 @@ TEST_P(SaveRequest, SavesAsksOrRefuses)
     w.commands->setCatalogueChanged(true);
     w.list->loadCatalogue(kNew);
     w.panel->setNameText(c.typed);
+    for (const QString& f : c.appearing)
+        w.writeCatalogue(f, kOld);
     const QStringList before = folderFiles(w);
 
     w.commands->requestSaveCatalogue();
@@ -67,26 +91,23 @@ TEST_P(SaveRequest, SavesAsksOrRefuses)
         ASSERT_TRUE(w.questions.shown());
         EXPECT_EQ(w.questions.pendingAction(), "SAVE");
         EXPECT_FALSE(w.questions.workAreaEnabled());
-        EXPECT_EQ(w.lastNotice().icon, "STOP");
-        EXPECT_EQ(w.lastNotice().title, "replace file?");
-        EXPECT_EQ(w.lastNotice().text, "the file " + c.typed.toLower() +
-                                           " already exists. do you want to replace the existing file?");
+        EXPECT_TRUE(shows(w, {.icon = "STOP", .title = "replace file?",
+                              .text = "the file " + c.typed.toLower() +
+                                      " already exists. do you want to replace the existing file?"}));
         EXPECT_EQ(openCatalogueFile(QDir(w.folder()).filePath(c.writtenFile)).records, kOld);
         w.questions.answer(mainwin::kAnswerYes);
         break;
     case Outcome::Refused:
         EXPECT_FALSE(w.questions.shown());
         EXPECT_TRUE(w.questions.workAreaEnabled());
-        EXPECT_EQ(w.lastNotice().icon, "ATTE");
-        EXPECT_EQ(w.lastNotice().title, "attention");
+        EXPECT_TRUE(shows(w, {.icon = "ATTE", .title = "attention"}));
         EXPECT_EQ(folderFiles(w), before);
         EXPECT_EQ(w.commands->catalogueName(), c.catalogueName);
         EXPECT_TRUE(w.commands->catalogueChanged());
         return;
     }
 
-    EXPECT_EQ(w.lastNotice().title, "save done");
-    EXPECT_EQ(w.lastNotice().text, "your media resource catalogue has been saved.");
+    EXPECT_TRUE(shows(w, {.title = "save done", .text = "your media resource catalogue has been saved."}));
     EXPECT_EQ(openCatalogueFile(QDir(w.folder()).filePath(c.writtenFile)).records, kNew);
     // The file the question named is replaced; no second file appears.
     QStringList expected = before;
@@ -114,6 +135,8 @@ const SaveCase kSaveCases[] = {
     {"OtherCatalogueOverAnother", "Essay", "Thesis", {"Essay", "Thesis"}, Outcome::Asked, "Thesis.quotana"},
     {"UpperCaseExtension", "unsaved", "Upper", {"Upper.QUOTANA"}, Outcome::Asked, "Upper.QUOTANA"},
     {"OwnNameUpperCaseExtension", "Upper", "Upper", {"Upper.QUOTANA"}, Outcome::Saved, "Upper.QUOTANA"},
+    // The request lists the folder again: a file that came since is one that exists.
+    {"FileThatCameAfterTheListing", "unsaved", "Late", {}, Outcome::Asked, "Late.quotana", {"Late"}},
     {"Empty", "unsaved", "", {}, Outcome::Refused, ""},
     {"Blanks", "unsaved", "   ", {}, Outcome::Refused, ""},
     {"NoBreakBlanks", "unsaved", QStringLiteral("\u00A0 \u3000"), {}, Outcome::Refused, ""},
@@ -151,8 +174,7 @@ TEST(SaveCatalogue, AFailedSaveSaysSoAndKeepsTheCatalogueUnsaved)
     w.setWorkAreaEnabled(false);
 
     EXPECT_FALSE(w.commands->saveCatalogue(QStringLiteral("Busy")));
-    EXPECT_EQ(w.lastNotice().icon, "STOP");
-    EXPECT_EQ(w.lastNotice().title, "save failed");
+    EXPECT_TRUE(shows(w, {.icon = "STOP", .title = "save failed"}));
     for (const Notice& n : w.notices)
         EXPECT_NE(n.title, "save done");
     EXPECT_TRUE(w.commands->catalogueChanged());
@@ -211,9 +233,8 @@ TEST(SaveCatalogue, AFullOrFailingDiskSaysWhyAndLosesNothing)
         failing.reset();
 
         ASSERT_FALSE(w.notices.empty()) << c.label;
-        EXPECT_EQ(w.lastNotice().icon, "STOP") << c.label;
-        EXPECT_EQ(w.lastNotice().title, "save failed") << c.label;
-        EXPECT_EQ(w.lastNotice().text, "your media resource catalogue could not be saved: " + c.reason) << c.label;
+        EXPECT_TRUE(shows(w, {.icon = "STOP", .title = "save failed",
+                              .text = "your media resource catalogue could not be saved: " + c.reason})) << c.label;
         for (const Notice& n : w.notices)
             EXPECT_NE(n.title, "save done") << c.label;
         EXPECT_EQ(testing_files::fileBytes(file), before) << c.label;
@@ -239,13 +260,11 @@ TEST(SaveCatalogue, ANameWhoseFileIsALinkIsRefusedAndNothingIsWritten)
     w.panel->setNameText(QStringLiteral("link"));
     w.commands->requestSaveCatalogue();
     EXPECT_FALSE(w.questions.shown());
-    EXPECT_EQ(w.lastNotice().icon, "ATTE");
-    EXPECT_EQ(w.lastNotice().title, "attention");
-    EXPECT_EQ(w.lastNotice().text,
-              "\"link.quotana\" is a link to somewhere else. nothing has been saved.");
+    EXPECT_TRUE(shows(w, {.icon = "ATTE", .title = "attention",
+                          .text = "\"link.quotana\" is a link to somewhere else. nothing has been saved."}));
     // Any other caller, in any letter case.
     EXPECT_FALSE(w.commands->saveCatalogue(QStringLiteral("LINK")));
-    EXPECT_EQ(w.lastNotice().icon, "ATTE");
+    EXPECT_TRUE(shows(w, {.icon = "ATTE"}));
 
     EXPECT_EQ(testing_files::fileBytes(precious), "not a catalogue");
     EXPECT_TRUE(QFileInfo(w.filePath(QStringLiteral("link"))).isSymLink());
@@ -304,7 +323,7 @@ TEST_F(OtherFolder, SaveReplaceOpenAndDeleteWorkInTheChosenFolder)
 
     w.panel->setNameText(QStringLiteral("Report"));
     w.commands->requestSaveCatalogue();
-    EXPECT_EQ(w.lastNotice().title, "save done");
+    EXPECT_TRUE(shows(w, {.title = "save done"}));
     EXPECT_EQ(courseFiles(), (QStringList{"Essay.quotana", "Report.quotana"}));
 
     w.commands->setCatalogueChanged(true);
@@ -319,7 +338,7 @@ TEST_F(OtherFolder, SaveReplaceOpenAndDeleteWorkInTheChosenFolder)
     w.chooseSaved(1); // Essay, Older, Report
     ASSERT_EQ(w.panel->nameText(), "Older");
     w.commands->requestOpenCatalogue();
-    EXPECT_EQ(w.lastNotice().title, "media open");
+    EXPECT_TRUE(shows(w, {.title = "media open"}));
     EXPECT_EQ(w.list->takeCatalogue(), kOld);
     EXPECT_EQ(w.commands->catalogueName(), "Older");
 
@@ -327,7 +346,7 @@ TEST_F(OtherFolder, SaveReplaceOpenAndDeleteWorkInTheChosenFolder)
     w.chooseSaved(2);
     w.commands->requestDeleteCatalogueFile();
     w.questions.answer(mainwin::kAnswerYes);
-    EXPECT_EQ(w.lastNotice().title, "deleted");
+    EXPECT_TRUE(shows(w, {.title = "deleted"}));
     EXPECT_EQ(courseFiles(), (QStringList{"Essay.quotana", "Older.quotana"}));
     EXPECT_EQ(w.panel->FileMEDIA, (QStringList{"Essay.quotana", "Older.quotana"}));
     expectCatalogueFolderUntouched();
@@ -350,9 +369,7 @@ TEST_F(OtherFolder, AFolderThatCannotBeWrittenSaysSaveFailedAndLosesNothing)
         w.commands->requestSaveCatalogue();
         if (w.questions.shown())
             w.questions.answer(mainwin::kAnswerYes);
-        EXPECT_EQ(w.lastNotice().icon, "STOP");
-        EXPECT_EQ(w.lastNotice().title, "save failed");
-        EXPECT_TRUE(w.lastNotice().text.contains("the folder is read-only")) << w.lastNotice().text.toStdString();
+        EXPECT_TRUE(shows(w, {.icon = "STOP", .title = "save failed", .contains = "the folder is read-only"}));
         EXPECT_TRUE(w.commands->catalogueChanged());
         EXPECT_EQ(w.commands->catalogueName(), "unsaved");
         EXPECT_TRUE(w.panel->shown());
@@ -369,8 +386,7 @@ TEST_F(OtherFolder, AFolderThatHasGoneIsNotMadeAgain)
     ASSERT_TRUE(QDir(course).removeRecursively());
     w.panel->setNameText(QStringLiteral("Report"));
     w.commands->requestSaveCatalogue();
-    EXPECT_EQ(w.lastNotice().title, "save failed");
-    EXPECT_TRUE(w.lastNotice().text.contains("cannot be found"));
+    EXPECT_TRUE(shows(w, {.title = "save failed", .contains = "cannot be found"}));
     EXPECT_FALSE(QDir(course).exists());
     EXPECT_TRUE(w.commands->catalogueChanged());
 }
@@ -397,8 +413,7 @@ protected:
         EXPECT_FALSE(w.commands->exitAfterSave());
         EXPECT_FALSE(w.panel->shown());
         EXPECT_TRUE(w.questions.workAreaEnabled());
-        EXPECT_EQ(w.lastNotice().title, "media open");
-        EXPECT_EQ(w.lastNotice().text, "'Thesis' media resource catalogue has been opened.");
+        EXPECT_TRUE(shows(w, {.title = "media open", .text = "'Thesis' media resource catalogue has been opened."}));
     }
     FakeWindow w;
 };
@@ -419,8 +434,8 @@ TEST_F(OpenFlow, AChangedCatalogueAsksAndNoDropsTheChanges)
     w.commands->requestOpenCatalogue();
     ASSERT_TRUE(w.questions.shown());
     EXPECT_EQ(w.questions.pendingAction(), "OPEN");
-    EXPECT_EQ(w.lastNotice().title, "save change?");
-    EXPECT_EQ(w.lastNotice().text, "the current catalogue has changed. do you want to save the changes?");
+    EXPECT_TRUE(shows(w, {.title = "save change?",
+                          .text = "the current catalogue has changed. do you want to save the changes?"}));
     w.questions.answer(mainwin::kAnswerNo);
     expectOpenedThesis();
     EXPECT_EQ(folderFiles(w), (QStringList{"Alpha.quotana", "Thesis.quotana"}));
@@ -452,8 +467,7 @@ TEST_F(OpenFlow, AFileThatCannotBeReadKeepsTheOldCatalogue)
     QFile::remove(w.filePath(QStringLiteral("Thesis"))); // gone since the panel listed it
     w.commands->setCatalogueChanged(false);
     w.commands->requestOpenCatalogue();
-    EXPECT_EQ(w.lastNotice().icon, "STOP");
-    EXPECT_EQ(w.lastNotice().title, "open failed");
+    EXPECT_TRUE(shows(w, {.icon = "STOP", .title = "open failed"}));
     EXPECT_EQ(w.list->takeCatalogue().at(0)[mainTitle], "in memory");
     EXPECT_EQ(w.commands->catalogueName(), "unsaved");
     EXPECT_TRUE(w.panel->shown());
@@ -490,9 +504,8 @@ TEST(NewCatalogue, EmptiesTheCatalogueAndNamesItUnsaved)
     EXPECT_EQ(w.entryCleared, 1);
     ASSERT_GE(w.notices.size(), 2u);
     EXPECT_EQ(w.notices[w.notices.size() - 2].title, "deleted");
-    EXPECT_EQ(w.lastNotice().icon, "INFO");
-    EXPECT_EQ(w.lastNotice().title, "information ");
-    EXPECT_EQ(w.lastNotice().text, "a new media resource catalogue has been created.");
+    EXPECT_TRUE(shows(w, {.icon = "INFO", .title = "information ",
+                          .text = "a new media resource catalogue has been created."}));
 }
 
 TEST(NewCatalogue, YesToSaveChangesOnANeverSavedCatalogueWritesNothing)
@@ -523,8 +536,8 @@ TEST(DeleteAll, EmptiesTheListAndLeavesTheFlags)
     EXPECT_TRUE(w.commands->catalogueChanged());
     EXPECT_EQ(w.entryCleared, 1);
     EXPECT_GE(w.statusUpdates, 1);
-    EXPECT_EQ(w.lastNotice().title, "deleted");
-    EXPECT_EQ(w.lastNotice().text, "all media resources have been deleted from your media resource catalogue.");
+    EXPECT_TRUE(shows(w, {.title = "deleted",
+                          .text = "all media resources have been deleted from your media resource catalogue."}));
 }
 
 // --- deleting a saved catalogue -------------------------------------------
@@ -547,14 +560,13 @@ TEST_F(DeleteFile, AsksAboutDeletesAndReportsTheChosenFile)
     w.commands->requestDeleteCatalogueFile();
     ASSERT_TRUE(w.questions.shown());
     EXPECT_EQ(w.questions.pendingAction(), "DELETE");
-    EXPECT_EQ(w.lastNotice().title, "delete?");
-    EXPECT_EQ(w.lastNotice().text, "are you sure you want to delete the 'Beta' media resource catalogue?");
+    EXPECT_TRUE(shows(w, {.title = "delete?",
+                          .text = "are you sure you want to delete the 'Beta' media resource catalogue?"}));
 
     w.questions.answer(mainwin::kAnswerYes);
     EXPECT_EQ(folderFiles(w), (QStringList{"Alpha.quotana", "Gamma.quotana"}));
-    EXPECT_EQ(w.lastNotice().icon, "INFO");
-    EXPECT_EQ(w.lastNotice().title, "deleted");
-    EXPECT_EQ(w.lastNotice().text, "the 'Beta' media resource catalogue has been deleted.");
+    EXPECT_TRUE(shows(w, {.icon = "INFO", .title = "deleted",
+                          .text = "the 'Beta' media resource catalogue has been deleted."}));
     EXPECT_EQ(w.panel->FileMEDIA, (QStringList{"Alpha.quotana", "Gamma.quotana"}));
     EXPECT_EQ(w.panel->LabelREFLIST->caption(), "2 saved media resource catalogues");
 }
@@ -564,7 +576,7 @@ TEST_F(DeleteFile, AFailedDeletionSaysSo)
     w.commands->requestDeleteCatalogueFile();
     QFile::remove(w.filePath(QStringLiteral("Beta")));
     w.questions.answer(mainwin::kAnswerYes);
-    EXPECT_EQ(w.lastNotice().icon, "STOP");
+    EXPECT_TRUE(shows(w, {.icon = "STOP"}));
     EXPECT_NE(w.lastNotice().title, "deleted");
     EXPECT_EQ(folderFiles(w), (QStringList{"Alpha.quotana", "Gamma.quotana"}));
 }
@@ -614,14 +626,14 @@ struct TwoWindows : ::testing::Test {
 TEST_F(TwoWindows, TheSecondSaveAsksBeforeReplacingTheFirstOnes)
 {
     saveOwn(first, kFirst);
-    EXPECT_EQ(first.lastNotice().title, "save done");
+    EXPECT_TRUE(shows(first, {.title = "save done"}));
     saveOwn(second, kSecond);
 
     ASSERT_TRUE(second.questions.shown());
     EXPECT_EQ(second.questions.pendingAction(), "SAVE");
-    EXPECT_EQ(second.lastNotice().title, "replace file?");
-    EXPECT_EQ(second.lastNotice().text, "the file shared has been changed since you opened or saved it. "
-                                        "do you want to replace the existing file?");
+    EXPECT_TRUE(shows(second, {.title = "replace file?",
+                               .text = "the file shared has been changed since you opened or saved it. "
+                                       "do you want to replace the existing file?"}));
     EXPECT_EQ(onDisk(), kFirst);
     EXPECT_TRUE(second.commands->catalogueChanged());
 
@@ -633,7 +645,7 @@ TEST_F(TwoWindows, TheSecondSaveAsksBeforeReplacingTheFirstOnes)
     saveOwn(second, kSecond);
     ASSERT_TRUE(second.questions.shown());
     second.questions.answer(mainwin::kAnswerYes);
-    EXPECT_EQ(second.lastNotice().title, "save done");
+    EXPECT_TRUE(shows(second, {.title = "save done"}));
     EXPECT_EQ(onDisk(), kSecond);
     EXPECT_FALSE(second.commands->catalogueChanged());
     saveOwn(first, kFirst);
@@ -653,7 +665,7 @@ TEST_F(TwoWindows, AChangeAfterTheQuestionIsAskedAboutAgain)
     ASSERT_EQ(onDisk(), kNew);
     second.questions.answer(mainwin::kAnswerYes);
     EXPECT_TRUE(second.questions.shown());
-    EXPECT_EQ(second.lastNotice().title, "replace file?");
+    EXPECT_TRUE(shows(second, {.title = "replace file?"}));
     EXPECT_EQ(onDisk(), kNew);
 }
 
@@ -672,12 +684,12 @@ TEST_F(TwoWindows, SavingBeforeAnOpenAsksAndOpensNothing)
 
     ASSERT_TRUE(second.questions.shown());
     EXPECT_EQ(second.questions.pendingAction(), "SAVE");
-    EXPECT_EQ(second.lastNotice().title, "replace file?");
+    EXPECT_TRUE(shows(second, {.title = "replace file?"}));
     EXPECT_EQ(second.panel->nameText(), "Shared");
     EXPECT_EQ(second.list->takeCatalogue(), kSecond);
     EXPECT_EQ(onDisk(), kFirst);
     second.questions.answer(mainwin::kAnswerYes);
-    EXPECT_EQ(second.lastNotice().title, "save done");
+    EXPECT_TRUE(shows(second, {.title = "save done"}));
     EXPECT_EQ(onDisk(), kSecond);
     EXPECT_EQ(second.commands->catalogueName(), "Shared");
 }
@@ -693,9 +705,9 @@ TEST(SaveCatalogue, AFileItsOwnerMadeReadOnlyIsNotReplaced)
         w.list->loadCatalogue(kNew);
         w.commands->setCatalogueChanged(true);
         w.commands->requestSaveCatalogue();
-        EXPECT_EQ(w.lastNotice().title, "save failed");
-        EXPECT_EQ(w.lastNotice().text,
-                  "your media resource catalogue could not be saved: \"Thesis.quotana\" is read-only.");
+        EXPECT_TRUE(shows(w, {.title = "save failed",
+                              .text = "your media resource catalogue could not be saved: "
+                                      "\"Thesis.quotana\" is read-only."}));
         EXPECT_TRUE(w.commands->catalogueChanged());
         const QFile::Permissions userBits = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
         EXPECT_EQ(QFile::permissions(w.filePath(QStringLiteral("Thesis"))) & ~userBits, mode);
@@ -710,9 +722,9 @@ TEST_F(OpenFlow, AFileThatIsNoCatalogueSaysSoAndKeepsTheOldCatalogue)
     testing_files::putFile(w.filePath(QStringLiteral("Thesis")), "\"99999990: 0001\"\r\"000100: a\"\r");
     w.commands->setCatalogueChanged(false);
     w.commands->requestOpenCatalogue();
-    EXPECT_EQ(w.lastNotice().title, "open failed");
-    EXPECT_EQ(w.lastNotice().text, "the 'Thesis' media resource catalogue could not be opened. "
-                                   "nothing in it reads as a media resource catalogue.");
+    EXPECT_TRUE(shows(w, {.title = "open failed",
+                          .text = "the 'Thesis' media resource catalogue could not be opened. "
+                                  "nothing in it reads as a media resource catalogue."}));
     EXPECT_EQ(w.list->takeCatalogue().at(0)[mainTitle], "in memory");
     EXPECT_EQ(w.commands->catalogueName(), "unsaved");
 }

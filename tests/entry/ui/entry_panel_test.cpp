@@ -148,6 +148,41 @@ TEST_F(EntryPanelTest, LayoutOfRepresentativeTypes)
     }
 }
 
+// What each type's layout shows: the author panel, its role column, and a
+// finishing time that waits for a start time with a colon.
+TEST_F(EntryPanelTest, EachTypeShowsItsAuthorPanelRoleColumnAndFinishingTime)
+{
+    const QStringList noAuthors{"internet article - no author", "book - no author or editor",
+                                "journal article - no author", "newsletter article - no author",
+                                "newspaper article - no author"};
+    const QStringList roles{"online journal article", "journal article - online version", "journal article - abstract",
+                            "journal article - special issue", "journal article", "journal article - supplement",
+                            "monograph", "video recording", "audio recording", "motion picture",
+                            "television broadcast", "television series"};
+    const QStringList recordings{"music recording", "audio recording", "video recording"};
+    const QStringList types = MediaTypeTable::names();
+    ASSERT_EQ(types.size(), MediaTypeTable::kTypeCount);
+    for (const QString& t : types) {
+        SCOPED_TRACE(t.toStdString());
+        panel->setMediaType(t);
+        panel->closeMediaList();
+        EXPECT_EQ(panel->authorsShown(), !noAuthors.contains(t));
+        EXPECT_EQ(panel->FrameEDITOR->shown(), roles.contains(t));
+        panel->TextFIRSTPAGE->setText(QStringLiteral("105"));
+        const bool withoutColon = panel->TextLASTPAGE->shown();
+        panel->TextFIRSTPAGE->setText(QStringLiteral("1:05"));
+        const bool withColon = panel->TextLASTPAGE->shown();
+        if (recordings.contains(t)) {
+            EXPECT_EQ(panel->LabelLASTPAGE->caption(), "finishing time");
+            EXPECT_FALSE(withoutColon);
+            EXPECT_TRUE(withColon);
+        } else {
+            EXPECT_EQ(withoutColon, withColon);
+        }
+        panel->TextFIRSTPAGE->setText(QString());
+    }
+}
+
 TEST_F(EntryPanelTest, UnknownNameKeepsSlotsButRebuildsTexts)
 {
     panel->setMediaType(QStringLiteral("video recording"));
@@ -183,14 +218,49 @@ TEST_F(EntryPanelTest, FinishingTimeFollowsTheStartSlot)
 
 // ---- chooser -------------------------------------------------------------------
 
-TEST_F(EntryPanelTest, ListIsFilledFromTheTable)
+// The list as start-up fills it, group by group: the heading in bold, each type
+// indented with its description in grey italic, then a thin grey separator
+// after every group but the last.
+TEST_F(EntryPanelTest, ListShowsEachGroupWithItsTypesAndASeparator)
 {
-    ASSERT_EQ(mediaList().rows(), MediaTypeTable::kRowCount);
-    EXPECT_EQ(mediaList().textMatrix(3, 0), "    book - no author or editor");
-    EXPECT_EQ(mediaList().rowHeight(4), 15);
-    EXPECT_EQ(mediaList().cellBackColor(4, 1), 0xE0E0E0u);
-    EXPECT_TRUE(mediaList().cellFontBold(0, 0));
-    EXPECT_EQ(mediaList().cellForeColor(2, 1), 0xC0C0C0u);
+    const std::pair<const char*, int> groups[] = {
+        {"book", 3}, {"journal", 6}, {"audio visual", 6}, {"brochure", 1}, {"dictionary", 1},
+        {"electronic resource", 2}, {"encyclopaedia", 2}, {"forum", 4}, {"magazine", 1}, {"monograph", 1},
+        {"newsletter", 2}, {"newspaper", 3}, {"online resource", 6}, {"report", 2},
+    };
+    const grid::FlexGridModel& m = mediaList();
+    int row = 0;
+    for (const auto& [heading, types] : groups) {
+        SCOPED_TRACE(heading);
+        EXPECT_EQ(m.textMatrix(row, 0), heading);
+        EXPECT_EQ(m.textMatrix(row, 1), "");
+        EXPECT_TRUE(m.cellFontBold(row, 0));
+        EXPECT_EQ(m.rowHeight(row), 255);
+        int shown = 0;
+        for (++row; row < m.rows() && !m.textMatrix(row, 0).isEmpty() && !m.cellFontBold(row, 0); ++row) {
+            SCOPED_TRACE(row);
+            const QString cell = m.textMatrix(row, 0);
+            EXPECT_TRUE(cell.startsWith(QLatin1String("    ")) && cell.at(4) != QLatin1Char(' '));
+            EXPECT_EQ(m.cellForeColor(row, 0), 0x000000u);
+            EXPECT_FALSE(m.textMatrix(row, 1).isEmpty());
+            EXPECT_TRUE(m.cellFontItalic(row, 1));
+            EXPECT_EQ(m.cellForeColor(row, 1), 0xC0C0C0u);
+            EXPECT_EQ(m.rowHeight(row), 255);
+            ++shown;
+        }
+        EXPECT_EQ(shown, types);
+        if (QLatin1String(heading) == QLatin1String("report"))
+            break;
+        ASSERT_LT(row, m.rows());
+        EXPECT_EQ(m.textMatrix(row, 0) + m.textMatrix(row, 1), "");
+        EXPECT_EQ(m.rowHeight(row), 15);
+        EXPECT_EQ(m.cellBackColor(row, 0), 0xE0E0E0u);
+        EXPECT_EQ(m.cellBackColor(row, 1), 0xE0E0E0u);
+        ++row;
+    }
+    EXPECT_EQ(row, m.rows());
+    EXPECT_EQ(m.rows(), MediaTypeTable::kRowCount);
+    EXPECT_EQ(m.textMatrix(3, 0), "    book - no author or editor");
 }
 
 TEST_F(EntryPanelTest, ClickOnADescriptionCommitsThatRowsType)

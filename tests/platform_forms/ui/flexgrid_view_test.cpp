@@ -144,17 +144,39 @@ TEST_F(GridViewTest, MouseMoveReportsHeldButtonsAndTwips)
     EXPECT_DOUBLE_EQ(y, 300);
 }
 
-TEST_F(GridViewTest, ArrowKeysMoveTheRowWithinItemRowsAndScrollIt)
+// Each key from the first item row: KeyDown with its platform code, KeyPress
+// with its character, and the arrows' move of the row within the item rows.
+TEST_F(GridViewTest, KeysRaiseTheirCodesAndArrowsMoveTheRowWithinItemRows)
+{
+    QList<int> pressed;
+    QObject::connect(&view, &FlexGridView::keyPress, [&](int ascii) { pressed << ascii; });
+    view.setFocus(Qt::OtherFocusReason);
+    const struct {
+        Qt::Key key;
+        QStringList log;
+        QList<int> pressed;
+    } cases[] = {
+        {Qt::Key_Up, {"kd38@1,1"}, {}}, // the header is not an item row
+        {Qt::Key_Down, {"kd40@1,1", "L@1,1", "E@2,1"}, {}},
+        {Qt::Key_Space, {"kd32@1,1"}, {32}},
+        {Qt::Key_Return, {"kd13@1,1"}, {13}},
+    };
+    for (const auto& c : cases) {
+        view.model().setRow(1);
+        log.clear();
+        pressed.clear();
+        QTest::keyClick(&view, c.key);
+        EXPECT_EQ(log, c.log) << c.key;
+        EXPECT_EQ(pressed, c.pressed) << c.key;
+    }
+}
+
+TEST_F(GridViewTest, ArrowKeysScrollTheCurrentRowIntoView)
 {
     view.setFocus(Qt::OtherFocusReason);
     auto& m = view.model();
     m.setRow(1);
     log.clear();
-
-    QTest::keyClick(&view, Qt::Key_Up); // stays on the first item row
-    QTest::keyClick(&view, Qt::Key_Down);
-    EXPECT_EQ(log, (QStringList{"kd38@1,1", "kd40@1,1", "L@1,1", "E@2,1"}));
-
     const int firstTop = m.topRow();
     for (int i = 0; i < 30; ++i)
         QTest::keyClick(&view, Qt::Key_Down);
@@ -164,18 +186,6 @@ TEST_F(GridViewTest, ArrowKeysMoveTheRowWithinItemRowsAndScrollIt)
     // The current row is on screen after the scroll.
     EXPECT_FALSE(view.cellRect(20, 1).isEmpty());
     EXPECT_TRUE(view.viewport()->rect().contains(view.cellRect(20, 1).translated(-view.viewport()->pos())));
-}
-
-TEST_F(GridViewTest, KeyDownCarriesPlatformCodesAndKeyPressTheCharacter)
-{
-    QList<int> pressed;
-    QObject::connect(&view, &FlexGridView::keyPress, [&](int ascii) { pressed << ascii; });
-    view.setFocus(Qt::OtherFocusReason);
-    log.clear();
-    QTest::keyClick(&view, Qt::Key_Space);
-    QTest::keyClick(&view, Qt::Key_Return);
-    EXPECT_EQ(log, (QStringList{"kd32@1,1", "kd13@1,1"}));
-    EXPECT_EQ(pressed, (QList<int>{32, 13}));
 }
 
 TEST_F(GridViewTest, FocusFromWindowActivationIsNotGotOrLostFocus)
