@@ -244,7 +244,12 @@ TEST(DataFileRead, AFileOverItsCapIsRefusedUnreadAndOneAtTheCapIsRead)
             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
             ASSERT_TRUE(f.resize(r.cap));
             f.close();
-            EXPECT_EQ(r.refusal(path), QString()) << r.name;
+            // Read, so its content is judged: zeros are no settings file.
+            const QString refusal = r.refusal(path);
+            if (r.file == kSettingsFileName)
+                EXPECT_EQ(refusal, "\"sett.dll\" is not a settings file.");
+            else
+                EXPECT_EQ(refusal, QString()) << r.name;
         }
     }
     EXPECT_EQ(readers()[2].refusal(QStringLiteral("/dev/zero")), "\"zero\" is not a plain file.");
