@@ -15,7 +15,9 @@
 #include "platform/forms/textbox.h"
 #include "platform/grid/flexgrid_model.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QMouseEvent>
 #include <QTest>
 
 namespace mainwin::test {
@@ -259,6 +261,74 @@ INSTANTIATE_TEST_SUITE_P(ExitOpenNew, AfterReplacing,
                                            ReplaceCase{"new_yes", "NEWNEW", kAnswerYes},
                                            ReplaceCase{"new_no", "NEWNEW", kAnswerNo}),
                          [](const auto& info) { return std::string(info.param.label); });
+
+// A question that fades carries nothing out, also when its answer was pressed
+// before the fade and released after it.
+TEST_F(QuestionTest, AnAnswerPressedBeforeTheFadeAndReleasedAfterItIsNone)
+{
+    struct Case {
+        const char* what;
+        int index;
+    };
+    for (const Case& c : {Case{"yes to delete?", kAnswerYes}, Case{"no to save change?", kAnswerNo}}) {
+        SCOPED_TRACE(c.what);
+        FormMain& f = startWithChangedCatalogue();
+        if (c.index == kAnswerYes)
+            f.catalogueCommands().requestDeleteCatalogueFile(); // "Other"
+        else
+            QTest::mouseClick(f.titleBar().LabelCLOSE, Qt::LeftButton);
+        ASSERT_EQ(f.pendingAction(), c.index == kAnswerYes ? pending::del : pending::exit);
+        forms::Label* answer = f.questionBox().LabelBUTTONINFO(c.index);
+        clock.advance(8400);
+        QTest::mousePress(answer, Qt::LeftButton);
+        clock.advance(1600);
+        ASSERT_FALSE(f.questionBox().FrameTOOLBARINFO->shown());
+        QTest::mouseRelease(answer, Qt::LeftButton);
+
+        EXPECT_TRUE(catalogueFileExists(QStringLiteral("Other")));
+        EXPECT_EQ(endCalls, 0);
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(f.itemCount(), 1);
+        EXPECT_TRUE(f.shared().catalogueChanged);
+        EXPECT_TRUE(f.workArea().FrameMAIN->isEnabled());
+        EXPECT_EQ(f.questionBox().ShapeSELECTIONINFO->backColor(), 0x404040u); // the press look ends
+        form.reset();
+    }
+}
+
+// The first click of a double click on "yes" answers; the question panel is
+// gone before the second one, which reaches the toolbar button beneath only
+// as a click of its own, never as a double click.
+TEST_F(QuestionTest, ADoubleClickOnYesIsOneAnswerAndOneClickBeneath)
+{
+    FormMain& f = startWithChangedCatalogue();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    f.catalogueCommands().requestOpenCatalogue(); // "Other", after saving "Thesis"
+    ASSERT_EQ(f.pendingAction(), pending::open);
+    forms::Label* yes = f.questionBox().LabelBUTTONINFO(kAnswerYes);
+    const QPoint at = yes->mapTo(&f, yes->rect().center());
+    const auto send = [&](QWidget* w, QEvent::Type type) {
+        const QPointF p(w->mapFrom(&f, at));
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent ev(type, p, QPointF(f.mapToGlobal(at)), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(w, &ev);
+    };
+    send(yes, QEvent::MouseButtonPress);
+    send(yes, QEvent::MouseButtonRelease);
+    ASSERT_FALSE(f.questionBox().FrameTOOLBARINFO->shown());
+    ASSERT_EQ(f.shared().catalogueName, QStringLiteral("Other"));
+    // What lies under the pointer now takes the rest, as the system delivers it.
+    QWidget* beneath = f.childAt(at);
+    ASSERT_EQ(beneath, f.toolbarColumn().LabelBUTTON(1));
+    ASSERT_EQ(f.toolbarColumn().LabelBUTTON(1)->caption(), QStringLiteral("new"));
+    send(beneath, QEvent::MouseButtonDblClick);
+    send(beneath, QEvent::MouseButtonRelease);
+
+    EXPECT_EQ(f.shared().catalogueName, QStringLiteral("Other"));
+    EXPECT_EQ(f.itemCount(), 2);
+    EXPECT_TRUE(catalogueFileExists(QStringLiteral("Thesis")));
+    EXPECT_EQ(f.infoPanel().LabelPOSINFOTITLE->caption(), QStringLiteral("information  ")); // "new": a new item
+}
 
 TEST_F(QuestionTest, HoverAndPressLooksOfTheAnswers)
 {
