@@ -72,7 +72,7 @@ storage::WriteResult NotesPad::save()
         options.expected = *known_;
         if (readInPart_) {
             options.keepOld = true;
-            why = name + QStringLiteral(" could be read only in part when the program started");
+            why = name + QStringLiteral(" was read only in part");
         }
     }
     // Our RTF is plain ASCII (other characters are escaped).

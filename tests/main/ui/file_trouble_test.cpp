@@ -204,11 +204,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "\"note.dll\" could not be read when the program started, so it is kept as \"note.dll.kept\" "
                  "beside your notes."},
         KeptCase{"partly_read_notes", "note.dll", kForeignNotes, nullptr,
-                 "\"note.dll\" could be read only in part when the program started, so it is kept as "
-                 "\"note.dll.kept\" beside your notes."},
+                 "\"note.dll\" was read only in part, so it is kept as \"note.dll.kept\" beside your notes."},
         KeptCase{"cut_short_notes", "note.dll", kForeignNotes.left(130), nullptr,
-                 "\"note.dll\" could be read only in part when the program started, so it is kept as "
-                 "\"note.dll.kept\" beside your notes."}),
+                 "\"note.dll\" was read only in part, so it is kept as \"note.dll.kept\" beside your notes."}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // Notes the user did not change are not written at all: the file stays as it
