@@ -74,7 +74,7 @@ public:
             lost_ = true;
         }
         lost_ = lost_ || full_;
-        // After the document's own group only line ends may follow.
+        // After the document's own group only blanks and line ends may follow.
         for (; pos_ < size_ && !lost_; ++pos_)
             lost_ = !(data_[pos_] == '\r' || data_[pos_] == '\n' || data_[pos_] == ' ' || data_[pos_] == '\0');
         return std::move(doc_);
