@@ -1,6 +1,7 @@
 // Any bytes read as RTF: no crash, and a buffer whose text, length and paragraphs agree,
-// that writes RTF which reads back to the same text.
+// that writes RTF which reads back whole to the same text.
 #include "platform/text/richtext.h"
+#include "platform/text/rtf.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -12,15 +13,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString plain = t.text();
     if (plain.size() != t.length())
         abort();
+    const QByteArray written = t.toRtf();
+    if (!text::rtf::readsWhole(written))
+        abort();
     text::RichText back;
-    back.setRtf(t.toRtf());
+    back.setRtf(written);
     if (back.text() != plain || back.paragraphs() != t.paragraphs())
         abort();
     // A range cut out as rich text keeps its characters.
     t.setSelStart(int(size % (size_t(plain.size()) + 1)));
     t.setSelLength(int(size / 3));
     text::RichText cut;
-    cut.replaceSelectionRtf(t.selectedRtf());
+    const QByteArray selected = t.selectedRtf();
+    if (!text::rtf::readsWhole(selected))
+        abort();
+    cut.replaceSelectionRtf(selected);
     if (cut.text() != t.selectedText())
         abort();
     return 0;

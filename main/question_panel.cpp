@@ -37,6 +37,9 @@ Question deleteAllQuestion()
 void QuestionPanel::askConfirmation(const QString& code, const QString& title, const QString& text)
 {
     ++asked_;
+    // A new question replaces the one whose command waited.
+    afterReplace_ = Then::Nothing;
+    afterReplaceName_.clear();
     workAreaEnabled_ = false;
     actions_.beep();
     pending_ = code;
@@ -47,21 +50,39 @@ void QuestionPanel::askConfirmation(const QString& code, const QString& title, c
 
 void QuestionPanel::answer(int index)
 {
+    // A press made before the question faded, released after it, answers nothing.
+    if (!shown_)
+        return;
     const QString code = pending_;
     const int asked = asked_;
+    const Then waiting = code == pending::save ? afterReplace_ : Then::Nothing;
+    const QString waitingName = afterReplaceName_;
+    afterReplace_ = Then::Nothing;
+    afterReplaceName_.clear();
     if (index == kAnswerYes) {
         if (code == pending::exit) {
-            answerExitYes();
+            if (isUnsavedName(actions_.catalogueName())) {
+                // The save the user now makes from the file panel ends the program.
+                actions_.setExitAfterSave(true);
+                askForName();
+                return;
+            }
+            saveThen(Then::Exit, actions_.catalogueName());
         } else if (code == pending::save) {
-            (void)actions_.saveCatalogue(actions_.nameBoxText()); // it tells the user how it went
-        } else if (code == pending::open) {
-            if (saveBeforeReplacing(QStringLiteral("the other catalogue has not been opened.")))
-                actions_.openCatalogue();
+            if (waiting == Then::Nothing)
+                (void)actions_.saveCatalogue(actions_.nameBoxText()); // it tells the user how it went
+            else
+                saveThen(waiting, waitingName);
+        } else if (code == pending::open || code == pending::newNew) {
+            if (isUnsavedName(actions_.catalogueName())) {
+                // Saving under "unsaved" could replace a catalogue of that name unasked:
+                // the user names it first, then repeats the command.
+                askForName();
+                return;
+            }
+            saveThen(code == pending::open ? Then::Open : Then::NewCatalogue, actions_.catalogueName());
         } else if (code == pending::print) {
             actions_.printReferenceList();
-        } else if (code == pending::newNew) {
-            if (saveBeforeReplacing(QStringLiteral("no new catalogue has been started.")))
-                actions_.newCatalogue();
         } else if (code == pending::delDel) {
             actions_.deleteAllMediaResources();
         } else if (code == pending::del) {
@@ -75,6 +96,8 @@ void QuestionPanel::answer(int index)
             actions_.openCatalogue();
         } else if (code == pending::newNew) {
             actions_.newCatalogue();
+        } else if (code == pending::save && waiting != Then::Nothing) {
+            tellNotDone(waiting, false);
         } else if (code == pending::save || code == pending::print || code == pending::delDel ||
                    code == pending::del) {
             actions_.clearInfoPanel();
@@ -85,43 +108,50 @@ void QuestionPanel::answer(int index)
         close();
 }
 
-void QuestionPanel::answerExitYes()
+void QuestionPanel::saveThen(Then then, const QString& name)
 {
-    if (isUnsavedName(actions_.catalogueName())) {
-        // The save the user now makes from the file panel ends the program.
-        actions_.setExitAfterSave(true);
-        askForName();
-        return;
-    }
     const int asked = asked_;
-    if (!actions_.saveCatalogue(actions_.catalogueName())) {
-        if (asked_ != asked)
-            return; // the save asks first
-        actions_.showNotice(icon::stop, kSaveFailedTitle,
-                            QStringLiteral("your media resource catalogue could not be saved. "
-                                           "the program has not been closed."));
+    if (actions_.saveCatalogue(name)) {
+        carryOut(then);
         return;
     }
-    actions_.saveNotes();
-    actions_.endProgram();
+    if (asked_ != asked) {
+        // The save asks first; its answer decides whether then runs.
+        afterReplace_ = then;
+        afterReplaceName_ = name;
+        return;
+    }
+    tellNotDone(then, true);
 }
 
-bool QuestionPanel::saveBeforeReplacing(const QString& whatStopped)
+void QuestionPanel::carryOut(Then then)
 {
-    if (isUnsavedName(actions_.catalogueName())) {
-        // Saving under "unsaved" could replace a catalogue of that name unasked:
-        // the user names it first, then repeats the command.
-        askForName();
-        return false;
+    switch (then) {
+    case Then::Open: actions_.openCatalogue(); break;
+    case Then::NewCatalogue: actions_.newCatalogue(); break;
+    case Then::Exit:
+        actions_.saveNotes();
+        actions_.endProgram();
+        break;
+    case Then::Nothing: break;
     }
-    const int asked = asked_;
-    if (actions_.saveCatalogue(actions_.catalogueName()))
-        return true;
-    if (asked_ != asked)
-        return false; // the save asks first
-    actions_.showNotice(icon::stop, kSaveFailedTitle,
-                        QStringLiteral("your media resource catalogue could not be saved. ") + whatStopped);
-    return false;
+}
+
+void QuestionPanel::tellNotDone(Then then, bool failed)
+{
+    QString what;
+    switch (then) {
+    case Then::Open: what = QStringLiteral("the other catalogue has not been opened."); break;
+    case Then::NewCatalogue: what = QStringLiteral("no new catalogue has been started."); break;
+    case Then::Exit: what = QStringLiteral("the program has not been closed."); break;
+    case Then::Nothing: return;
+    }
+    if (failed)
+        actions_.showNotice(icon::stop, kSaveFailedTitle,
+                            QStringLiteral("your media resource catalogue could not be saved. ") + what);
+    else
+        actions_.showNotice(icon::info, QStringLiteral("not saved"),
+                            QStringLiteral("your media resource catalogue has not been saved, so ") + what);
 }
 
 void QuestionPanel::askForName()
@@ -164,6 +194,9 @@ void QuestionPanel::setWorkAreaEnabled(bool on)
 
 void QuestionPanel::close()
 {
+    // A question that closes unanswered takes its waiting command with it.
+    afterReplace_ = Then::Nothing;
+    afterReplaceName_.clear();
     shown_ = false;
     workAreaEnabled_ = true;
     notify();

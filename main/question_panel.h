@@ -42,7 +42,8 @@ public:
     void askConfirmation(const Question& q) { askConfirmation(q.code, q.title, q.text); }
 
     // FormMain_LabelBUTTONINFO_Click. Any index or code: afterwards the panel is
-    // hidden and the work area enabled.
+    // hidden and the work area enabled. Once the question is gone (faded,
+    // dropped) there is nothing to answer.
     void answer(int index);
 
     // The question is dropped unanswered (its notice faded, or "help" was clicked).
@@ -56,11 +57,16 @@ public:
     void setChangedHandler(std::function<void()> handler) { changed_ = std::move(handler); }
 
 private:
-    void answerExitYes();
+    // What waits for the catalogue to be saved first.
+    enum class Then { Nothing, Open, NewCatalogue, Exit };
+
     void answerDeleteYes();
-    // Saves the current catalogue under its own name before another action;
-    // false when that must not go on.
-    bool saveBeforeReplacing(const QString& whatStopped);
+    // Saves the current catalogue under name, then does then; a save that asks
+    // "replace file?" first keeps then for that answer.
+    void saveThen(Then then, const QString& name);
+    void carryOut(Then then);
+    // The save before then was not made: the user is told that then did not run.
+    void tellNotDone(Then then, bool failed);
     void askForName();
     void close();
     void notify();
@@ -70,6 +76,9 @@ private:
     bool shown_ = false;
     bool workAreaEnabled_ = true;
     QString pending_;
+    // The command behind the open "replace file?" question, and the name it saves under.
+    Then afterReplace_ = Then::Nothing;
+    QString afterReplaceName_;
     std::function<void()> changed_;
 };
 

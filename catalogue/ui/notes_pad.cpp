@@ -1,10 +1,24 @@
 #include "catalogue/ui/notes_pad.h"
 
 #include "platform/storage/data_files.h"
+#include "platform/text/rtf.h"
 
 #include <QFileInfo>
 
 namespace catalogue {
+
+namespace {
+
+// What the pad takes as rich text rather than as plain text.
+bool isRichText(const QByteArray& bytes)
+{
+    qsizetype i = 0;
+    while (i < bytes.size() && QChar::isSpace(uchar(bytes[i])))
+        ++i;
+    return QByteArrayView(bytes).sliced(i).startsWith("{\\rtf");
+}
+
+} // namespace
 
 NotesPad::NotesPad(QWidget* parent) : forms::RichTextBox(parent)
 {
@@ -26,8 +40,11 @@ QString NotesPad::load()
         return {};
     QString refused;
     storage::FileVersion read;
-    if (const std::optional<QByteArray> bytes = storage::readNotesFile(path_, &refused, &read))
+    readInPart_ = false;
+    if (const std::optional<QByteArray> bytes = storage::readNotesFile(path_, &refused, &read)) {
         setContent(*bytes);
+        readInPart_ = isRichText(*bytes) && !text::rtf::readsWhole(*bytes);
+    }
     if (refused.isEmpty())
         known_ = read;
     else
@@ -41,25 +58,27 @@ storage::WriteResult NotesPad::save()
     if (path_.isEmpty())
         return {false, QStringLiteral("the notes pad has no file.")};
     const QByteArray rtf = textRtf();
-    const bool edited = rtf != baseline_;
+    // Unchanged notes are on disk already, as the user left them; so is what
+    // the pad could not show of them.
+    if (rtf == baseline_)
+        return {true, {}};
     const QString name = QLatin1Char('"') + QFileInfo(path_).fileName() + QLatin1Char('"');
     QString why;
     storage::WriteOptions options;
     if (!known_) {
-        // Nothing of the user's would replace a file the pad never showed.
-        if (!edited)
-            return {true, {}};
         options.keepOld = true;
         why = name + QStringLiteral(" could not be read when the program started");
     } else {
         options.expected = *known_;
+        if (readInPart_) {
+            options.keepOld = true;
+            why = name + QStringLiteral(" was read only in part");
+        }
     }
     // Our RTF is plain ASCII (other characters are escaped).
     storage::WriteResult r = storage::saveNotesFile(path_, QString::fromLatin1(rtf), options);
     if (r.changedOnDisk) {
-        // Another window has saved its notes: they stand while the pad adds nothing.
-        if (!edited)
-            return {true, {}};
+        // Another window has saved its notes since.
         options = {};
         options.keepOld = true;
         why = name + QStringLiteral(" was changed by another window meanwhile");
@@ -70,6 +89,7 @@ storage::WriteResult NotesPad::save()
         return r;
     }
     known_ = r.version;
+    readInPart_ = false;
     baseline_ = rtf;
     if (!r.keptAs.isEmpty())
         emit keptAside(why + QStringLiteral(", so it is kept as \"") + QFileInfo(r.keptAs).fileName()

@@ -24,12 +24,13 @@ public:
     // The notes file becomes the pad's content; a missing file leaves it as it
     // is. Says why a file that is there was not read; "" otherwise.
     QString load();
-    // FormMain_TextNOTES_LostFocus: the pad's RTF into the notes file. A
-    // failure also raises saveFailed, whoever asked for the save.
+    // FormMain_TextNOTES_LostFocus: the pad's RTF into the notes file, when
+    // the notes have changed since they were read or last written; unchanged
+    // notes leave the file as it is. A failure also raises saveFailed,
+    // whoever asked for the save.
     // What the pad did not write it never replaces unseen: a file it could
-    // not read, or one another window has saved since, stays as it is while
-    // the pad holds nothing new, and is kept beside the new one (keptAside)
-    // when it does.
+    // not read, or read only in part, or one another window has saved since,
+    // is kept beside the new one (keptAside).
     storage::WriteResult save();
     // FormMain_TextNOTES_DblClick.
     void cycleColour();
@@ -45,6 +46,8 @@ private:
     QString path_;
     // The file as last read or written; none while the one there was not read.
     std::optional<storage::FileVersion> known_ = storage::FileVersion{};
+    // The file held more than the pad could take in.
+    bool readInPart_ = false;
     QByteArray baseline_; // the pad's RTF as last loaded or saved
 };
 

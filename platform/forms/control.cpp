@@ -134,28 +134,55 @@ bool isControlFocusEvent(const QFocusEvent& e)
     return r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason;
 }
 
-MouseState::Action MouseState::press(const QMouseEvent&)
+namespace {
+
+// Presses on every control, counted, so that a control can tell whether the
+// last press of all was its own.
+quint64 g_presses = 0;
+
+// Shown in its window: the control and every frame it lies in.
+bool shownInWindow(const QWidget& w)
+{
+    for (const QWidget* p = &w; p && !p->isWindow(); p = p->parentWidget())
+        if (p->isHidden())
+            return false;
+    return true;
+}
+
+} // namespace
+
+void MouseState::pressed(const QMouseEvent& e)
+{
+    held_ |= int(e.button());
+    lastPress_ = ++g_presses;
+}
+
+MouseState::Action MouseState::press(const QMouseEvent& e)
 {
     inDouble_ = false;
+    pressed(e);
     return Action::Down;
 }
 
 MouseState::Action MouseState::doubleClick(const QMouseEvent& e)
 {
-    if (e.button() != Qt::LeftButton) {
-        inDouble_ = false;
-        return Action::Down;
-    }
-    inDouble_ = true;
-    return Action::DblClick;
+    const bool firstPressHere = lastPress_ != 0 && lastPress_ == g_presses;
+    pressed(e);
+    inDouble_ = e.button() == Qt::LeftButton && firstPressHere;
+    return inDouble_ ? Action::DblClick : Action::Down;
 }
 
-bool MouseState::release(const QMouseEvent& e, const QWidget& w)
+MouseState::Release MouseState::release(const QMouseEvent& e, const QWidget& w)
 {
+    Release r;
+    r.up = (held_ & int(e.button())) != 0;
+    held_ &= ~int(e.button());
+    if (e.button() != Qt::LeftButton)
+        return r;
     const bool wasDouble = inDouble_;
     inDouble_ = false;
-    if (wasDouble || e.button() != Qt::LeftButton) return false;
-    return w.rect().contains(e.position().toPoint());
+    r.click = r.up && !wasDouble && shownInWindow(w) && w.rect().contains(e.position().toPoint());
+    return r;
 }
 
 } // namespace forms

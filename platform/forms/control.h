@@ -56,18 +56,29 @@ public:
 };
 
 // Turns Qt's press / release / double-click into the control's events: a double
-// click arrives as release, double-click, release; Click follows a left release
-// over the control, but not the release that ends a double click.
+// click arrives as release, double-click, release. A release belongs to the
+// control that got its press: only there it raises MouseUp, and Click when it
+// is the left button's, over the control while it is still shown, and not the
+// release that ends a double click. A double click is one only on the control
+// that got the press before it; elsewhere (the first click closed what lay
+// above) it is a single press.
 class MouseState {
 public:
     enum class Action { None, Down, DblClick };
     Action press(const QMouseEvent& e);
     Action doubleClick(const QMouseEvent& e);
-    // true when the release is also a Click.
-    bool release(const QMouseEvent& e, const QWidget& w);
+    struct Release {
+        bool up = false;    // MouseUp
+        bool click = false; // Click as well
+    };
+    Release release(const QMouseEvent& e, const QWidget& w);
 
 private:
+    void pressed(const QMouseEvent& e);
+
+    int held_ = 0;          // buttons that went down here and are not up yet
     bool inDouble_ = false;
+    quint64 lastPress_ = 0; // this control's last press among all controls' presses
 };
 
 // The mouse events every clickable control raises, in the controls' own terms.
@@ -94,11 +105,13 @@ void raiseMouseDoubleClick(C* c, MouseState& state, const QMouseEvent& e)
 template <class C>
 void raiseMouseRelease(C* c, MouseState& state, const QMouseEvent& e, const QWidget& area)
 {
-    const bool isClick = state.release(e, area);
+    const MouseState::Release r = state.release(e, area);
+    if (!r.up)
+        return;
     const QPointF pos = e.position();
     QPointer<C> self(c); // a handler may delete the control
     emit c->mouseUp(buttonOf(e.button()), shiftOf(e.modifiers()), pxToTwipsF(pos.x()), pxToTwipsF(pos.y()));
-    if (isClick && self)
+    if (r.click && self)
         emit c->click();
 }
 

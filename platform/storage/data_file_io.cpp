@@ -95,6 +95,8 @@ FileVersion versionOf(const struct stat& st)
     v.size = st.st_size;
     v.mtimeSec = st.st_mtim.tv_sec;
     v.mtimeNsec = st.st_mtim.tv_nsec;
+    v.ctimeSec = st.st_ctim.tv_sec;
+    v.ctimeNsec = st.st_ctim.tv_nsec;
     return v;
 }
 
@@ -333,7 +335,12 @@ static WriteResult writeChecked(const QString& path, const QByteArray& bytes, co
     syncFolderOf(target);
     WriteResult r{true, {}};
     r.keptAs = QFile::decodeName(kept);
-    r.version = written;
+    // The rename gave the file a new change time. Should another program
+    // have replaced it already, the version written stands, and the next
+    // save finds the difference.
+    const FileVersion renamed = fileVersionOf(path);
+    r.version = renamed.exists && renamed.device == written.device && renamed.inode == written.inode
+                    && renamed.size == written.size ? renamed : written;
     return r;
 }
 

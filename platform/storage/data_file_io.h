@@ -14,7 +14,8 @@ namespace storage {
 
 // One state of a file on disk, as a reader or writer left it: a save by
 // another program makes a new file (another inode), an edit in place changes
-// its size or time.
+// its size or times. The change time goes with every write and no program can
+// set it back, so an edit that keeps size and modification time shows there.
 struct FileVersion {
     bool exists = false;
     quint64 device = 0;
@@ -22,6 +23,8 @@ struct FileVersion {
     qint64 size = 0;
     qint64 mtimeSec = 0;
     qint64 mtimeNsec = 0;
+    qint64 ctimeSec = 0;
+    qint64 ctimeNsec = 0;
     bool operator==(const FileVersion&) const = default;
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/text/cp1252.h"
 
+#include <QFileInfo>
 #include <QLocale>
 #include <algorithm>
 #include <array>
@@ -52,12 +53,19 @@ WriteResult saveSettingsFile(const QString& path, const QString& style, int styl
     return writeDataFile(path, settingsFileBytes(style, styleRow, now), options);
 }
 
-std::vector<SettingsEntry> parseSettings(QByteArray bytes)
+std::vector<SettingsEntry> parseSettings(QByteArray bytes, bool* isSettings)
 {
     std::vector<SettingsEntry> out;
+    // Every settings file this program wrote holds these keys; a file of blanks
+    // holds nothing to lose.
+    bool known = bytes.trimmed().isEmpty();
     KeyedRecordReader reader(std::move(bytes));
     QByteArrayView raw;
     while (reader.next(raw)) {
+        if (!known) {
+            for (const char* key : {"99990000:", "SETT0000:", "SETT0001:", "SETT0002:", "99999999:"})
+                known = known || raw.startsWith(QByteArrayView(key));
+        }
         const QString rec = reader.decode(raw);
         if (hasKey(rec, u"SETT0001")) {
             SettingsEntry e;
@@ -76,6 +84,8 @@ std::vector<SettingsEntry> parseSettings(QByteArray bytes)
             out.push_back(std::move(e));
         }
     }
+    if (isSettings)
+        *isSettings = known;
     return out;
 }
 
@@ -84,7 +94,14 @@ std::vector<SettingsEntry> readSettingsFile(const QString& path, QString* refuse
     std::optional<QByteArray> bytes = readDataFile(path, kMaxSmallFileBytes, refused);
     if (!bytes)
         return {};
-    return parseSettings(std::move(*bytes));
+    bool isSettings = false;
+    std::vector<SettingsEntry> entries = parseSettings(std::move(*bytes), &isSettings);
+    if (!isSettings) {
+        if (refused)
+            *refused = QLatin1Char('"') + QFileInfo(path).fileName() + QStringLiteral("\" is not a settings file.");
+        return {};
+    }
+    return entries;
 }
 
 QByteArray notesFileBytes(const QString& rtf)

@@ -34,9 +34,11 @@ struct SettingsEntry {
     std::optional<int> row; // Row: the style list row 0..4; nullopt when the value is not a row
 };
 
-std::vector<SettingsEntry> parseSettings(QByteArray bytes);
+// isSettings, when given, says whether the bytes are a settings file at all:
+// empty, or holding a record of one of its keys.
+std::vector<SettingsEntry> parseSettings(QByteArray bytes, bool* isSettings = nullptr);
 // A missing or unreadable file gives no entries; refused says why a file that
-// is there was not read.
+// is there was not read, also one that is not a settings file.
 std::vector<SettingsEntry> readSettingsFile(const QString& path, QString* refused = nullptr);
 
 // --- notes ----------------------------------------------------------------

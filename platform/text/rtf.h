@@ -16,6 +16,12 @@ QByteArray write(const std::vector<Paragraph>& doc);
 // set come from base. The result holds at least one paragraph.
 std::vector<Paragraph> read(const QByteArray& rtf, const CharFormat& base);
 
+// Whether read() takes in everything the document holds: false when it passes
+// over content (pictures, fields, tables, destinations it does not know),
+// when the document is cut short, or lies beyond the limits below. What
+// write() makes always reads whole.
+bool readsWhole(const QByteArray& rtf);
+
 // Input beyond this many bytes is not read; groups nested deeper than kMaxDepth are
 // read as if their braces were not there.
 inline constexpr qsizetype kMaxInput = 64 * 1024 * 1024;

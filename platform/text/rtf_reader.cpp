@@ -40,6 +40,7 @@ public:
     Reader(const QByteArray& in, const CharFormat& base)
         : data_(in.constData()), size_(std::min(in.size(), kMaxInput)), base_(base)
     {
+        lost_ = in.size() > kMaxInput;
         state_.fmt = base;
         state_.para = ParaFormat{};
         doc_.emplace_back();
@@ -68,10 +69,19 @@ public:
             }
             }
         }
-        if (!done_)
+        if (!done_) {
             finish(); // an unterminated document ends with what it has
+            lost_ = true;
+        }
+        lost_ = lost_ || full_;
+        // After the document's own group only blanks and line ends may follow.
+        for (; pos_ < size_ && !lost_; ++pos_)
+            lost_ = !(data_[pos_] == '\r' || data_[pos_] == '\n' || data_[pos_] == ' ' || data_[pos_] == '\0');
         return std::move(doc_);
     }
+
+    // Whether the run passed over anything of the document.
+    bool lost() const { return lost_; }
 
 private:
     void openGroup()
@@ -79,6 +89,7 @@ private:
         skip_ = 0;
         flushText();
         if (int(stack_.size()) >= kMaxDepth) {
+            lost_ = true;
             ++ignoredDepth_;
             return;
         }
@@ -163,6 +174,7 @@ private:
             // Binary data: its bytes are never text, whatever they hold.
             const qint64 len = hasParam && n > 0 ? n : 0;
             pos_ += qsizetype(std::min<qint64>(len, size_ - pos_));
+            lost_ = true;
             return;
         }
         if (consumeFallback())
@@ -186,6 +198,7 @@ private:
         }
         if (c == '*') {
             state_.dest = Dest::Skip; // an optional destination we do not know
+            lost_ = true;
             return;
         }
         if (consumeFallback())
@@ -216,11 +229,15 @@ private:
             }
             if (skippedDestination(w)) {
                 state_.dest = Dest::Skip;
+                lost_ = true;
                 return;
             }
         }
         if (state_.dest == Dest::Skip)
             return;
+        // A table's text is read as lines of tab-parted cells, its grid is not.
+        if (w == "trowd" || w == "intbl" || w == "itap" || w == "nestcell" || w == "nestrow")
+            lost_ = true;
         if (w == "u" && hasParam) {
             if (n >= -32768 && n <= 65535)
                 addChar(QChar(char16_t(n < 0 ? n + 65536 : n)), true);
@@ -422,6 +439,7 @@ private:
     bool sawGroup_ = false;
     bool done_ = false;
     bool full_ = false;
+    bool lost_ = false;
     qsizetype textUnits_ = 0;
     bool explicitFont_ = false;
     int skip_ = 0;
@@ -442,6 +460,13 @@ private:
 std::vector<Paragraph> read(const QByteArray& rtf, const CharFormat& base)
 {
     return Reader(rtf, base).run();
+}
+
+bool readsWhole(const QByteArray& rtf)
+{
+    Reader r(rtf, CharFormat{});
+    (void)r.run();
+    return !r.lost();
 }
 
 } // namespace text::rtf

@@ -119,6 +119,55 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"unknown code no", "", 2, "Thesis", true, true, {}},
         AnswerCase{"unknown index", pending::exit, 3, "Thesis", true, true, {}}));
 
+// A save that finds its file changed asks "replace file?" itself.
+struct AskingActions : RecordingActions {
+    QuestionPanel* panel = nullptr;
+    int asks = 0; // saves that ask before they write
+    bool saveCatalogue(const QString& n) override
+    {
+        if (asks == 0)
+            return RecordingActions::saveCatalogue(n);
+        --asks;
+        log << QStringLiteral("saveCatalogue ") + n + QStringLiteral(" asks");
+        panel->askConfirmation(catalogue::replaceChangedFileQuestion(n));
+        return false;
+    }
+};
+
+TEST(QuestionPanel, ACommandWaitingForReplaceFileRunsOnItsYesAndOnlyThen)
+{
+    AskingActions actions;
+    QuestionPanel panel(actions);
+    actions.panel = &panel;
+    actions.asks = 2;
+    panel.askConfirmation(saveChangeQuestion(pending::open));
+    panel.answer(kAnswerYes);
+    ASSERT_EQ(panel.pendingAction(), pending::save);
+    // Asked again, the command still waits; then it saves under the catalogue's own name.
+    panel.answer(kAnswerYes);
+    ASSERT_TRUE(panel.shown());
+    actions.log.clear();
+    panel.answer(kAnswerYes);
+    EXPECT_EQ(actions.log, QStringList({kSaveThesis, "openCatalogue"}));
+    EXPECT_FALSE(panel.shown());
+
+    // One whose question faded is gone: a later "replace file?" only saves.
+    actions.asks = 1;
+    panel.askConfirmation(saveChangeQuestion(pending::newNew));
+    panel.answer(kAnswerYes);
+    panel.dropUnanswered();
+    panel.askConfirmation(replaceFileQuestion(QStringLiteral("Other")));
+    actions.log.clear();
+    panel.answer(kAnswerYes);
+    EXPECT_EQ(actions.log, QStringList({"saveCatalogue Other"}));
+    // Nor does an answer count once its question is gone.
+    panel.askConfirmation(deleteFileQuestion(QStringLiteral("Other")));
+    panel.dropUnanswered();
+    actions.log.clear();
+    panel.answer(kAnswerYes);
+    EXPECT_TRUE(actions.log.isEmpty());
+}
+
 TEST(QuestionPanel, DropUnansweredClosesOnlyAnOpenQuestion)
 {
     RecordingActions actions;

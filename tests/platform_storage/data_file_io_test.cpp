@@ -16,6 +16,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <ctime>
 #include <unistd.h>
 
 using namespace catalogue;
@@ -25,6 +26,19 @@ using namespace testing_files;
 namespace {
 
 const QDateTime kNow(QDate(2006, 3, 7), QTime(21, 5, 33));
+
+// File times come from the kernel's coarse clock: until it moves on, a write
+// may carry the very time of the one before.
+void waitForTheClockPast(qint64 sec, qint64 nsec)
+{
+    for (;;) {
+        struct timespec now;
+        ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+        if (now.tv_sec > sec || (now.tv_sec == sec && now.tv_nsec > nsec))
+            return;
+        ::usleep(1000);
+    }
+}
 
 // Each kind of file both programs write, through its own writer.
 struct Kind {
@@ -230,7 +244,12 @@ TEST(DataFileRead, AFileOverItsCapIsRefusedUnreadAndOneAtTheCapIsRead)
             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
             ASSERT_TRUE(f.resize(r.cap));
             f.close();
-            EXPECT_EQ(r.refusal(path), QString()) << r.name;
+            // Read, so its content is judged: zeros are no settings file.
+            const QString refusal = r.refusal(path);
+            if (r.file == kSettingsFileName)
+                EXPECT_EQ(refusal, "\"sett.dll\" is not a settings file.");
+            else
+                EXPECT_EQ(refusal, QString()) << r.name;
         }
     }
     EXPECT_EQ(readers()[2].refusal(QStringLiteral("/dev/zero")), "\"zero\" is not a plain file.");
@@ -333,6 +352,21 @@ TEST(DataFileWrite, ReplacesOnlyTheVersionTheCallerKnew)
     expectTheirs.expected = theirs;
     EXPECT_TRUE(writeDataFile(path, "x", expectTheirs).changedOnDisk);
     EXPECT_EQ(fileBytes(path), "THEIRS");
+    // So is one that sets the modification time back as well.
+    const FileVersion edited = fileVersionOf(path);
+    waitForTheClockPast(edited.ctimeSec, edited.ctimeNsec);
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.write("theirs");
+    }
+    const struct timespec times[2] = {{0, UTIME_OMIT}, {edited.mtimeSec, edited.mtimeNsec}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    ASSERT_EQ(fileVersionOf(path).mtimeNsec, edited.mtimeNsec);
+    WriteOptions expectEdited;
+    expectEdited.expected = edited;
+    EXPECT_TRUE(writeDataFile(path, "x", expectEdited).changedOnDisk);
+    EXPECT_EQ(fileBytes(path), "theirs");
 
     // A file that appeared where the caller knew none, likewise; one that has gone is no loss.
     WriteOptions expectNone;

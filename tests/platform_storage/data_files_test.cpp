@@ -96,6 +96,42 @@ TEST(SettingsFile, MissingFileSetsNothing)
     EXPECT_TRUE(readSettingsFile(dir.filePath(kSettingsFileName)).empty());
 }
 
+// What is not a settings file is refused, so that it is kept, not replaced;
+// every file the program writes, and an empty one, is read.
+TEST(SettingsFile, OnlySettingsFilesAreRead)
+{
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        bool read;
+    };
+    const Case cases[] = {
+        {"as written", settingsFileBytes(QStringLiteral("harvard"), 2, kNow), true},
+        {"empty", "", true},
+        {"one record", fileText({"\"SETT0001: standard\""}), true},
+        {"unquoted, no line end", "SETT0002: 3", true},
+        {"title and trailer only", fileText({"\"99990000: x\"", "\"99999999: y\""}), true},
+        {"random bytes", QByteArray::fromHex("8f3a00c2ff17e9d40a5b22ee"), false},
+        {"text", "dear diary,\r\nSETT0001 is not here\r\n", false},
+        {"another program's keys", fileText({"\"OPTS0001: harvard\""}), false},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(kSettingsFileName);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.bytes);
+        f.close();
+        QString refused;
+        const auto entries = readSettingsFile(path, &refused);
+        EXPECT_EQ(refused.isEmpty(), c.read) << c.what;
+        if (!c.read) {
+            EXPECT_EQ(refused, "\"sett.dll\" is not a settings file.") << c.what;
+            EXPECT_TRUE(entries.empty()) << c.what;
+        }
+    }
+}
+
 TEST(NotesFile, TextPlusLineEnd)
 {
     QTemporaryDir dir;

@@ -270,6 +270,50 @@ TEST(RtfReader, WhatWordProcessorsWrite)
     EXPECT_EQ(t.paragraphs()[2].format.align, Align::Right);
 }
 
+// What the reader passes over is told apart from what it takes in whole; the
+// writer's own documents, formats and all, always read whole.
+TEST(RtfReader, TellsWhetherItReadTheWholeDocument)
+{
+    RichText written;
+    CharFormat base;
+    base.font = "Tahoma";
+    base.size = 9.75;
+    written.setDefaultFormat(base);
+    written.appendText(QString::fromUtf8("plain € 中 {braces} \\ tab\t\r\n"));
+    written.setSelBold(true);
+    written.setSelColor(0x336699);
+    written.setSelAlignment(Align::Center);
+    written.setSelHangingIndent(567);
+    written.appendText("bold\r\n");
+    RichText selection = written;
+    selection.setSelStart(3);
+    selection.setSelLength(9);
+
+    const QByteArray doc = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}";
+    struct Case {
+        const char* what;
+        QByteArray rtf;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"written", written.toRtf(), true},
+        {"written, empty", RichText().toRtf(), true},
+        {"a written selection", selection.selectedRtf(), true},
+        {"unknown formatting words", doc + "\\viewkind4\\uc1\\pard\\sa200\\lang1033 hello\\par}\r\n", true},
+        {"a table", doc + "\\trowd\\cellx1000\\cellx2000 a\\cell b\\cell\\row}", false},
+        {"a hyperlink", doc + "{\\field{\\*\\fldinst HYPERLINK \"http://x\"}{\\fldrslt link}}}", false},
+        {"an optional group", doc + "text{\\*\\mine kept here}}", false},
+        {"a picture", doc + "{\\pict\\pngblip 89504e47}}", false},
+        {"binary data", doc + "{\\bin3 abc}}", false},
+        {"cut short", written.toRtf().chopped(40), false},
+        {"text after the end", written.toRtf() + "more", false},
+        {"nested too deep", "{\\rtf1 " + QByteArray(text::rtf::kMaxDepth + 1, '{') + "x"
+                                + QByteArray(text::rtf::kMaxDepth + 2, '}'), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(text::rtf::readsWhole(c.rtf), c.whole) << c.what;
+}
+
 TEST(RtfReader, HostileInputYieldsWhatCouldBeRead)
 {
     const struct {

@@ -670,11 +670,11 @@ TEST_F(TwoWindows, AChangeAfterTheQuestionIsAskedAboutAgain)
 }
 
 // The save before another action meets a changed file: the question stays open
-// and the other action waits.
-TEST_F(TwoWindows, SavingBeforeAnOpenAsksAndOpensNothing)
+// and the other action waits for its answer.
+TEST_F(TwoWindows, SavingBeforeAnOpenAsksAndOpensAfterTheAnswer)
 {
     saveOwn(first, kFirst);
-    second.writeCatalogue(QStringLiteral("Other"), kNew);
+    first.writeCatalogue(QStringLiteral("Other"), kNew); // in the folder both windows show
     second.list->loadCatalogue(kSecond);
     second.commands->setCatalogueChanged(true);
     second.chooseSaved(0); // Other
@@ -689,9 +689,10 @@ TEST_F(TwoWindows, SavingBeforeAnOpenAsksAndOpensNothing)
     EXPECT_EQ(second.list->takeCatalogue(), kSecond);
     EXPECT_EQ(onDisk(), kFirst);
     second.questions.answer(mainwin::kAnswerYes);
-    EXPECT_TRUE(shows(second, {.title = "save done"}));
+    EXPECT_TRUE(shows(second, {.title = "media open"}));
     EXPECT_EQ(onDisk(), kSecond);
-    EXPECT_EQ(second.commands->catalogueName(), "Shared");
+    EXPECT_EQ(second.commands->catalogueName(), "Other");
+    EXPECT_EQ(second.list->takeCatalogue(), kNew);
 }
 
 TEST(SaveCatalogue, AFileItsOwnerMadeReadOnlyIsNotReplaced)

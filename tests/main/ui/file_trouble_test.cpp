@@ -9,6 +9,7 @@
 #include "platform/forms/richtextbox.h"
 #include "platform/forms/textbox.h"
 #include "platform/grid/flexgrid_model.h"
+#include "platform/text/richtext.h"
 #include "platform/forms/flexgrid_view.h"
 #include "tests/support/failing_files.h"
 
@@ -127,35 +128,118 @@ TEST_F(FileTrouble, FilesStartUpCouldNotReadAreNeverReplacedUnseen)
               QStringList());
 }
 
-TEST_F(FileTrouble, AStyleChosenOverAnUnreadSettingsFileKeepsItBeside)
+// Notes from a word processor: a hyperlink, a table and a group of its own,
+// none of which the pad holds.
+const QByteArray kForeignNotes =
+    "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 Tahoma;}}\r\n"
+    "{\\*\\generator Writer 1.0;}\\pard\\f0\\fs19 see {\\field{\\*\\fldinst HYPERLINK "
+    "\"http://example.org/\"}{\\fldrslt the site}}\\par\r\n"
+    "\\trowd\\cellx2000\\cellx4000 left\\cell right\\cell\\row\r\n"
+    "\\pard last line\\par\r\n}\r\n";
+
+// What start-up could not read, or read only in part, is the user's all the
+// same: the first write over it keeps it beside the new file and says so.
+struct KeptCase {
+    const char* label;
+    const char* file;
+    QByteArray bytes;   // empty: a sparse file of 100 mb, too large to read
+    const char* refused; // the start-up notice; nullptr: nothing was refused
+    const char* kept;    // the notice of the write that kept it
+};
+void PrintTo(const KeptCase& c, std::ostream* os) { *os << c.label; }
+
+class KeptBeside : public FileTrouble, public ::testing::WithParamInterface<KeptCase> {};
+
+TEST_P(KeptBeside, TheFirstWriteOverAFileNotWhollyReadKeepsIt)
 {
-    makeSparse(storage::kSettingsFileName, 100LL * 1024 * 1024);
+    const KeptCase& c = GetParam();
+    const QString name = QString::fromLatin1(c.file);
+    const qint64 sparseSize = 100LL * 1024 * 1024;
+    if (c.bytes.isEmpty())
+        makeSparse(name, sparseSize);
+    else
+        writeFile(name, c.bytes);
     FormMain& f = start();
-    f.saveStyleChoice(QStringLiteral("harvard"), 2);
+    if (c.refused) {
+        EXPECT_EQ(f.infoPanel().LabelPOSINFOTITLE->caption(), QStringLiteral("attention"));
+        EXPECT_EQ(f.infoPanel().LabelPOSINFO->caption(), QString::fromLatin1(c.refused));
+    } else {
+        EXPECT_EQ(f.infoPanel().LabelPOSINFOTITLE->caption(), QStringLiteral("hello"));
+    }
+
+    const bool notes = name == storage::kNotesFileName;
+    if (notes) {
+        f.workArea().TextNOTES->setText(QStringLiteral("new notes"));
+        QTest::mouseClick(f.titleBar().LabelCLOSE, Qt::LeftButton);
+    } else {
+        f.saveStyleChoice(QStringLiteral("harvard"), 2);
+    }
     EXPECT_EQ(f.infoPanel().LabelPOSINFOTITLE->caption(), QStringLiteral("attention"));
-    EXPECT_EQ(f.infoPanel().LabelPOSINFO->caption(),
-              QStringLiteral("\"sett.dll\" could not be read when the program started, so it is kept as "
-                             "\"sett.dll.kept\" beside your new settings."));
-    EXPECT_EQ(QFileInfo(dir.file(QStringLiteral("sett.dll.kept"))).size(), 100LL * 1024 * 1024);
-    EXPECT_TRUE(readFile(storage::kSettingsFileName).contains("SETT0001: apa"));
+    EXPECT_EQ(f.infoPanel().LabelPOSINFO->caption(), QString::fromLatin1(c.kept));
+    const QString kept = name + QStringLiteral(".kept");
+    if (c.bytes.isEmpty())
+        EXPECT_EQ(QFileInfo(dir.file(kept)).size(), sparseSize);
+    else
+        EXPECT_EQ(readFile(kept), c.bytes);
+    EXPECT_TRUE(readFile(name).contains(notes ? "new notes" : "SETT0001: apa"));
+    if (notes) {
+        // The window stays to be read, then ends.
+        EXPECT_EQ(endCalls, 0);
+        clock.advance(kEndLingerMs);
+        EXPECT_EQ(endCalls, 1);
+    }
 }
 
-TEST_F(FileTrouble, NotesTypedOverAnUnreadNotesFileKeepItBesideAndTheEndSaysSo)
+INSTANTIATE_TEST_SUITE_P(
+    SettingsAndNotes, KeptBeside,
+    ::testing::Values(
+        KeptCase{"unread_settings", "sett.dll", {}, "\"sett.dll\" is over 64 kb, too large to read.",
+                 "\"sett.dll\" could not be read when the program started, so it is kept as \"sett.dll.kept\" "
+                 "beside your new settings."},
+        KeptCase{"junk_settings", "sett.dll", QByteArray::fromHex("8f3a00c2ff17e9d40a5b22ee0d0a7f"),
+                 "\"sett.dll\" is not a settings file.",
+                 "\"sett.dll\" could not be read when the program started, so it is kept as \"sett.dll.kept\" "
+                 "beside your new settings."},
+        KeptCase{"unread_notes", "note.dll", {}, "\"note.dll\" is over 8 mb, too large to read.",
+                 "\"note.dll\" could not be read when the program started, so it is kept as \"note.dll.kept\" "
+                 "beside your notes."},
+        KeptCase{"partly_read_notes", "note.dll", kForeignNotes, nullptr,
+                 "\"note.dll\" was read only in part, so it is kept as \"note.dll.kept\" beside your notes."},
+        KeptCase{"cut_short_notes", "note.dll", kForeignNotes.left(130), nullptr,
+                 "\"note.dll\" was read only in part, so it is kept as \"note.dll.kept\" beside your notes."}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// Notes the user did not change are not written at all: the file stays as it
+// was, to the byte and the time, whatever the pad could show of it.
+TEST_F(FileTrouble, UnchangedNotesLeaveTheNotesFileAsItWas)
 {
-    makeSparse(storage::kNotesFileName, 100LL * 1024 * 1024);
-    FormMain& f = start();
-    f.workArea().TextNOTES->setText(QStringLiteral("new notes"));
-    QTest::mouseClick(f.titleBar().LabelCLOSE, Qt::LeftButton);
-    EXPECT_EQ(f.infoPanel().LabelPOSINFOTITLE->caption(), QStringLiteral("attention"));
-    EXPECT_EQ(f.infoPanel().LabelPOSINFO->caption(),
-              QStringLiteral("\"note.dll\" could not be read when the program started, so it is kept as "
-                             "\"note.dll.kept\" beside your notes."));
-    EXPECT_EQ(QFileInfo(dir.file(QStringLiteral("note.dll.kept"))).size(), 100LL * 1024 * 1024);
-    EXPECT_TRUE(readFile(storage::kNotesFileName).contains("new notes"));
-    // The window stays to be read, then ends.
-    EXPECT_EQ(endCalls, 0);
-    clock.advance(kEndLingerMs);
-    EXPECT_EQ(endCalls, 1);
+    const QByteArray plainOwn = [] {
+        text::RichText t;
+        t.appendText(QStringLiteral("notes of my own"));
+        return t.toRtf() + "\r\n";
+    }();
+    for (const QByteArray& bytes : {kForeignNotes, kForeignNotes.left(130), plainOwn}) {
+        SCOPED_TRACE(bytes.left(60).toStdString());
+        writeFile(storage::kNotesFileName, bytes);
+        const QDateTime past(QDate(2020, 5, 6), QTime(7, 8, 9));
+        {
+            QFile file(dir.file(storage::kNotesFileName));
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.setFileTime(past, QFileDevice::FileModificationTime));
+        }
+        endCalls = 0;
+        FormMain& f = start();
+        EXPECT_FALSE(f.workArea().TextNOTES->text().isEmpty());
+        // In and out of the pad, then the way out.
+        f.workArea().TextNOTES->setFocus(Qt::OtherFocusReason);
+        f.workArea().TextFORMAT->setFocus(Qt::OtherFocusReason);
+        QTest::mouseClick(f.titleBar().LabelCLOSE, Qt::LeftButton);
+        EXPECT_EQ(endCalls, 1);
+        EXPECT_EQ(readFile(storage::kNotesFileName), bytes);
+        EXPECT_EQ(QFileInfo(dir.file(storage::kNotesFileName)).lastModified(), past);
+        EXPECT_EQ(testing_files::strayFiles(dir.path(), {storage::kNotesFileName}), QStringList());
+        form.reset();
+    }
 }
 
 } // namespace mainwin::test

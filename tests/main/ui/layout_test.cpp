@@ -123,7 +123,10 @@ TEST_F(Layout, MaximiseAndRestoreByGlyphAndByDoubleClick)
     QTest::mouseClick(f.titleBar().MAXIMISE, Qt::LeftButton);
     EXPECT_EQ(f.titleBar().MAXIMISE->caption(), QStringLiteral("2"));
     EXPECT_EQ(f.windowStateNow(), WindowState::Maximised);
+    // As the system delivers a double click: press, release, double click, release.
+    QTest::mouseClick(f.titleBar().LabelTITLE, Qt::LeftButton);
     QTest::mouseDClick(f.titleBar().LabelTITLE, Qt::LeftButton);
+    QTest::mouseRelease(f.titleBar().LabelTITLE, Qt::LeftButton);
     EXPECT_EQ(f.titleBar().MAXIMISE->caption(), QStringLiteral("1"));
     EXPECT_EQ(f.windowStateNow(), WindowState::Normal);
     f.FormMain_LabelTITLE_DblClick();

@@ -4,16 +4,20 @@
 
 #include "catalogue/catalogue_file.h"
 #include "platform/storage/data_files.h"
+#include "catalogue/ui/catalogue_commands.h"
 #include "catalogue/ui/file_panel.h"
 #include "platform/forms/flexgrid_view.h"
 #include "platform/forms/frame.h"
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"
+#include "platform/forms/richtextbox.h"
 #include "platform/forms/shape.h"
 #include "platform/forms/textbox.h"
 #include "platform/grid/flexgrid_model.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QMouseEvent>
 #include <QTest>
 
 namespace mainwin::test {
@@ -54,6 +58,7 @@ protected:
         f.FormMain_DirMEDIA_Change();
         f.workArea().filePanel->GridSAVE->model().setRow(0);
         f.workArea().filePanel->TextFILEMEDIA->setText(QStringLiteral("Other"));
+        f.workArea().TextNOTES->setText(QStringLiteral("a note")); // what the ways out save
         return f;
     }
 
@@ -172,6 +177,157 @@ TEST_F(QuestionTest, AFailedSaveAfterAskingForANameKeepsTheProgramOpen)
     EXPECT_EQ(f.infoPanel().ImageINFO->pictureName(), QStringLiteral("STOP"));
     EXPECT_EQ(f.shared().catalogueName, QStringLiteral("unsaved"));
     EXPECT_TRUE(f.shared().catalogueChanged);
+}
+
+// Exit, open and new save the changes first; a file changed on disk since
+// makes that save ask "replace file?", and its answer decides whether the
+// command then runs.
+struct ReplaceCase {
+    const char* label;
+    const char* code;
+    int replaceAnswer;
+};
+void PrintTo(const ReplaceCase& c, std::ostream* os) { *os << c.label; }
+
+class AfterReplacing : public QuestionTest, public ::testing::WithParamInterface<ReplaceCase> {};
+
+TEST_P(AfterReplacing, TheCommandRunsOnlyOnceItsSaveIsDone)
+{
+    const ReplaceCase& c = GetParam();
+    const QString code = QString::fromLatin1(c.code);
+    FormMain& f = startWithChangedCatalogue();
+    f.setCatalogueRecords({book(QStringLiteral("Mine"))});
+    ASSERT_TRUE(f.saveCatalogue(QStringLiteral("Thesis")));
+    f.setCatalogueRecords({book(QStringLiteral("Mine")), book(QStringLiteral("Added"))});
+    f.shared().catalogueChanged = true;
+    f.workArea().filePanel->GridSAVE->model().setRow(0); // "Other", to open
+    // Another program writes the file meanwhile.
+    ASSERT_TRUE(catalogue::saveCatalogueFile({book(QStringLiteral("Outside"))}, folder(), QStringLiteral("Thesis"),
+                                             catalogue::currentFileStamp()));
+
+    if (code == pending::exit)
+        QTest::mouseClick(f.titleBar().LabelCLOSE, Qt::LeftButton);
+    else if (code == pending::open)
+        f.catalogueCommands().requestOpenCatalogue();
+    else
+        f.FormMain_LabelBUTTON_DblClick(1); // "new"
+    ASSERT_EQ(f.pendingAction(), code);
+    answer(f, kAnswerYes);
+    ASSERT_TRUE(f.questionBox().FrameTOOLBARINFO->shown());
+    ASSERT_EQ(f.pendingAction(), pending::save);
+    EXPECT_EQ(f.infoPanel().LabelPOSINFOTITLE->caption(), QStringLiteral("replace file?"));
+    EXPECT_EQ(endCalls, 0);
+    answer(f, c.replaceAnswer);
+
+    EXPECT_FALSE(f.questionBox().FrameTOOLBARINFO->shown());
+    EXPECT_TRUE(f.workArea().FrameMAIN->isEnabled());
+    const catalogue::Catalogue onDisk =
+        catalogue::openCatalogueFile(catalogue::catalogueFilePath(folder(), QStringLiteral("Thesis"))).records;
+    ASSERT_FALSE(onDisk.empty());
+    if (c.replaceAnswer == kAnswerYes) {
+        EXPECT_EQ(onDisk.size(), 2u);
+        EXPECT_EQ(endCalls, code == pending::exit ? 1 : 0);
+        EXPECT_EQ(QFile::exists(dir.file(storage::kNotesFileName)), code == pending::exit);
+        if (code == pending::open) {
+            EXPECT_EQ(f.shared().catalogueName, QStringLiteral("Other"));
+            EXPECT_EQ(f.infoPanel().LabelPOSINFOTITLE->caption(), QStringLiteral("media open"));
+        } else if (code == pending::newNew) {
+            EXPECT_EQ(f.shared().catalogueName, QStringLiteral("unsaved"));
+            EXPECT_EQ(f.itemCount(), 0);
+        }
+        return;
+    }
+    // "no": the file stays the other program's, and the user is told what did not happen.
+    EXPECT_EQ(onDisk.front()[catalogue::shortTitle], QStringLiteral("Outside"));
+    EXPECT_EQ(endCalls, 0);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.shared().catalogueName, QStringLiteral("Thesis"));
+    EXPECT_EQ(f.itemCount(), 2);
+    EXPECT_TRUE(f.shared().catalogueChanged);
+    const char* notDone = code == pending::exit   ? "the program has not been closed."
+                          : code == pending::open ? "the other catalogue has not been opened."
+                                                  : "no new catalogue has been started.";
+    EXPECT_EQ(f.infoPanel().ImageINFO->pictureName(), QStringLiteral("INFO"));
+    EXPECT_EQ(f.infoPanel().LabelPOSINFOTITLE->caption(), QStringLiteral("not saved"));
+    EXPECT_EQ(f.infoPanel().LabelPOSINFO->caption(),
+              QStringLiteral("your media resource catalogue has not been saved, so ") + QString::fromLatin1(notDone));
+}
+
+INSTANTIATE_TEST_SUITE_P(ExitOpenNew, AfterReplacing,
+                         ::testing::Values(ReplaceCase{"exit_yes", "EXIT", kAnswerYes},
+                                           ReplaceCase{"exit_no", "EXIT", kAnswerNo},
+                                           ReplaceCase{"open_yes", "OPEN", kAnswerYes},
+                                           ReplaceCase{"open_no", "OPEN", kAnswerNo},
+                                           ReplaceCase{"new_yes", "NEWNEW", kAnswerYes},
+                                           ReplaceCase{"new_no", "NEWNEW", kAnswerNo}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// A question that fades carries nothing out, also when its answer was pressed
+// before the fade and released after it.
+TEST_F(QuestionTest, AnAnswerPressedBeforeTheFadeAndReleasedAfterItIsNone)
+{
+    struct Case {
+        const char* what;
+        int index;
+    };
+    for (const Case& c : {Case{"yes to delete?", kAnswerYes}, Case{"no to save change?", kAnswerNo}}) {
+        SCOPED_TRACE(c.what);
+        FormMain& f = startWithChangedCatalogue();
+        if (c.index == kAnswerYes)
+            f.catalogueCommands().requestDeleteCatalogueFile(); // "Other"
+        else
+            QTest::mouseClick(f.titleBar().LabelCLOSE, Qt::LeftButton);
+        ASSERT_EQ(f.pendingAction(), c.index == kAnswerYes ? pending::del : pending::exit);
+        forms::Label* answer = f.questionBox().LabelBUTTONINFO(c.index);
+        clock.advance(8400);
+        QTest::mousePress(answer, Qt::LeftButton);
+        clock.advance(1600);
+        ASSERT_FALSE(f.questionBox().FrameTOOLBARINFO->shown());
+        QTest::mouseRelease(answer, Qt::LeftButton);
+
+        EXPECT_TRUE(catalogueFileExists(QStringLiteral("Other")));
+        EXPECT_EQ(endCalls, 0);
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(f.itemCount(), 1);
+        EXPECT_TRUE(f.shared().catalogueChanged);
+        EXPECT_TRUE(f.workArea().FrameMAIN->isEnabled());
+        EXPECT_EQ(f.questionBox().ShapeSELECTIONINFO->backColor(), 0x404040u); // the press look ends
+        form.reset();
+    }
+}
+
+// The first click of a double click on "yes" answers; the question panel is
+// gone before the second one, which reaches the toolbar button beneath only
+// as a click of its own, never as a double click.
+TEST_F(QuestionTest, ADoubleClickOnYesIsOneAnswerAndOneClickBeneath)
+{
+    FormMain& f = startWithChangedCatalogue();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    f.catalogueCommands().requestOpenCatalogue(); // "Other", after saving "Thesis"
+    ASSERT_EQ(f.pendingAction(), pending::open);
+    forms::Label* yes = f.questionBox().LabelBUTTONINFO(kAnswerYes);
+    const QPoint at = yes->mapTo(&f, yes->rect().center());
+    const auto send = [&](QWidget* w, QEvent::Type type) {
+        const QPointF p(w->mapFrom(&f, at));
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent ev(type, p, QPointF(f.mapToGlobal(at)), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(w, &ev);
+    };
+    send(yes, QEvent::MouseButtonPress);
+    send(yes, QEvent::MouseButtonRelease);
+    ASSERT_FALSE(f.questionBox().FrameTOOLBARINFO->shown());
+    ASSERT_EQ(f.shared().catalogueName, QStringLiteral("Other"));
+    // What lies under the pointer now takes the rest, as the system delivers it.
+    QWidget* beneath = f.childAt(at);
+    ASSERT_EQ(beneath, f.toolbarColumn().LabelBUTTON(1));
+    ASSERT_EQ(f.toolbarColumn().LabelBUTTON(1)->caption(), QStringLiteral("new"));
+    send(beneath, QEvent::MouseButtonDblClick);
+    send(beneath, QEvent::MouseButtonRelease);
+
+    EXPECT_EQ(f.shared().catalogueName, QStringLiteral("Other"));
+    EXPECT_EQ(f.itemCount(), 2);
+    EXPECT_TRUE(catalogueFileExists(QStringLiteral("Thesis")));
+    EXPECT_EQ(f.infoPanel().LabelPOSINFOTITLE->caption(), QStringLiteral("information  ")); // "new": a new item
 }
 
 TEST_F(QuestionTest, HoverAndPressLooksOfTheAnswers)

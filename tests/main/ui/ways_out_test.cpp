@@ -71,6 +71,7 @@ TEST_F(WaysOut, ClosingAgainWhileAskingAsksExitAgain)
 TEST_F(WaysOut, TheWindowManagersCloseRunsTheSameGuard)
 {
     FormMain& f = start();
+    f.workArea().TextNOTES->setText(QStringLiteral("a note"));
     f.shared().catalogueChanged = true;
     EXPECT_FALSE(f.close());
     EXPECT_TRUE(f.isVisible());

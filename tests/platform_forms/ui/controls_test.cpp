@@ -107,6 +107,64 @@ TEST(Label, DoubleClickArrivesAsReleaseDoubleClickRelease)
     EXPECT_EQ(log, QStringList({"down2", "up2@60,30"}));
 }
 
+// A release belongs to the control that got the press, and clicks only while
+// that control is shown; a double click is one only where its first press went.
+TEST(Label, ReleasesAndDoubleClicksCountOnlyWhereThePressWent)
+{
+    QWidget window;
+    auto* panel = new Frame(&window);
+    panel->move(0, 0, 3000, 3000);
+    auto* a = new Label(panel);
+    auto* b = new Label(panel);
+    a->move(0, 0, 1500, 300);
+    b->move(0, 0, 1500, 300); // beneath a, where it was
+    QStringList log;
+    for (auto [l, name] : {std::pair{a, "a"}, std::pair{b, "b"}}) {
+        const QString n = QString::fromLatin1(name);
+        QObject::connect(l, &Label::mouseDown, [&log, n](int, int, double, double) { log << n + " down"; });
+        QObject::connect(l, &Label::mouseUp, [&log, n](int, int, double, double) { log << n + " up"; });
+        QObject::connect(l, &Label::click, [&log, n] { log << n + " click"; });
+        QObject::connect(l, &Label::dblClick, [&log, n] { log << n + " dbl"; });
+    }
+    const QPoint at(4, 2);
+    const auto dbl = [&](Label* l) {
+        QMouseEvent e(QEvent::MouseButtonDblClick, at, l->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+        QApplication::sendEvent(l, &e);
+    };
+
+    // Pressed, then its panel hidden: the release is no click.
+    QTest::mousePress(a, Qt::LeftButton, {}, at);
+    panel->hide();
+    QTest::mouseRelease(a, Qt::LeftButton, {}, at);
+    EXPECT_EQ(log, QStringList({"a down", "a up"}));
+    panel->show();
+
+    // A release without its press, of any button, is nothing.
+    log.clear();
+    QTest::mouseRelease(b, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(b, Qt::RightButton, {}, at);
+    EXPECT_TRUE(log.isEmpty());
+
+    // The first click on a hides it; the second one reaches b as a press of its own.
+    log.clear();
+    QTest::mousePress(a, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(a, Qt::LeftButton, {}, at);
+    a->hide();
+    dbl(b);
+    QTest::mouseRelease(b, Qt::LeftButton, {}, at);
+    EXPECT_EQ(log, QStringList({"a down", "a up", "a click", "b down", "b up", "b click"}));
+
+    // A double click whose first press went elsewhere, long after b's own press, likewise.
+    log.clear();
+    QTest::mouseClick(b, Qt::LeftButton, {}, at);
+    a->show();
+    QTest::mouseClick(a, Qt::LeftButton, {}, at);
+    dbl(b);
+    QTest::mouseRelease(b, Qt::LeftButton, {}, at);
+    EXPECT_EQ(log, QStringList({"b down", "b up", "b click", "a down", "a up", "a click", "b down", "b up",
+                                "b click"}));
+}
+
 TEST(Controls, TwipsGeometryReadsBackWhatWasWritten)
 {
     Frame f;
