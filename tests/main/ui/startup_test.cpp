@@ -53,9 +53,10 @@ TEST_F(MainWindowTest, TheStyleListIsFilledGreyedAndSizedAtStartUp)
 {
     for (int savedRow : {-1, 4}) {
         SCOPED_TRACE(savedRow);
-        if (savedRow >= 0)
+        if (savedRow >= 0) {
             ASSERT_TRUE(storage::saveSettingsFile(dir.file(storage::kSettingsFileName), QStringLiteral("standard"),
                                                   savedRow, QDateTime::currentDateTime()));
+        }
         FormMain& f = start();
         const grid::FlexGridModel& m = f.workArea().stylePicker->GridFORMAT->model();
         EXPECT_EQ(m.row(), qMax(0, savedRow));
