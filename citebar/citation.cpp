@@ -1,6 +1,7 @@
 #include "citebar/citation.h"
 
 #include "formatter/reference_formatter.h"
+#include "platform/text/characters.h"
 
 namespace citebar {
 
@@ -50,16 +51,16 @@ QString composeCitationAuthors(const CatalogueRecord& row, const StyleOptions& o
     return out;
 }
 
-QString citationYear(const CatalogueRecord& row) { return row[catalogue::itemDate].left(4); }
+QString citationYear(const CatalogueRecord& row) { return text::leftWhole(row[catalogue::itemDate], 4); }
 
 QString citationPages(const CatalogueRecord& row)
 {
     const QString& first = row[catalogue::startLocator];
     const QString& last = row[catalogue::endLocator];
     if (!last.isEmpty())
-        return QLatin1String(", pp. ") + first.left(4) + u'-' + last.left(4);
+        return QLatin1String(", pp. ") + text::leftWhole(first, 4) + u'-' + text::leftWhole(last, 4);
     if (!first.isEmpty())
-        return QLatin1String(", p. ") + first.left(4);
+        return QLatin1String(", p. ") + text::leftWhole(first, 4);
     return {};
 }
 

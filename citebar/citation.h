@@ -23,9 +23,10 @@ CiteForm citeForm(const QString& OPTcite);
 // surname is empty.
 QString composeCitationAuthors(const catalogue::CatalogueRecord& row, const formatter::StyleOptions& options);
 
-// The first four characters of the item date.
+// The first four characters of the item date (three where the fourth would be
+// half a surrogate pair).
 QString citationYear(const catalogue::CatalogueRecord& row);
-// ", pp. 147-148", ", p. 147" or "", each page cut to four characters.
+// ", pp. 147-148", ", p. 147" or "", each page cut to four characters, as the year is.
 QString citationPages(const catalogue::CatalogueRecord& row);
 
 // One row's part of a parenthetical citation ("A & B, 2004" or "A & B 2004, pp. 1-2");

@@ -1,5 +1,7 @@
 #include "entry/field_rules.h"
 
+#include "platform/text/characters.h"
+
 #include <QDate>
 
 #include <algorithm>
@@ -382,10 +384,7 @@ QString sortKey(bool authorsShown, const QString& lastName0, const QString& firs
 {
     if (!authorsShown || lastName0.isEmpty())
         return mainTitle;
-    qsizetype n = firstName0.isEmpty() ? 0 : 1;
-    if (n == 1 && firstName0.size() > 1 && firstName0.at(0).isHighSurrogate() && firstName0.at(1).isLowSurrogate())
-        n = 2;
-    return lastName0 + QStringLiteral(", ") + firstName0.left(n) + QStringLiteral(". ...");
+    return lastName0 + QStringLiteral(", ") + text::charAt(firstName0, 0) + QStringLiteral(". ...");
 }
 
 } // namespace entry

@@ -3,6 +3,8 @@
 
 #include "formatter/reference_formatter.h"
 
+#include "platform/text/characters.h"
+
 #include <QHash>
 
 namespace formatter {
@@ -114,6 +116,15 @@ bool endsWithAny(const QString& s, const char* marks)
 bool startsJunior(QStringView s)
 {
     return s.left(3).compare(QLatin1String("jr."), Qt::CaseInsensitive) == 0;
+}
+
+// A name's initial: its first whole character after any stray blanks, "" for none.
+QString initialOf(QStringView name)
+{
+    qsizetype at = 0;
+    while (at < name.size() && name[at] == QLatin1Char(' '))
+        ++at;
+    return text::charAt(name, at);
 }
 
 int len(const QString& s)
@@ -307,10 +318,11 @@ void ReferenceFormatter::appendAuthorList()
                                  : QStringLiteral(", "));
 
         const QString& surname = field(catalogue::authorLastNameField(i));
-        const QString& first = field(catalogue::authorFirstNameField(i));
-        appendText(U(surname + (first.isEmpty() ? QStringLiteral(".") : QStringLiteral(", "))));
-        if (!first.isEmpty())
-            appendText(U(first.left(1) + QLatin1Char('.')));
+        // A first name of blanks alone gives no initial, and so counts as empty.
+        const QString firstInitial = initialOf(field(catalogue::authorFirstNameField(i)));
+        appendText(U(surname + (firstInitial.isEmpty() ? QStringLiteral(".") : QStringLiteral(", "))));
+        if (!firstInitial.isEmpty())
+            appendText(U(firstInitial + QLatin1Char('.')));
 
         const QString& other = field(catalogue::authorOtherNamesField(i));
         if (!other.isEmpty()) {
@@ -320,7 +332,7 @@ void ReferenceFormatter::appendAuthorList()
                 // An initial needs a character: a stray blank yields none.
                 auto initial = [&](qsizetype at) {
                     if (at < other.size() && other[at] != QLatin1Char(' '))
-                        appendText(QLatin1Char(' ') + U(other.mid(at, 1) + QLatin1Char('.')));
+                        appendText(QLatin1Char(' ') + U(text::charAt(other, at) + QLatin1Char('.')));
                 };
                 initial(0);
                 for (qsizetype j = 0; j < other.size(); ++j)

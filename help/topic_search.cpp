@@ -37,4 +37,21 @@ SearchNotice searchNotice(int matches, int allTitles, const QString& typed)
             false};
 }
 
+QString typedOverDesignText(const QString& now, int caret)
+{
+    const QString& design = kSearchDesignText;
+    // An edit leaves the caret after what it put in: what follows the caret is
+    // the design text's own end. A text that does not read so (one the program
+    // wrote) is taken whole.
+    const qsizetype tail = now.size() - caret;
+    if (caret < 0 || tail < 0 || tail > design.size() || QStringView(now).mid(caret) != QStringView(design).right(tail))
+        return now;
+    const qsizetype end = design.size() - tail; // where the part the edit replaced ended
+    const qsizetype limit = qMin<qsizetype>(caret, end);
+    qsizetype start = 0;
+    while (start < limit && now[start] == design[start])
+        ++start;
+    return now.mid(start, caret - start);
+}
+
 } // namespace help

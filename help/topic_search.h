@@ -27,4 +27,13 @@ SearchResult searchTopics(const QStringList& titles, const QString& typed, const
 
 SearchNotice searchNotice(int matches, int allTitles, const QString& typed);
 
+// What the search box shows before the user types into it; it is no search.
+inline const QString kSearchDesignText = QStringLiteral("type a help topic name");
+
+// What the user's first edit of the search box put into the design text, with
+// the caret where that edit left it: typing or pasting anywhere in it, or over
+// a part of it, gives what was typed; deleting from it gives "". A text the
+// edit cannot have made so is returned as it stands.
+QString typedOverDesignText(const QString& now, int caret);
+
 } // namespace help

@@ -33,11 +33,15 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <cstdio>
 #include <map>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -104,6 +108,40 @@ void drawPointer(QPainter& p, QPointF tip, bool pressed)
     p.setBrush(Qt::white);
     p.drawPath(a);
 }
+
+// While it lives, only the box with the focus can draw a caret, as on screen. A
+// box typed into without the focus (the earlier items are typed so) keeps its
+// caret switched on, since only the focus leaving a box switches it off.
+class CaretOfTheFocusOnly {
+public:
+    explicit CaretOfTheFocusOnly(QWidget* window)
+    {
+        const QWidget* focus = window->focusWidget();
+        for (QPlainTextEdit* box : window->findChildren<QPlainTextEdit*>())
+            if (box != focus && box->cursorWidth() != 0) {
+                plain_.emplace_back(box, box->cursorWidth());
+                box->setCursorWidth(0);
+            }
+        for (QTextEdit* box : window->findChildren<QTextEdit*>())
+            if (box != focus && box->cursorWidth() != 0) {
+                rich_.emplace_back(box, box->cursorWidth());
+                box->setCursorWidth(0);
+            }
+    }
+    ~CaretOfTheFocusOnly()
+    {
+        for (auto& [box, width] : plain_)
+            box->setCursorWidth(width);
+        for (auto& [box, width] : rich_)
+            box->setCursorWidth(width);
+    }
+    CaretOfTheFocusOnly(const CaretOfTheFocusOnly&) = delete;
+    CaretOfTheFocusOnly& operator=(const CaretOfTheFocusOnly&) = delete;
+
+private:
+    std::vector<std::pair<QPlainTextEdit*, int>> plain_;
+    std::vector<std::pair<QTextEdit*, int>> rich_;
+};
 
 // A key cap held down, for the steps that hold Ctrl.
 void drawKey(QPainter& p, const QRectF& r, const QString& name)
@@ -308,7 +346,11 @@ public:
     void shootMain(int n)
     {
         settle();
-        QImage img = form_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QImage img;
+        {
+            const CaretOfTheFocusOnly carets(form_.get());
+            img = form_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        }
         if (img.size() != QSize(kW, kH))
             img = img.scaled(kW, kH, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         finish(n, img);
@@ -320,8 +362,10 @@ public:
         QImage img(kW, kH, QImage::Format_RGB32);
         QPainter p(&img);
         drawDocument(p, doc_, showCaret);
-        if (bar().isVisible())
+        if (bar().isVisible()) {
+            const CaretOfTheFocusOnly carets(&bar());
             p.drawPixmap(barOrigin(), bar().grab());
+        }
         p.end();
         finish(n, img);
     }
@@ -945,7 +989,11 @@ bool readmePicture(Studio& s, const QString& path)
     f.clearInfoPanel();
     s.hidePointer();
     s.settle();
-    const QImage img = f.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage img;
+    {
+        const CaretOfTheFocusOnly carets(&f);
+        img = f.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
     if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !img.save(path, "PNG")) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return false;

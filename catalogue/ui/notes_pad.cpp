@@ -4,6 +4,7 @@
 #include "platform/text/rtf.h"
 
 #include <QFileInfo>
+#include <QKeyEvent>
 
 namespace catalogue {
 
@@ -16,6 +17,34 @@ bool isRichText(const QByteArray& bytes)
     while (i < bytes.size() && QChar::isSpace(uchar(bytes[i])))
         ++i;
     return QByteArrayView(bytes).sliced(i).startsWith("{\\rtf");
+}
+
+constexpr size_t kUndoSteps = 100;
+
+// Where `after` is `before` with one key's character (a letter, or a line
+// break's two) typed in, the caret now after it: the position it went in at.
+std::optional<int> typedAt(const QString& beforeText, const text::RichText& after, const QString& afterText)
+{
+    const int added = int(afterText.size() - beforeText.size());
+    const int at = after.selStart() - added;
+    if ((added != 1 && added != 2) || after.selLength() != 0 || at < 0)
+        return std::nullopt;
+    if (QStringView(afterText).left(at) != QStringView(beforeText).left(at)
+        || QStringView(afterText).mid(at + added) != QStringView(beforeText).mid(at))
+        return std::nullopt;
+    return at;
+}
+
+// The first position at which two texts differ, never inside a line break.
+int editStart(const QString& a, const QString& b)
+{
+    const qsizetype shorter = qMin(a.size(), b.size());
+    qsizetype at = 0;
+    while (at < shorter && a[at] == b[at])
+        ++at;
+    if (at > 0 && a[at - 1] == QLatin1Char('\r'))
+        --at;
+    return int(at);
 }
 
 } // namespace
@@ -32,6 +61,8 @@ NotesPad::NotesPad(QWidget* parent) : forms::RichTextBox(parent)
     // A failed save is reported through saveFailed, so the result is not needed here.
     connect(this, &forms::RichTextBox::lostFocus, this, [this] { (void)save(); });
     connect(this, &forms::RichTextBox::dblClick, this, &NotesPad::cycleColour);
+    connect(this, &forms::RichTextBox::change, this, &NotesPad::recordEdit);
+    restartHistory();
 }
 
 QString NotesPad::load()
@@ -45,6 +76,7 @@ QString NotesPad::load()
         setContent(*bytes);
         readInPart_ = isRichText(*bytes) && !text::rtf::readsWhole(*bytes);
     }
+    restartHistory(); // the notes as loaded are no edit of the user's
     if (refused.isEmpty())
         known_ = read;
     else
@@ -110,6 +142,83 @@ void NotesPad::cycleColour()
         setTag(QStringLiteral("0"));
         setBackColor(kNotesStartColour);
     }
+}
+
+void NotesPad::restartHistory()
+{
+    undo_.clear();
+    redo_.clear();
+    shown_ = richText();
+    shownText_ = shown_.text();
+    typing_ = false;
+}
+
+void NotesPad::recordEdit()
+{
+    if (restoring_)
+        return;
+    const text::RichText& now = richText();
+    const QString nowText = now.text();
+    // A key typed where the last one left the caret joins that step.
+    const std::optional<int> at = typedAt(shownText_, now, nowText);
+    if (!(at && typing_ && *at == shown_.selStart())) {
+        // An undo brings the caret back to where the edit began.
+        text::RichText before = shown_;
+        before.setSelStart(at ? *at : editStart(shownText_, nowText));
+        undo_.push_back(std::move(before));
+        if (undo_.size() > kUndoSteps)
+            undo_.erase(undo_.begin());
+    }
+    redo_.clear();
+    typing_ = at.has_value();
+    shown_ = now;
+    shownText_ = nowText;
+}
+
+void NotesPad::restore(std::vector<text::RichText>& from, std::vector<text::RichText>& to)
+{
+    to.push_back(richText());
+    const text::RichText state = std::move(from.back());
+    from.pop_back();
+    restoring_ = true;
+    edit([&](text::RichText& rt) { rt = state; }); // the view keeps its place
+    restoring_ = false;
+    shown_ = state;
+    shownText_ = shown_.text();
+    typing_ = false;
+}
+
+bool NotesPad::undo()
+{
+    if (undo_.empty() || locked())
+        return false;
+    restore(undo_, redo_);
+    return true;
+}
+
+bool NotesPad::redo()
+{
+    if (redo_.empty() || locked())
+        return false;
+    restore(redo_, undo_);
+    return true;
+}
+
+void NotesPad::keyPressEvent(QKeyEvent* e)
+{
+    const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+    const bool ctrl = mods == Qt::ControlModifier;
+    if ((ctrl && e->key() == Qt::Key_Z) || e->matches(QKeySequence::Undo)) {
+        e->accept();
+        undo();
+        return;
+    }
+    if ((ctrl && e->key() == Qt::Key_Y) || e->matches(QKeySequence::Redo)) {
+        e->accept();
+        redo();
+        return;
+    }
+    forms::RichTextBox::keyPressEvent(e);
 }
 
 } // namespace catalogue

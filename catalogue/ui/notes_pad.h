@@ -7,6 +7,7 @@
 #include "platform/forms/richtextbox.h"
 
 #include <QString>
+#include <vector>
 
 namespace catalogue {
 
@@ -37,18 +38,37 @@ public:
 
     QString notesColour() const { return tag(); }
 
+    // Ctrl+Z and Ctrl+Y: the user's edits, typing, deleting and pasting, undone
+    // and done again. Typing at the caret, one key after the other, is one step.
+    bool undo();
+    bool redo();
+
 signals:
     void saveFailed(const QString& why);
     // The file that stood there is kept under another name; why says so.
     void keptAside(const QString& why);
 
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
 private:
+    void recordEdit();
+    void restartHistory();
+    void restore(std::vector<text::RichText>& from, std::vector<text::RichText>& to);
+
     QString path_;
     // The file as last read or written; none while the one there was not read.
     std::optional<storage::FileVersion> known_ = storage::FileVersion{};
     // The file held more than the pad could take in.
     bool readInPart_ = false;
     QByteArray baseline_; // the pad's RTF as last loaded or saved
+    // The history is kept as states of the buffer: the document the box shows is
+    // rebuilt from the buffer, so the document's own undo would not hold.
+    std::vector<text::RichText> undo_, redo_;
+    text::RichText shown_; // the buffer as the last edit left it
+    QString shownText_;
+    bool typing_ = false;    // the last edit was a key typed; the next one at its caret joins it
+    bool restoring_ = false; // an undo or redo is writing the buffer
 };
 
 } // namespace catalogue

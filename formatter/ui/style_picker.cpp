@@ -21,9 +21,11 @@ constexpr int kGridHeight = 2490;
 constexpr int kSampleHeight = 1005;
 constexpr int kScrollWidth = 300;
 constexpr int kScrollHeight = 3120;
-// The scroll frame lies over the drop-down's right edge; the sample stops short
-// of it, with the same gap as on its left, so that no line wraps out of sight.
-constexpr int kSampleWidth = kGridWidth - kScrollWidth - 60;
+constexpr int kSampleWidth = 7260;
+// The scroll frame stands against the list's right edge, outside it, so that
+// the columns show whole and the sample's lines wrap in sight.
+constexpr int kScrollLeft = kDropDownLeft + kGridWidth;
+static_assert(4815 + 1410 + 1050 <= kGridWidth && 30 + kSampleWidth <= kGridWidth);
 constexpr quint32 kLeftCellColour = palette::kFaintCaption;
 constexpr quint32 kSampleColour = palette::kDarkCaption;
 const QString kStyleTooltip = QStringLiteral("click to view reference citation formats");
@@ -97,7 +99,7 @@ StylePicker::StylePicker(StyleHost& host, QWidget* workArea) : QObject(workArea)
     FrameSCROLL4->setObjectName(QStringLiteral("FrameSCROLL4"));
     FrameSCROLL4->setBorderStyle(0);
     FrameSCROLL4->setBackColor(palette::kPanel);
-    FrameSCROLL4->move(kDropDownLeft + kGridWidth - kScrollWidth, kDropDownTop, kScrollWidth, kScrollHeight);
+    FrameSCROLL4->move(kScrollLeft, kDropDownTop, kScrollWidth, kScrollHeight);
     glyph(FrameSCROLL4, QStringLiteral("t"), 45, 45);
     glyph(FrameSCROLL4, QStringLiteral("u"), 45, kGridHeight - 255);
     FrameSCROLL4->hide();
@@ -123,21 +125,29 @@ StylePicker::StylePicker(StyleHost& host, QWidget* workArea) : QObject(workArea)
 
 void StylePicker::setColumnWidths()
 {
-    // The scroll frame covers the list's right edge: the three columns share
-    // the width left of it, each still holding its longest text.
-    static_assert(4725 + 1305 + 990 == kGridWidth - kScrollWidth);
     grid::FlexGridModel& m = GridFORMAT->model();
-    m.setColWidth(0, 4725);
-    m.setColWidth(1, 1305);
-    m.setColWidth(2, 990);
+    m.setColWidth(0, 4815);
+    m.setColWidth(1, 1410);
+    m.setColWidth(2, 1050);
 }
 
 void StylePicker::fillStyleList()
 {
+    // Row by row through the current cell, so that each cell it leaves takes
+    // its column's colour from the list's own handlers: the descriptions and
+    // disciplines grey, the names black.
     grid::FlexGridModel& m = GridFORMAT->model();
     for (const ReferenceStyle& s : styleTable()) {
-        m.appendRow({s.description, s.name, s.discipline});
-        m.setCellFontItalic(m.rows() - 1, 0, true);
+        m.appendRow({s.description});
+        const int row = m.rows() - 1;
+        m.setCellFontItalic(row, 0, true); // only the description is italic
+        m.setRow(row);
+        m.setCol(1);
+        m.setText(s.name);
+        m.setCol(2);
+        m.setText(s.discipline);
+        m.setRowHeight(row, kStyleRowHeight);
+        m.setCol(0);
     }
 }
 

@@ -135,7 +135,7 @@ void FormHELP::buildControls()
     TextTOPICINPUT->setBackColor(0xFFFFFF);
     TextTOPICINPUT->setForeColor(0x000000);
     TextTOPICINPUT->setFocusMarking(true);
-    TextTOPICINPUT->setText(QStringLiteral("type a help topic name"));
+    TextTOPICINPUT->setText(kSearchDesignText);
 
     auto* box4 = ShapeSCROLL.insert(4, new forms::Shape(this));
     box4->move(3285, 0, 255, 255);
@@ -418,6 +418,17 @@ void FormHELP::FormHELP_GridHELPHISTORY_LostFocus() { GridHELPHISTORY->hide(); }
 
 void FormHELP::FormHELP_TextTOPICINPUT_Change()
 {
+    if (showsDesignText_) {
+        // The design text is no search: what the user's first edit added takes
+        // its place, wherever the caret stood in it.
+        showsDesignText_ = false;
+        const QString typed = typedOverDesignText(TextTOPICINPUT->text(), TextTOPICINPUT->selStart());
+        if (typed != TextTOPICINPUT->text()) {
+            TextTOPICINPUT->setText(typed); // searches, nested, for what was typed
+            TextTOPICINPUT->setSelStart(int(typed.size()));
+            return;
+        }
+    }
     if (HELPLIST->isHidden() && topicListShown().toInt() == 0) {
         LabelHELPSUPPORT->setTag(QStringLiteral("1"));
         FormHELP_Form_Resize();

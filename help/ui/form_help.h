@@ -119,6 +119,7 @@ private:
     std::shared_ptr<desktop::LinkOpener> opener_;
     int listHeight_ = 6300; // twips
     bool viewChanged_ = false;
+    bool showsDesignText_ = true; // the search box holds its design text, untouched
 };
 
 } // namespace help

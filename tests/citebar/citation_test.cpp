@@ -117,12 +117,41 @@ TEST(CitationParts, YearAndPages)
         {"", "147", "148", "", ", pp. 147-148"},
         {"2006", "123456", "1234567", "2006", ", pp. 1234-1234"},
         {"2006", "", "12", "2006", ", pp. -12"},
+        // A cut never halves a character beyond the Basic Multilingual Plane (U+20BB7).
+        {"200\xF0\xA0\xAE\xB7", "14\xF0\xA0\xAE\xB7", "", "200", ", p. 14\xF0\xA0\xAE\xB7"},
+        {"2006", "147\xF0\xA0\xAE\xB7", "\xF0\xA0\xAE\xB7\xF0\xA0\xAE\xB7\xF0\xA0\xAE\xB7", "2006",
+         ", pp. 147-\xF0\xA0\xAE\xB7\xF0\xA0\xAE\xB7"},
     };
     for (const Case& c : cases) {
-        const CatalogueRecord r = item(names(1), QString::fromLatin1(c.date), QString::fromLatin1(c.first),
-                                       QString::fromLatin1(c.last));
+        const CatalogueRecord r = item(names(1), QString::fromUtf8(c.date), QString::fromUtf8(c.first),
+                                       QString::fromUtf8(c.last));
         EXPECT_EQ(citationYear(r).toStdString(), c.year);
         EXPECT_EQ(citationPages(r).toStdString(), c.pages);
+    }
+}
+
+// A surname beyond the Basic Multilingual Plane is cited whole in every style and form.
+TEST(CitationParts, SurnamesBeyondTheBasicPlane)
+{
+    const QString kichi = QString::fromUtf8("\xF0\xA0\xAE\xB7"); // U+20BB7
+    const ListItem one{1, item({kichi + QString::fromUtf8("野"), QStringLiteral("Ostrey")}, "2004", "5", "9")};
+    const struct {
+        const char* style;
+        const char* parenthetical;
+        const char* running;
+    } cases[] = {
+        {"apa", "(K野 & Ostrey, 2004)", "K野 & Ostrey (2004)"},
+        {"author-date", "(K野 and Ostrey, 2004)", "K野 and Ostrey (2004)"},
+        {"harvard", "(K野 & Ostrey, 2004)", "K野 & Ostrey (2004)"},
+        {"harvard original", "(K野 & Ostrey 2004, pp. 5-9)", "K野 & Ostrey (2004, pp. 5-9)"},
+        {"standard", "(K野 and Ostrey, 2004)", "K野 and Ostrey (2004)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.style);
+        const auto options = style(c.style);
+        const auto expected = [&](const char* s) { return QString::fromUtf8(s).replace(u'K', kichi); };
+        EXPECT_EQ(citeMarkedItems({one}, &one, options).text, expected(c.parenthetical));
+        EXPECT_EQ(citeCurrentItem(one, options).text, expected(c.running));
     }
 }
 

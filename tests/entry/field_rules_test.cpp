@@ -304,6 +304,8 @@ TEST(ListFields, ShortTitleAndSortKey)
               QLatin1String("Smith, J. ..."));
     EXPECT_EQ(sortKey(true, QStringLiteral("Smith"), QString(), QStringLiteral("T")),
               QLatin1String("Smith, . ..."));
+    const QString kichi = QString::fromUtf8("\xF0\xA0\xAE\xB7"); // U+20BB7, taken whole
+    EXPECT_EQ(sortKey(true, QStringLiteral("Smith"), kichi + "太", QStringLiteral("T")), "Smith, " + kichi + ". ...");
     EXPECT_EQ(sortKey(true, QString(), QStringLiteral("John"), QStringLiteral("Whole title, kept")),
               QLatin1String("Whole title, kept"));
     EXPECT_EQ(sortKey(false, QStringLiteral("Smith"), QStringLiteral("John"), QStringLiteral("Title")),

@@ -146,6 +146,69 @@ TEST(AuthorList, Cases)
     }
 }
 
+// An initial is a whole character, also beyond the Basic Multilingual Plane, and
+// blanks before a first name are skipped as they are before other names.
+bool hasLoneSurrogate(const QString& s)
+{
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        if (s[i].isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate())
+            ++i;
+        else if (s[i].isSurrogate())
+            return true;
+    }
+    return false;
+}
+
+TEST(AuthorList, InitialsAreWholeCharacters)
+{
+    const QString kichi = QString::fromUtf8("\xF0\xA0\xAE\xB7");   // U+20BB7, a CJK letter beyond the BMP
+    const QString fraktur = QString::fromUtf8("\xF0\x9D\x94\x84"); // U+1D504, no case
+    const QString deseretSmall = QString::fromUtf8("\xF0\x90\x90\xA8"), deseretCapital = QString::fromUtf8("\xF0\x90\x90\x80");
+    struct Case {
+        const char* label;
+        QString last, first, other;
+        QString expected, inCapitals; // inCapitals for "harvard"
+    };
+    const std::vector<Case> cases{
+        {"first_name", kichi + "野", kichi + "太", "", kichi + "野, " + kichi + ".", kichi + "野, " + kichi + "."},
+        {"other_names", "Vendrel", "Anna", fraktur + "lice Bob", "Vendrel, A. " + fraktur + ". B.",
+         "VENDREL, A. " + fraktur + ". B."},
+        {"cased_first_name", "Vendrel", deseretSmall + "oe", "", "Vendrel, " + deseretSmall + ".",
+         "VENDREL, " + deseretCapital + "."},
+        {"leading_blank_first_name", "Vendrel", " Anna", "", "Vendrel, A.", "VENDREL, A."},
+        {"blank_first_name", "Vendrel", "  ", "", "Vendrel.", "VENDREL."},
+        {"leading_blank_other_names", "Vendrel", "Anna", " " + fraktur + "lice", "Vendrel, A. " + fraktur + ".",
+         "VENDREL, A. " + fraktur + "."},
+    };
+    for (const Case& k : cases) {
+        const Rec r = Rec("book - author").author(k.last, k.first, k.other);
+        for (const formatter::ReferenceStyle& s : styleTable()) {
+            SCOPED_TRACE(testing::Message() << k.label << " in " << s.name.toStdString());
+            ReferenceState state;
+            EXPECT_EQ(authorList(r.r, s.name, state), s.name == "harvard" ? k.inCapitals : k.expected);
+        }
+    }
+
+    // The whole reference, as text and as the RTF that goes to the clipboard.
+    const Rec book = Rec("book - author").author(kichi + "野", kichi + "太", fraktur + "lice").date("2004")
+                         .main("T").place("L").pub("P");
+    const QByteArray pair = "\\u-10174?\\u-8265?"; // U+20BB7 as the RTF's two units
+    for (const formatter::ReferenceStyle& s : styleTable()) {
+        SCOPED_TRACE(s.name.toStdString());
+        text::RichText list;
+        ReferenceState state;
+        appendReference(book.r, s.options, list, state);
+        EXPECT_TRUE(list.text().startsWith(kichi + "野, " + kichi + ". " + fraktur + ".")) << list.text().toStdString();
+        EXPECT_FALSE(hasLoneSurrogate(list.text()));
+        const QByteArray rtf = list.toRtf();
+        EXPECT_EQ(rtf.count(pair), 2) << rtf.constData(); // the surname and the initial
+        EXPECT_EQ(rtf.count("\\u-10174?"), 2);
+        text::RichText back;
+        back.setRtf(rtf);
+        EXPECT_EQ(back.text(), list.text());
+    }
+}
+
 // --- book details element, after an italic title ---
 
 TEST(BookDetails, Groups)

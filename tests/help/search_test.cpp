@@ -64,3 +64,27 @@ TEST(TopicSearch, Notices)
     for (const Case& c : cases)
         EXPECT_EQ(searchTopics(c.titles, c.typed, QStringLiteral("velmora")).notice, c.notice) << c.typed.toStdString();
 }
+
+// The first edit of the design text keeps only what it added.
+TEST(TopicSearch, TypedOverTheDesignText)
+{
+    const struct {
+        const char* now;
+        int caret;
+        const char* typed;
+    } cases[] = {
+        {"ctype a help topic name", 1, "c"},              // caret at the start
+        {"type a help topic cname", 19, "c"},             // clicked into the middle
+        {"ttype a help topic name", 1, "t"},              // a letter the text begins with
+        {"tytype a help topic name", 3, "yt"},            // pasted where the text repeats it
+        {"type a help topic namecite", 26, "cite"},       // pasted at the end
+        {"type a cite topic name", 11, "cite"},           // typed over a selected word
+        {"c", 1, "c"},                                    // typed over all of it
+        {"type a help topic nam", 21, ""},                // a deletion searches for nothing
+        {"", 0, ""},                                      // the clear button
+        {"cite", 0, "cite"},                              // written by the program, caret at the start
+        {"ype a help topic name", 0, ""},                 // Delete at the start
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(help::typedOverDesignText(QString::fromLatin1(c.now), c.caret), QString::fromLatin1(c.typed)) << c.now;
+}

@@ -108,13 +108,18 @@ TEST_F(Shipped, TopicsSayWhatTheProgramDoes)
                                         "the tour's window, above its picture",
          "under the pictures"},
         {"item dates", "a date box left empty stays empty", "missing date becomes n.d."},
-        // A double click on new or delete asks only when there are unsaved changes.
-        {"how to delete a media item", "removes all media resources from the catalogue; when the catalogue has unsaved "
-                                       "changes, velmora asks first",
-         "asks whether all media resources"},
+        // A double click on new asks only when there are unsaved changes. On delete its
+        // first release removes the selected item, so the question always comes, and
+        // "no" leaves that item removed.
+        {"how to delete a media item", "a double click on delete first removes the selected item, as a click does, "
+                                       "and then asks whether to delete all media resources from the catalogue: yes "
+                                       "empties it, no keeps the other items",
+         "unsaved changes"},
         {"how to start a new catalogue", "starts a new, empty catalogue; when the current catalogue has unsaved changes",
          "asks whether to start"},
-        {"delete", "velmora asks first when the catalogue has unsaved changes", "after a question"},
+        {"delete", "a double click on delete removes the selected item and then asks whether to delete every item; "
+                   "no keeps the rest",
+         "unsaved changes"},
     };
     for (const auto& c : cases) {
         const QString text = body(QString::fromUtf8(c.title));

@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QClipboard>
 #include <QMouseEvent>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -209,4 +211,78 @@ TEST(NotesPad, NotesAnotherWindowSavedAreNotReplacedUnseen)
     ASSERT_EQ(kept.size(), 1);
     EXPECT_EQ(kept.front(), "\"note.dll\" was changed by another window meanwhile, "
                             "so it is kept as \"note.dll.kept\" beside your notes.");
+}
+
+// Undo and redo are the user's: the notes as loaded are where undo stops, typing
+// at the caret is one step, and a paste, by keys or by the toolbar, is one more.
+TEST(NotesPad, CtrlZUndoesTheUsersEditsAndCtrlYRedoesThem)
+{
+    TempProgramDir dir;
+    const QString path = dir.file(QStringLiteral("note.dll"));
+    ASSERT_TRUE(storage::saveNotesFile(path, QStringLiteral("{\\rtf1\\ansi loaded notes\\par}")));
+    NotesPad pad;
+    pad.setFilePath(path);
+    pad.load();
+    pad.show();
+    const QString loaded = pad.text();
+    ASSERT_TRUE(loaded.startsWith(QStringLiteral("loaded notes")));
+    const auto key = [&](int k, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(&pad, Qt::Key(k), mods); };
+    const auto undo = [&] { key(Qt::Key_Z, Qt::ControlModifier); };
+    const auto redo = [&] { key(Qt::Key_Y, Qt::ControlModifier); };
+
+    undo(); // the load is no edit: nothing to undo
+    EXPECT_EQ(pad.text(), loaded);
+
+    pad.setSelStart(12);
+    QTest::keyClicks(&pad, QStringLiteral(" and more"));
+    const QString typed = pad.text();
+    EXPECT_TRUE(typed.startsWith(QStringLiteral("loaded notes and more")));
+    undo();
+    EXPECT_EQ(pad.text(), loaded); // the whole run of typing
+    EXPECT_EQ(pad.selStart(), 12);
+    undo();
+    EXPECT_EQ(pad.text(), loaded);
+    redo();
+    EXPECT_EQ(pad.text(), typed);
+    redo();
+    EXPECT_EQ(pad.text(), typed);
+
+    // A caret moved between two runs of typing makes them two steps.
+    key(Qt::Key_Home);
+    QTest::keyClicks(&pad, QStringLiteral("my "));
+    EXPECT_TRUE(pad.text().startsWith(QStringLiteral("my loaded notes and more")));
+    undo();
+    EXPECT_EQ(pad.text(), typed);
+    undo();
+    EXPECT_EQ(pad.text(), loaded);
+    redo();
+    redo();
+    EXPECT_TRUE(pad.text().startsWith(QStringLiteral("my loaded notes and more")));
+
+    // Pastes: with Ctrl+V and as the toolbar's paste writes them.
+    const QString before = pad.text();
+    key(Qt::Key_Home);
+    QApplication::clipboard()->setText(QStringLiteral("pasted "));
+    key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(pad.text().startsWith(QStringLiteral("pasted my")));
+    pad.setSelStart(0);
+    pad.setSelRtf("{\\rtf1\\ansi {\\b bold }}");
+    EXPECT_TRUE(pad.text().startsWith(QStringLiteral("bold pasted my")));
+    undo();
+    EXPECT_TRUE(pad.text().startsWith(QStringLiteral("pasted my")));
+    undo();
+    EXPECT_EQ(pad.text(), before);
+
+    // A new edit after an undo leaves nothing to redo.
+    key(Qt::Key_Home);
+    key(Qt::Key_Backspace); // nothing before the caret: no step
+    key(Qt::Key_Right, Qt::ShiftModifier);
+    key(Qt::Key_Right, Qt::ShiftModifier);
+    key(Qt::Key_Right, Qt::ShiftModifier);
+    key(Qt::Key_Delete);
+    EXPECT_TRUE(pad.text().startsWith(QStringLiteral("loaded notes and more")));
+    redo();
+    EXPECT_TRUE(pad.text().startsWith(QStringLiteral("loaded notes and more")));
+    undo();
+    EXPECT_EQ(pad.text(), before);
 }

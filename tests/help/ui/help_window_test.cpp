@@ -189,6 +189,52 @@ TEST_F(HelpWindowTest, SearchFiltersAndReportsInTheInfoPanel)
     EXPECT_TRUE(form->LabelSCROLL(1)->isEnabled());
 }
 
+// The design text is no search: whatever gave the box the focus, typing at once
+// replaces it, and every notice reports what was typed.
+TEST_F(HelpWindowTest, TypingAtOnceReplacesTheDesignText)
+{
+    enum class Way { ClickInTheMiddle, ClickAtTheEnd, Tab };
+    for (Way way : {Way::ClickInTheMiddle, Way::ClickAtTheEnd, Way::Tab}) {
+        SCOPED_TRACE(int(way));
+        makeWindow();
+        activate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        forms::TextBox* box = form->TextTOPICINPUT;
+        ASSERT_EQ(box->text(), QStringLiteral("type a help topic name"));
+        QWidget* viewport = box->viewport();
+        switch (way) {
+        case Way::ClickInTheMiddle:
+            QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(viewport->width() / 2, viewport->height() / 2));
+            break;
+        case Way::ClickAtTheEnd:
+            QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(viewport->width() - 2, viewport->height() / 2));
+            break;
+        case Way::Tab:
+            form->HELPLIST->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(form->HELPLIST, Qt::Key_Backtab, Qt::ShiftModifier);
+            break;
+        }
+        ASSERT_TRUE(box->hasFocus());
+        host.notices.clear();
+        QTest::keyClicks(box, QStringLiteral("cite"));
+        EXPECT_EQ(box->text(), QStringLiteral("cite"));
+        EXPECT_EQ(box->selStart(), 4);
+        ASSERT_EQ(host.notices.size(), 4u);
+        for (size_t i = 0; i < 4; ++i) {
+            const FakeHost::Notice& n = host.notices[i];
+            EXPECT_EQ(n.icon, QStringLiteral("INFO"));
+            EXPECT_TRUE(n.text.endsWith(QStringLiteral(" similar to '%1'.").arg(QStringLiteral("cite").left(int(i) + 1))))
+                << n.text.toStdString();
+        }
+        EXPECT_GT(form->HELPLIST->model().rows(), 0);
+        // Once typed over, the box is searched as it stands.
+        QTest::keyClick(box, Qt::Key_Backspace);
+        EXPECT_EQ(box->text(), QStringLiteral("cit"));
+        form.reset();
+        QFile::remove(dir.file("help.dll"));
+    }
+}
+
 TEST_F(HelpWindowTest, ListButtonHidesTheListAndTypingBringsItBack)
 {
     makeWindow();

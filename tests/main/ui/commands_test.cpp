@@ -271,7 +271,8 @@ TEST_F(CommandsTest, TheReleaseAfterADoubleClickLeavesTheQuestionAlone)
     EXPECT_EQ(f.pendingAction(), "DELDEL");
     EXPECT_EQ(noticeTitle(f), "delete all?");
 
-    f.FormMain_LabelBUTTONINFO_Click(2);
+    f.FormMain_LabelBUTTONINFO_Click(2); // "no": the item the first release removed stays removed
+    EXPECT_EQ(f.itemCount(), 2);
     doubleClick(f, button(f, QStringLiteral("new")));
     EXPECT_EQ(f.pendingAction(), "NEWNEW");
     EXPECT_EQ(noticeTitle(f), "save change?");

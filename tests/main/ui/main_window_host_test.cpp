@@ -11,6 +11,7 @@
 #include "platform/forms/timer.h"
 #include "tests/support/desktop_fakes.h"
 #include "tests/support/temp_program_dir.h"
+#include "tests/support/wait.h"
 
 #include <QFile>
 #include <QTest>
@@ -62,7 +63,10 @@ TEST_F(MainWindowHost, TheHelpWindowReportsAndHidesThroughTheMainWindow)
         EXPECT_EQ(f.titleBar().LabelTITLE->foreColor(), 0xFFFFFFu);
         EXPECT_TRUE(h->TextHELPTEXTb->text().startsWith(QStringLiteral("welcome to velmora")));
 
-        h->TextTOPICINPUT->setText(QStringLiteral("cite"));
+        // The help label gave the search box the focus: typing at once searches for what was typed.
+        ASSERT_TRUE(testsupport::waitFor([&] { return h->TextTOPICINPUT->hasFocus(); }));
+        QTest::keyClicks(h->TextTOPICINPUT, QStringLiteral("cite"));
+        EXPECT_EQ(h->TextTOPICINPUT->text(), QStringLiteral("cite"));
         EXPECT_TRUE(f.infoPanel().LabelPOSINFO->caption().endsWith(QStringLiteral("similar to 'cite'.")));
 
         const int at = int(h->TextHELPTEXTb->text().indexOf(QStringLiteral("start")));

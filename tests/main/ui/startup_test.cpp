@@ -46,6 +46,42 @@ TEST_F(MainWindowTest, ASavedStyleAndTheNotesAreKept)
     EXPECT_TRUE(f.workArea().TextNOTES->text().contains(QStringLiteral("my own notes")));
 }
 
+// The fill moves the list's current cell row by row, and each cell it leaves
+// takes its column's colour: after start-up every description and discipline
+// is light grey before the pointer ever passes over the list.
+TEST_F(MainWindowTest, TheStyleListIsFilledGreyedAndSizedAtStartUp)
+{
+    for (int savedRow : {-1, 4}) {
+        SCOPED_TRACE(savedRow);
+        if (savedRow >= 0) {
+            ASSERT_TRUE(storage::saveSettingsFile(dir.file(storage::kSettingsFileName), QStringLiteral("standard"),
+                                                  savedRow, QDateTime::currentDateTime()));
+        }
+        FormMain& f = start();
+        const grid::FlexGridModel& m = f.workArea().stylePicker->GridFORMAT->model();
+        EXPECT_EQ(m.row(), qMax(0, savedRow));
+        EXPECT_EQ(m.colWidth(0), 4815);
+        EXPECT_EQ(m.colWidth(1), 1410);
+        EXPECT_EQ(m.colWidth(2), 1050);
+        ASSERT_EQ(m.rows(), 5);
+        for (int r = 0; r < 5; ++r) {
+            SCOPED_TRACE(r);
+            const formatter::ReferenceStyle& s = formatter::styleTable()[size_t(r)];
+            EXPECT_EQ(m.textMatrix(r, 0), s.description);
+            EXPECT_EQ(m.textMatrix(r, 1), s.name);
+            EXPECT_EQ(m.textMatrix(r, 2), s.discipline);
+            EXPECT_EQ(m.cellForeColor(r, 0), 0xC0C0C0u);
+            EXPECT_EQ(m.cellForeColor(r, 1), 0x000000u);
+            EXPECT_EQ(m.cellForeColor(r, 2), 0xC0C0C0u);
+            EXPECT_TRUE(m.cellFontItalic(r, 0));
+            EXPECT_FALSE(m.cellFontItalic(r, 1));
+            EXPECT_FALSE(m.cellFontItalic(r, 2));
+            EXPECT_EQ(m.rowHeight(r), 255);
+        }
+        form.reset();
+    }
+}
+
 struct TourCase {
     const char* label;
     const char* switchFile; // nullptr: no file

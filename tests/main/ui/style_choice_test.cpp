@@ -56,8 +56,11 @@ TEST_F(MainWindowTest, TheOpenStyleListShowsEveryCellWholeBesideItsScrollFrame)
 
     forms::FlexGridView* g = p.GridFORMAT;
     const grid::FlexGridModel& m = g->model();
-    const int visible = p.FrameSCROLL4->x() - g->x(); // the frame lies over the list's right edge
+    const int visible = qMin(g->width(), p.FrameSCROLL4->x() - g->x()); // nothing under the frame counts
     ASSERT_GT(visible, 0);
+    // The sample's lines end in sight, and the frame itself lies inside the work area.
+    EXPECT_LT(p.RTFSAMPLE->geometry().right(), p.FrameSCROLL4->x());
+    EXPECT_LE(p.FrameSCROLL4->geometry().right(), p.FrameSCROLL4->parentWidget()->width() - 1);
     ASSERT_EQ(m.rows(), 5);
     for (int r = 0; r < m.rows(); ++r) {
         for (int c = 0; c < m.cols(); ++c) {

@@ -5,9 +5,12 @@
 #include "tour/tour_files.h"
 
 #include <QImage>
+#include <QPoint>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <map>
 #include <set>
+#include <vector>
 
 using namespace tour;
 
@@ -192,3 +195,63 @@ TEST(ScreenImages, ReusedCatalogueImageKeepsTheClickedRow)
     ASSERT_FALSE(clicked.empty());
     EXPECT_EQ(highlighted(load(2157)), clicked);
 }
+
+namespace {
+
+// A text box's caret: a column one pixel wide of 12 or more dark pixels, the
+// box's white on either side and above and below it.
+std::vector<QPoint> caretsIn(const QImage& img)
+{
+    const auto white = [&](int x, int y) { return qGray(img.pixel(x, y)) > 240; };
+    std::vector<QPoint> found;
+    for (int x = 1; x + 1 < img.width(); ++x) {
+        int run = 0;
+        for (int y = 0; y <= img.height(); ++y) {
+            if (y < img.height() && qGray(img.pixel(x, y)) < 60 && white(x - 1, y) && white(x + 1, y)) {
+                ++run;
+                continue;
+            }
+            const int top = y - run;
+            if (run >= 12 && top > 0 && y < img.height() && white(x, top - 1) && white(x, y))
+                found.emplace_back(x, top);
+            run = 0;
+        }
+    }
+    return found;
+}
+
+// The text of the box with the focus is drawn in &HFF6600, a strong blue.
+bool focusInk(QRgb p) { return qBlue(p) - qRed(p) >= 100 && qGreen(p) >= 60; }
+
+} // namespace
+
+// Only the box with the focus shows a caret, as in the live window: right after
+// its blue text, or, where no box shows blue text (the focus box is empty), as
+// the one caret of the picture.
+TEST(ScreenImages, OnlyTheBoxWithTheFocusShowsACaret)
+{
+    constexpr int kWorkAreaLeft = 90; // right of the toolbar column and its blue info icon
+    for (int n : shippedImageNumbers()) {
+        if (expected(n) != Shows::MainWindow)
+            continue;
+        SCOPED_TRACE(n);
+        const QImage img = load(n);
+        bool focusText = false;
+        for (int y = 0; y < img.height() && !focusText; ++y)
+            for (int x = kWorkAreaLeft; x < img.width() && !focusText; ++x)
+                focusText = focusInk(img.pixel(x, y));
+        int alone = 0;
+        for (const QPoint& c : caretsIn(img)) {
+            bool afterFocusText = false;
+            for (int y = c.y(); y < c.y() + 12; ++y)
+                for (int x = std::max(0, c.x() - 8); x < c.x(); ++x)
+                    afterFocusText = afterFocusText || focusInk(img.pixel(x, y));
+            if (!afterFocusText) {
+                ++alone;
+                EXPECT_FALSE(focusText) << "a caret at " << c.x() << "," << c.y() << " in a box without the focus";
+            }
+        }
+        EXPECT_LE(alone, 1) << "carets in boxes without the focus";
+    }
+}
+
