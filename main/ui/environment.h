@@ -1,8 +1,8 @@
 #pragma once
 // What the main window takes from the world, injectable for tests: the clock of
 // its timers, the process launcher, printer, clipboard, key sender, the
-// keystroke-capability and session tests, the mounted volumes and the final exit. Its folders
-// are the two of platform/storage/program_folder.h.
+// keystroke-capability and session tests, the mounted volumes and the final
+// exit. Its folders are the two of platform/storage/program_folder.h.
 
 #include "platform/forms/drivelist.h"
 
