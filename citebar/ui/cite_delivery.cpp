@@ -8,12 +8,7 @@ namespace citebar {
 
 bool putOnSystemClipboard(const QString& text, const QByteArray& rtf)
 {
-    desktop::Clipboard::clear();
-    if (rtf.isEmpty())
-        desktop::Clipboard::putText(text);
-    else
-        desktop::Clipboard::put(text, rtf);
-    return desktop::Clipboard::text() == text && (rtf.isEmpty() || desktop::Clipboard::hasRtf());
+    return desktop::Clipboard::put(text, rtf);
 }
 
 CiteDelivery::CiteDelivery(CiteHost& host, std::shared_ptr<desktop::KeySender> keySender,

@@ -38,13 +38,14 @@ public:
     // help window up, repainted.
     virtual void showHelpDocked(const QString& topic) = 0;
 
-    // Empties the clipboard, then puts text on it, and rtf under the RTF formats when
+    // Replaces the clipboard's content with text, and rtf under the RTF formats when
     // rtf is not empty (a citation goes as plain text only). False when the
     // clipboard did not take it.
     [[nodiscard]] virtual bool putOnClipboard(const QString& text, const QByteArray& rtf) = 0;
 };
 
-// putOnClipboard on the system clipboard, checked by reading the text back.
+// putOnClipboard on the system clipboard: true only when the program holds it with
+// that content.
 [[nodiscard]] bool putOnSystemClipboard(const QString& text, const QByteArray& rtf);
 
 } // namespace citebar

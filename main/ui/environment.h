@@ -1,8 +1,8 @@
 #pragma once
 // What the main window takes from the world, injectable for tests: the clock of
 // its timers, the process launcher, printer, clipboard, key sender, the
-// keystroke-capability test, the mounted volumes and the final exit. Its folders
-// are the two of platform/storage/program_folder.h.
+// keystroke-capability and session tests, the mounted volumes and the final
+// exit. Its folders are the two of platform/storage/program_folder.h.
 
 #include "platform/forms/drivelist.h"
 
@@ -27,7 +27,9 @@ class ClipboardPort {
 public:
     virtual ~ClipboardPort() = default;
     virtual void clear() = 0;
-    virtual void put(const QString& text, const QByteArray& rtf) = 0;
+    // Replaces the whole content with text, and rtf when it is not empty. False
+    // when the clipboard did not take it.
+    virtual bool put(const QString& text, const QByteArray& rtf) = 0;
     virtual QString text() const = 0;
     virtual QByteArray rtf() const = 0;
 };
@@ -36,7 +38,7 @@ public:
 class SystemClipboard final : public ClipboardPort {
 public:
     void clear() override;
-    void put(const QString& text, const QByteArray& rtf) override;
+    bool put(const QString& text, const QByteArray& rtf) override;
     QString text() const override;
     QByteArray rtf() const override;
 };
@@ -48,7 +50,11 @@ public:
     QString plain;
     QByteArray rich;
     void clear() override { plain.clear(), rich.clear(); }
-    void put(const QString& t, const QByteArray& r) override { plain = t, rich = r; }
+    bool put(const QString& t, const QByteArray& r) override
+    {
+        plain = t, rich = r;
+        return true;
+    }
     QString text() const override { return plain; }
     QByteArray rtf() const override { return rich; }
 };
@@ -60,6 +66,7 @@ struct Environment {
     std::shared_ptr<ClipboardPort> clipboard;          // nullptr = SystemClipboard
     std::shared_ptr<desktop::KeySender> keySender;     // nullptr = X11 where keys can be sent
     std::function<bool()> canSendKeys;                 // empty = desktop::canSendKeys
+    std::function<bool()> waylandSession;              // empty = desktop::inWaylandSession
     forms::DriveList::Source volumes;                  // empty = desktop::mountedVolumes
     std::function<void()> endProgram;                  // empty = leave the event loop
 };

@@ -71,16 +71,7 @@ public:
 } // namespace
 
 void SystemClipboard::clear() { desktop::Clipboard::clear(); }
-void SystemClipboard::put(const QString& text, const QByteArray& rtf)
-{
-    // No empty RTF beside the text: a paste would prefer it and bring nothing.
-    if (!rtf.isEmpty()) {
-        desktop::Clipboard::put(text, rtf);
-        return;
-    }
-    desktop::Clipboard::clear();
-    desktop::Clipboard::putText(text);
-}
+bool SystemClipboard::put(const QString& text, const QByteArray& rtf) { return desktop::Clipboard::put(text, rtf); }
 QString SystemClipboard::text() const { return desktop::Clipboard::text(); }
 QByteArray SystemClipboard::rtf() const { return desktop::Clipboard::rtf(); }
 
@@ -96,6 +87,8 @@ Environment completeEnvironment(Environment env)
         env.clipboard = std::make_shared<SystemClipboard>();
     if (!env.canSendKeys)
         env.canSendKeys = [] { return desktop::canSendKeys(); };
+    if (!env.waylandSession)
+        env.waylandSession = [] { return desktop::inWaylandSession(); };
     if (!env.keySender && env.canSendKeys())
         env.keySender = std::make_shared<desktop::X11KeySender>();
     if (!env.volumes)
@@ -243,12 +236,7 @@ void FormMain::CiteSide::showHelpDocked(const QString& topic)
 
 bool FormMain::CiteSide::putOnClipboard(const QString& text, const QByteArray& rtf)
 {
-    ClipboardPort& port = *f_.env_.clipboard;
-    if (dynamic_cast<SystemClipboard*>(&port))
-        return citebar::putOnSystemClipboard(text, rtf);
-    port.clear();
-    port.put(text, rtf);
-    return port.text() == text;
+    return f_.env_.clipboard->put(text, rtf);
 }
 
 // ---------------------------------------------------------------- construction
@@ -554,8 +542,11 @@ void FormMain::repaintNow()
 
 void FormMain::testKeystrokeCapability()
 {
-    if (toolbar_)
-        toolbar_->setCopyToMemory(env_.canSendKeys() ? QString() : QStringLiteral("a"));
+    if (!toolbar_)
+        return;
+    // In a Wayland session XWayland may offer XTest, yet keys reach only X11 programs.
+    const bool send = env_.canSendKeys() && !env_.waylandSession();
+    toolbar_->setCopyToMemory(send ? QString() : QStringLiteral("a"));
 }
 
 void FormMain::loadHelpDocument()

@@ -145,7 +145,8 @@ public:
     void setAddButton(const QString& caption, const QString& toolTip) override;
     void loadHelpDocument();
     void startTourIfRequested();
-    // The keystroke-capability test: copy mode ("a") where keys cannot be sent.
+    // The keystroke-capability test: copy mode ("a") where keys cannot be sent,
+    // and in a Wayland session.
     void testKeystrokeCapability();
     // Hide, not destroy: the window's next use runs its own load again.
     void unloadCiteToolbar();

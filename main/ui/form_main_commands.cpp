@@ -341,7 +341,7 @@ void FormMain::commandCite()
 void FormMain::commandCopy(bool fromReferenceList)
 {
     QWidget* focus = forms::activeControl();
-    env_.clipboard->clear();
+    // One put replaces all that was there: emptying first would race other owners.
     if (fromReferenceList) {
         env_.clipboard->put(work_.LIST2->selText(), work_.LIST2->selRtf());
         work_.LIST2->setSelStart(0);
@@ -349,6 +349,8 @@ void FormMain::commandCopy(bool fromReferenceList)
         env_.clipboard->put(rich->selText(), rich->selRtf());
     } else if (auto* box = qobject_cast<forms::TextBox*>(focus)) {
         env_.clipboard->put(box->selText(), QByteArray());
+    } else {
+        env_.clipboard->clear(); // a list holds no text
     }
     data_.copiedFromReferenceList = focus == work_.LIST2;
 }

@@ -1,26 +1,41 @@
 #include "platform/desktop/clipboard.h"
 
 #include <QClipboard>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPointer>
+#include <QTimer>
 
 namespace desktop {
 namespace {
+
+// How long a put waits for a Wayland compositor's answer. It comes within a round
+// trip; the whole wait is spent only when the compositor ignores the put.
+constexpr int kCompositorAnswerMs = 1000;
 
 QClipboard* board()
 {
     return QGuiApplication::instance() ? QGuiApplication::clipboard() : nullptr;
 }
 
-// A fresh copy of what the clipboard holds now, to which one format is then added.
-QMimeData* currentCopy(QClipboard* cb)
+bool onX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
+// A Wayland compositor tells the client that has the keyboard of every new
+// selection, its own included; one it refuses it drops silently or cancels. So
+// the put stands once a change arrives while the data is still ours.
+bool compositorAnswered(QClipboard* cb)
 {
-    auto* copy = new QMimeData;
-    if (const QMimeData* now = cb->mimeData()) {
-        for (const QString& f : now->formats())
-            copy->setData(f, now->data(f));
-    }
-    return copy;
+    QEventLoop loop;
+    bool changed = false;
+    QObject::connect(cb, &QClipboard::dataChanged, &loop, [&] {
+        changed = true;
+        loop.quit();
+    });
+    QTimer::singleShot(kCompositorAnswerMs, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return changed;
 }
 
 } // namespace
@@ -38,37 +53,29 @@ void Clipboard::clear()
         cb->clear();
 }
 
-void Clipboard::putText(const QString& text)
+bool Clipboard::put(const QString& text, const QByteArray& rtf)
 {
     QClipboard* cb = board();
     if (!cb)
-        return;
-    QMimeData* data = currentCopy(cb);
-    data->setText(text);
-    cb->setMimeData(data);
-}
-
-void Clipboard::putRtf(const QByteArray& rtf)
-{
-    QClipboard* cb = board();
-    if (!cb)
-        return;
-    QMimeData* data = currentCopy(cb);
-    for (const QString& name : rtfMimeTypes())
-        data->setData(name, rtf);
-    cb->setMimeData(data);
-}
-
-void Clipboard::put(const QString& text, const QByteArray& rtf)
-{
-    QClipboard* cb = board();
-    if (!cb)
-        return;
+        return false;
     auto* data = new QMimeData;
-    for (const QString& name : rtfMimeTypes())
-        data->setData(name, rtf);
     data->setText(text);
+    if (!rtf.isEmpty())
+        for (const QString& name : rtfMimeTypes())
+            data->setData(name, rtf);
+    const QPointer<QMimeData> mine(data);
     cb->setMimeData(data);
+    if (onWayland() && !compositorAnswered(cb))
+        return false;
+    // Read back from our own data, never from another program's offer. On X11 Qt
+    // hands out its own data only while the server names it the owner: a put
+    // stamped older than the current owner's time is refused there.
+    const QMimeData* now = cb->mimeData();
+    if (!mine || now != mine || now->text() != text)
+        return false;
+    if (onX11() || onWayland())
+        return cb->ownsClipboard();
+    return true; // a clipboard inside the process (offscreen): no one else can take it
 }
 
 QString Clipboard::text()

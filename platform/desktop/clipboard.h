@@ -1,7 +1,8 @@
 #pragma once
 // The system clipboard in the two formats the program exchanges: plain text and RTF.
-// Each put adds its format to what the clipboard already holds, so "empty, put RTF,
-// put text" leaves both on it, as the copy commands expect.
+// A put replaces the whole content at once with exactly the formats given: nothing
+// of what another program left there rides along, and the clipboard is never
+// emptied first (under XWayland an empty clipboard set again at once is lost).
 
 #include <QByteArray>
 #include <QString>
@@ -14,11 +15,13 @@ const QStringList& rtfMimeTypes();
 
 class Clipboard {
 public:
+    // Offers nothing any more.
     static void clear();
-    static void putText(const QString& text);
-    static void putRtf(const QByteArray& rtf);
-    // Both formats in one go.
-    static void put(const QString& text, const QByteArray& rtf);
+    // Puts text, and rtf under the RTF names unless it is empty (an empty RTF would
+    // be preferred by a paste and bring nothing). True only when this program then
+    // holds the clipboard with that content: on Wayland it waits, briefly and with
+    // the event loop running, for the compositor to take it.
+    static bool put(const QString& text, const QByteArray& rtf = {});
 
     static QString text();
     static bool hasRtf();

@@ -1,6 +1,7 @@
 #include "platform/desktop/system.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QWidget>
 
 // rcc's registration function lives in the global namespace.
@@ -36,6 +37,15 @@ void initResources()
         return true;
     }();
     (void)done;
+}
+
+bool inWaylandSession()
+{
+    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return true;
+    if (qEnvironmentVariable("XDG_SESSION_TYPE").compare(QLatin1String("wayland"), Qt::CaseInsensitive) == 0)
+        return true;
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 } // namespace desktop

@@ -1,5 +1,5 @@
 #pragma once
-// Small desktop services: the beep, topmost windows, our bitmaps.
+// Small desktop services: the beep, topmost windows, our bitmaps, the session kind.
 
 class QWidget;
 
@@ -14,5 +14,9 @@ void makeTopmost(QWidget* window);
 // Registers the compiled-in bitmaps (":/INFO", ":/HELLO1", ...). Call once before the
 // first window; harmless to call again.
 void initResources();
+
+// A Wayland session (WAYLAND_DISPLAY or XDG_SESSION_TYPE says so, or Qt runs on
+// Wayland), whatever platform Qt uses: keys sent there reach X11 programs only.
+bool inWaylandSession();
 
 } // namespace desktop

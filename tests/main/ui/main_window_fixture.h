@@ -28,6 +28,7 @@ protected:
     std::shared_ptr<fakes::Printer> printer = std::make_shared<fakes::Printer>();
     std::shared_ptr<RecordingClipboard> clipboard = std::make_shared<RecordingClipboard>();
     bool keysCanBeSent = false;
+    bool inWaylandSession = false;
     // The machine's volumes as the drive list sees them: the root and the program folder's.
     QList<forms::Drive> volumes{{QStringLiteral("/"), QStringLiteral("/")}, {dir.path(), QStringLiteral("test volume")}};
     int endCalls = 0;
@@ -53,6 +54,7 @@ protected:
         env.printer = printer;
         env.clipboard = clipboard;
         env.canSendKeys = [this] { return keysCanBeSent; };
+        env.waylandSession = [this] { return inWaylandSession; };
         env.volumes = [this] { return volumes; };
         env.endProgram = [this] { ++endCalls; };
         return env;

@@ -119,13 +119,19 @@ TEST_F(MainWindowTest, AMissingTourProgramIsNoError)
     EXPECT_EQ(f.infoPanel().LabelPOSINFOTITLE->caption(), QStringLiteral("hello"));
 }
 
-TEST_F(MainWindowTest, CopyModeWhereKeysCannotBeSent)
+TEST_F(MainWindowTest, CopyModeWhereKeysCannotBeSentAndInAWaylandSession)
 {
-    keysCanBeSent = false;
-    EXPECT_EQ(start().FormTOOLBAR()->copyToMemory(), QStringLiteral("a"));
-    form.reset();
-    keysCanBeSent = true;
-    EXPECT_EQ(start().FormTOOLBAR()->copyToMemory(), QString());
+    struct Case {
+        bool keys, wayland;
+        const char* mode;
+    };
+    for (const Case c : {Case{false, false, "a"}, Case{true, false, ""}, Case{true, true, "a"}}) {
+        keysCanBeSent = c.keys;
+        inWaylandSession = c.wayland;
+        EXPECT_EQ(start().FormTOOLBAR()->copyToMemory(), QString::fromLatin1(c.mode))
+            << "keys " << c.keys << ", wayland " << c.wayland;
+        form.reset();
+    }
 }
 
 TEST_F(MainWindowTest, ShowsTheGreetingTheMediaViewAndTheEntryFormForABook)

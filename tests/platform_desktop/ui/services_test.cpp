@@ -27,28 +27,35 @@
 
 // --- clipboard --------------------------------------------------------------------------
 
-TEST(Clipboard, CarriesPlainTextAndRtfTogether)
+TEST(Clipboard, APutOffersExactlyItsOwnFormats)
 {
-    const QByteArray rtf = "{\\rtf1\\ansi {\\b Smith} (2001)\\par}";
-    desktop::Clipboard::clear();
-    EXPECT_FALSE(desktop::Clipboard::hasRtf());
-    EXPECT_TRUE(desktop::Clipboard::text().isEmpty());
+    // What another program left: formats of its own that a put must not carry along.
+    auto* foreign = new QMimeData;
+    foreign->setData(QStringLiteral("text/plain;charset=utf-8"), QByteArray());
+    foreign->setData(QStringLiteral("UTF8_STRING"), "OTHER");
+    foreign->setData(QStringLiteral("text/html"), "<b>OTHER</b>");
+    foreign->setData(QStringLiteral("text/rtf"), "{\\rtf1 OTHER}");
+    QGuiApplication::clipboard()->setMimeData(foreign);
 
-    // The copy commands empty it, then put RTF, then plain text: both must survive.
-    desktop::Clipboard::putRtf(rtf);
-    desktop::Clipboard::putText(QStringLiteral("Smith (2001)"));
-    EXPECT_TRUE(desktop::Clipboard::hasRtf());
+    const QByteArray rtf = "{\\rtf1\\ansi {\\b Smith} (2001)\\par}";
+    ASSERT_TRUE(desktop::Clipboard::put(QStringLiteral("Smith (2001)"), rtf));
+    QStringList want = desktop::rtfMimeTypes();
+    want << QStringLiteral("text/plain");
+    want.sort();
+    QStringList got = QGuiApplication::clipboard()->mimeData()->formats();
+    got.sort();
+    EXPECT_EQ(got, want);
     EXPECT_EQ(desktop::Clipboard::rtf(), rtf);
     EXPECT_EQ(desktop::Clipboard::text(), QStringLiteral("Smith (2001)"));
 
-    desktop::Clipboard::put(QString::fromUtf8("caf\xc3\xa9"), "{\\rtf1 caf\\'e9}");
-    EXPECT_EQ(desktop::Clipboard::text(), QString::fromUtf8("caf\xc3\xa9"));
-    EXPECT_EQ(desktop::Clipboard::rtf(), QByteArray("{\\rtf1 caf\\'e9}"));
+    // A citation is plain text only: the reference before it is gone.
+    ASSERT_TRUE(desktop::Clipboard::put(QString::fromUtf8("(Dupr\xc3\xa9, 2001)")));
+    EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->formats(), QStringList{QStringLiteral("text/plain")});
+    EXPECT_EQ(desktop::Clipboard::text(), QString::fromUtf8("(Dupr\xc3\xa9, 2001)"));
+    EXPECT_FALSE(desktop::Clipboard::hasRtf());
 
     desktop::Clipboard::clear();
-    desktop::Clipboard::putText(QStringLiteral("(Smith, 2001)"));
-    EXPECT_FALSE(desktop::Clipboard::hasRtf()) << "a citation is plain text only";
-    EXPECT_TRUE(desktop::Clipboard::rtf().isEmpty());
+    EXPECT_TRUE(desktop::Clipboard::text().isEmpty());
 }
 
 TEST(Clipboard, ReadsRtfUnderAnyOfItsNames)
@@ -263,6 +270,26 @@ TEST(KeySending, OffX11ThereIsNoSendModeAndNothingIsTyped)
     EXPECT_FALSE(sender.isValid());
     EXPECT_FALSE(sender.switchToPreviousWindow());
     EXPECT_FALSE(sender.send(QStringLiteral("abc"), true));
+}
+
+// Whatever platform Qt runs on (XWayland offers XTest), the session's own word counts.
+TEST(KeySending, AWaylandSessionIsKnownByItsEnvironment)
+{
+    const QByteArray display = qgetenv("WAYLAND_DISPLAY"), type = qgetenv("XDG_SESSION_TYPE");
+    struct Case {
+        const char* waylandDisplay; // nullptr: unset
+        const char* sessionType;
+        bool wayland;
+    };
+    for (const Case c : {Case{nullptr, nullptr, false}, Case{nullptr, "x11", false}, Case{"", "tty", false},
+                         Case{"wayland-0", nullptr, true}, Case{nullptr, "wayland", true}}) {
+        c.waylandDisplay ? qputenv("WAYLAND_DISPLAY", c.waylandDisplay) : qunsetenv("WAYLAND_DISPLAY");
+        c.sessionType ? qputenv("XDG_SESSION_TYPE", c.sessionType) : qunsetenv("XDG_SESSION_TYPE");
+        EXPECT_EQ(desktop::inWaylandSession(), c.wayland)
+            << (c.waylandDisplay ? c.waylandDisplay : "-") << " " << (c.sessionType ? c.sessionType : "-");
+    }
+    display.isNull() ? qunsetenv("WAYLAND_DISPLAY") : qputenv("WAYLAND_DISPLAY", display);
+    type.isNull() ? qunsetenv("XDG_SESSION_TYPE") : qputenv("XDG_SESSION_TYPE", type);
 }
 
 #include "services_test.moc"

@@ -142,9 +142,7 @@ TEST(DesktopX11, TopmostWindowIsAboveOthers)
 TEST(DesktopX11, ClipboardKeepsBothFormats)
 {
     const QByteArray rtf = "{\\rtf1\\ansi {\\i Title}\\par}";
-    desktop::Clipboard::clear();
-    desktop::Clipboard::putRtf(rtf);
-    desktop::Clipboard::putText(QStringLiteral("Title"));
+    ASSERT_TRUE(desktop::Clipboard::put(QStringLiteral("Title"), rtf));
     EXPECT_TRUE(desktop::Clipboard::hasRtf());
     EXPECT_EQ(desktop::Clipboard::rtf(), rtf);
     EXPECT_EQ(desktop::Clipboard::text(), QStringLiteral("Title"));
