@@ -4,6 +4,7 @@
 #include "citebar/ui/cite_host.h"
 #include "citebar/ui/cite_delivery.h"
 #include "platform/desktop/keysender.h"
+#include "platform/desktop/window_manager.h"
 #include "platform/forms/flexgrid_view.h"
 #include "platform/forms/frame.h"
 #include "platform/forms/glyphs.h"
@@ -14,6 +15,10 @@
 #include "platform/forms/timer.h"
 #include "platform/grid/flexgrid_model.h"
 #include "platform/text/richtext.h"
+
+#include <QCoreApplication>
+#include <QShowEvent>
+#include <QWindow>
 
 namespace citebar {
 
@@ -73,10 +78,41 @@ FormTOOLBAR::FormTOOLBAR(CiteHost& host, std::shared_ptr<desktop::KeySender> key
     setBackColor(0x000000);
     buildControls(clock);
     resetToDesign();
+    typingBlackout_ = std::make_unique<desktop::InputBlackout>(*this);
     hide();
 }
 
 FormTOOLBAR::~FormTOOLBAR() = default;
+
+void FormTOOLBAR::deliver(const DeliveryPlan& plan)
+{
+    if (plan.keys.empty()) {
+        delivery_->deliver(plan);
+        return;
+    }
+    // A click on the toolbar while keys go to the document must not move the focus
+    // here, or the window manager would hand the rest of the keys to the toolbar.
+    QWindow* window = windowHandle();
+    const bool focusable = window && !window->flags().testFlag(Qt::WindowDoesNotAcceptFocus);
+    if (focusable) {
+        window->setFlag(Qt::WindowDoesNotAcceptFocus, true);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); // out to the window manager now
+    }
+    // What the user presses on the toolbar meanwhile waits for the typing, and is
+    // dropped then: by that time it would not do what the user saw when pressing
+    // (a second citation after one cut short, or the notice about it hidden unread).
+    typingBlackout_->begin();
+    delivery_->deliver(plan);
+    typingBlackout_->end();
+    if (focusable && windowHandle() == window)
+        window->setFlag(Qt::WindowDoesNotAcceptFocus, false);
+}
+
+void FormTOOLBAR::showEvent(QShowEvent* e)
+{
+    Form::showEvent(e);
+    desktop::showOnEveryDesktop(*this);
+}
 
 void FormTOOLBAR::buildControls(forms::Clock* clock)
 {
@@ -626,7 +662,7 @@ void FormTOOLBAR::citeMarkedItems()
     if (hasClicked)
         list_->setCurrentCell(lastClickedRow_, 0);
     if (c.deliver)
-        delivery_->deliver(planCitation(deliveryMode(copyToMemory()), c.text));
+        deliver(planCitation(deliveryMode(copyToMemory()), c.text));
 }
 
 void FormTOOLBAR::citeCurrentItem()
@@ -637,7 +673,7 @@ void FormTOOLBAR::citeCurrentItem()
     const Citation c = citebar::citeCurrentItem(itemAt(r), host_.styleOptions());
     if (!c.deliver)
         return;
-    delivery_->deliver(planCitation(deliveryMode(copyToMemory()), c.text));
+    deliver(planCitation(deliveryMode(copyToMemory()), c.text));
     markEtAl(c.cited);
     list_->setCol(0);
 }
@@ -663,7 +699,7 @@ void FormTOOLBAR::referenceSelectedItem()
     if (inCatalogue)
         catalogue.setCol(referenceState_.lastFieldRead);
     buffer.selectAll();
-    delivery_->deliver(planReference(deliveryMode(copyToMemory()), buffer.selectedText(), buffer.selectedRtf()));
+    deliver(planReference(deliveryMode(copyToMemory()), buffer.selectedText(), buffer.selectedRtf()));
 }
 
 // ---------------------------------------------------------------- messages

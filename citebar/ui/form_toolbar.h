@@ -14,6 +14,7 @@
 #include <memory>
 
 namespace desktop {
+class InputBlackout;
 class KeySender;
 }
 namespace forms {
@@ -117,6 +118,8 @@ protected:
     void Form_Deactivate() override;
     void Form_Resize() override;
     void Form_MouseMove(int button, int shift, double x, double y) override;
+    // On every desktop, like any always-on-top tool window.
+    void showEvent(QShowEvent* e) override;
 
 private:
     void buildControls(forms::Clock* clock);
@@ -132,10 +135,14 @@ private:
     bool isItemRow(int row) const;
     ListItem itemAt(int row) const;
     void setCiteButtonsEnabled(bool b1, bool b2, bool b3);
+    // Carries the plan out; what the user pressed on the toolbar while keys were
+    // typed is dropped.
+    void deliver(const DeliveryPlan& plan);
 
     CiteHost& host_;
     std::function<bool()> capsLock_;
     std::unique_ptr<CiteDelivery> delivery_;
+    std::unique_ptr<desktop::InputBlackout> typingBlackout_;
     std::shared_ptr<grid::FlexGridModel> list_;
     formatter::ReferenceState referenceState_;
     int markedRowCount_ = 0;

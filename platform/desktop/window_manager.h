@@ -1,0 +1,38 @@
+#pragma once
+// What our own windows ask of the window manager and the X server beyond what Qt
+// offers. Where the session is not X11, each does nothing.
+
+#include <QtGlobal>
+
+#include <memory>
+
+class QWidget;
+
+namespace desktop {
+
+// Puts a top-level window on every desktop, as an always-on-top tool window is: the
+// window manager keeps it in view when the user switches desktops. For a window
+// about to be mapped (its showEvent): the window manager reads it when it maps the
+// window, and forgets it when the window is hidden.
+void showOnEveryDesktop(QWidget& window);
+
+// Drops the input that the X server stamps for one window (mouse buttons, keys, the
+// window manager's close) from begin() to end(), whenever it reaches the program:
+// input waits while the program is busy, and a window manager may pass a click on
+// only after a while. Input stamped after end() comes through.
+class InputBlackout {
+public:
+    explicit InputBlackout(QWidget& window);
+    ~InputBlackout();
+    InputBlackout(const InputBlackout&) = delete;
+    InputBlackout& operator=(const InputBlackout&) = delete;
+
+    void begin();
+    void end();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace desktop

@@ -1,0 +1,192 @@
+// The cite toolbar's own window on a real X server with a window manager: a click
+// on it while a citation is typed, and its place on every desktop.
+#include "tests/support/x11_wait.h"
+#include "../ui/toolbar_fixture.h"
+
+#include "citebar/delivery.h"
+#include "platform/forms/activation.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+#include "tests/support/x11_desktop.h" // Xlib last: its macros clash with Qt names
+
+using namespace citebar_test;
+
+namespace {
+
+using x11test::showAndWait;
+using x11test::waitFor;
+
+// Letters none of which is on a Latin keymap: typing them takes stretches of bindings.
+QString greekAndCyrillic(int count)
+{
+    QString s;
+    for (char16_t c = 0x03B1; c <= 0x03C9 && s.size() < count; ++c)
+        if (c != 0x03C2)
+            s += QChar(c);
+    for (char16_t c = 0x0430; c <= 0x044F && s.size() < count; ++c)
+        s += QChar(c);
+    return s;
+}
+
+// A click of the user's through the X server, at the middle of w, so that the
+// window manager sees it as well.
+void clickOnScreen(Display* dpy, QWidget* w)
+{
+    const QPoint p = w->mapToGlobal(w->rect().center());
+    XTestFakeMotionEvent(dpy, -1, p.x(), p.y(), CurrentTime);
+    XTestFakeButtonEvent(dpy, 1, True, CurrentTime);
+    XTestFakeButtonEvent(dpy, 1, False, CurrentTime);
+    XSync(dpy, False);
+}
+
+// Sees a release of the mouse button reach a widget of ours.
+class ReleaseWatch : public QObject {
+public:
+    explicit ReleaseWatch(QWidget* target) : target_(target) { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == target_ && e->type() == QEvent::MouseButtonRelease)
+            seen = true;
+        return false;
+    }
+    bool seen = false;
+
+private:
+    QObject* target_;
+};
+
+Window inputFocus(Display* dpy)
+{
+    Window w = 0;
+    int revert = 0;
+    XGetInputFocus(dpy, &w, &revert);
+    return w;
+}
+
+class ToolbarWindowX11 : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        ASSERT_TRUE(x.dpy);
+        ASSERT_TRUE(dir.isValid());
+        outPath = dir.filePath(QStringLiteral("typed.txt"));
+    }
+    void TearDown() override
+    {
+        if (target.state() != QProcess::NotRunning) {
+            target.kill();
+            target.waitForFinished(2000);
+        }
+    }
+
+    // The toolbar on screen over the user's document, the user back on the toolbar.
+    void start(const QStringList& targetArgs)
+    {
+        sender = std::make_shared<desktop::X11KeySender>();
+        toolbar = std::make_unique<citebar::FormTOOLBAR>(host, sender, [] { return false; });
+        toolbar->load();
+        ASSERT_TRUE(showAndWait(*toolbar));
+        targetWindow = x11test::startTarget(target, QStringLiteral(VELMORA_X11_TARGET), QStringList{outPath} + targetArgs);
+        ASSERT_NE(targetWindow, 0u);
+        ASSERT_TRUE(x.activate(targetWindow));
+        ASSERT_TRUE(waitFor([&] { return sender->previousWindow() == targetWindow; }));
+        ASSERT_TRUE(x.activate(toolbar->winId()));
+        forms::ActivationTracker::instance().activate(toolbar.get());
+        QApplication::processEvents();
+        press(4);
+    }
+    void press(int button) { QTest::mouseClick(toolbar->LabelBUTTON(button), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10)); }
+    void clickCell(int row, int col)
+    {
+        QWidget* vp = toolbar->Grid->viewport();
+        QTest::mouseClick(vp, Qt::LeftButton, Qt::NoModifier, toolbar->Grid->cellRect(row, col).center() - vp->pos());
+    }
+    QByteArray arrived() const
+    {
+        QFile f(outPath);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QString notice() const { return toolbar->LabelCITEINFO->shown() ? toolbar->LabelCITEINFO->caption() : QString(); }
+
+    x11test::Desktop x;
+    QTemporaryDir dir;
+    QString outPath;
+    QProcess target;
+    Window targetWindow = 0;
+    FakeHost host;
+    std::shared_ptr<desktop::X11KeySender> sender;
+    std::unique_ptr<citebar::FormTOOLBAR> toolbar;
+};
+
+} // namespace
+
+// The user clicks a toolbar button once the first letters have arrived, while the
+// rest are still being typed. The click waits for the typing to end and is then
+// dropped: it neither takes the document's focus from the keys still to come nor
+// hides what the toolbar says about the citation.
+TEST_F(ToolbarWindowX11, AClickOnTheToolbarWhileACitationIsTypedTakesNothingFromIt)
+{
+    struct Case { const char* name; int button; QStringList targetArgs; bool whole; };
+    const Case cases[] = {
+        {"back to the main window, the document keeps the focus", 5, {QStringLiteral("--ping")}, true},
+        {"media list, the document loses the focus on its own", 4,
+         {QStringLiteral("--ping"), QStringLiteral("--steal-after"), QStringLiteral("5")}, false},
+    };
+    const QString title = greekAndCyrillic(std::max(48, 2 * x.spareKeycodes() + 10));
+    const QString citation = QStringLiteral("(\"") + title + QStringLiteral("\", 2001)");
+    host.addItem(book({}, title, QStringLiteral("2001")));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        QFile::remove(outPath);
+        host.clipboardText.clear();
+        ASSERT_NO_FATAL_FAILURE(start(c.targetArgs));
+        clickCell(1, 2);
+
+        // Timers run while the keys are typed; the user's input waits.
+        bool clicked = false;
+        QTimer during;
+        during.setInterval(1);
+        QObject::connect(&during, &QTimer::timeout, [&] {
+            if (clicked || arrived().isEmpty())
+                return;
+            clicked = true;
+            clickOnScreen(x.dpy, toolbar->LabelBUTTON(c.button));
+            // Give the window manager time to act on the click as it would on any.
+            QElapsedTimer t;
+            t.start();
+            while (t.elapsed() < 300 && inputFocus(x.dpy) == targetWindow && x.active() == targetWindow)
+                QThread::msleep(5);
+        });
+        during.start();
+        host.log.clear();
+        press(1);
+        during.stop();
+        ASSERT_TRUE(clicked) << "the citation was typed before the click";
+        // A click on the title after the typing comes in behind the one made during it:
+        // once it has reached the title, the earlier click has been handled.
+        ReleaseWatch marker(toolbar->LabelTITLE);
+        clickOnScreen(x.dpy, toolbar->LabelTITLE);
+        ASSERT_TRUE(waitFor([&] { return marker.seen; }));
+
+        const QString got = QString::fromUtf8(arrived());
+        if (c.whole) {
+            EXPECT_EQ(got, citation);
+            EXPECT_EQ(notice(), QString());
+        } else {
+            EXPECT_TRUE(citation.startsWith(got) && got.size() < citation.size()) << got.toStdString();
+            EXPECT_EQ(notice(), citebar::citationPartlySentMessage());
+            EXPECT_EQ(host.clipboardText, citation);
+        }
+        EXPECT_FALSE(host.log.contains(QStringLiteral("showMain"))) << host.log.join(' ').toStdString();
+        EXPECT_EQ(toolbar->citeListOpen(), QStringLiteral("0")); // closed by the cite press, not opened again
+    }
+}
