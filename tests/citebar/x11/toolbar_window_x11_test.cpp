@@ -14,6 +14,9 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
+#include <vector>
+
 #include "tests/support/x11_desktop.h" // Xlib last: its macros clash with Qt names
 
 using namespace citebar_test;
@@ -189,4 +192,72 @@ TEST_F(ToolbarWindowX11, AClickOnTheToolbarWhileACitationIsTypedTakesNothingFrom
         EXPECT_FALSE(host.log.contains(QStringLiteral("showMain"))) << host.log.join(' ').toStdString();
         EXPECT_EQ(toolbar->citeListOpen(), QStringLiteral("0")); // closed by the cite press, not opened again
     }
+}
+
+namespace {
+
+// Asks the window manager for desktop n, as a pager would, and waits until it is there.
+bool switchDesktop(x11test::Desktop& x, unsigned long n)
+{
+    XEvent ev{};
+    ev.xclient.type = ClientMessage;
+    ev.xclient.window = DefaultRootWindow(x.dpy);
+    ev.xclient.message_type = XInternAtom(x.dpy, "_NET_CURRENT_DESKTOP", False);
+    ev.xclient.format = 32;
+    ev.xclient.data.l[0] = long(n);
+    ev.xclient.data.l[1] = CurrentTime;
+    XSendEvent(x.dpy, DefaultRootWindow(x.dpy), False, SubstructureRedirectMask | SubstructureNotifyMask, &ev);
+    XSync(x.dpy, False);
+    return waitFor([&] { return x.property32(DefaultRootWindow(x.dpy), "_NET_CURRENT_DESKTOP") == std::vector{n}; });
+}
+
+bool viewable(Display* dpy, Window w)
+{
+    XWindowAttributes a{};
+    return XGetWindowAttributes(dpy, w, &a) && a.map_state == IsViewable;
+}
+
+} // namespace
+
+// The window manager keeps the toolbar in view on whichever desktop the user goes
+// to, before and after it was hidden and shown again; an ordinary window stays behind.
+TEST_F(ToolbarWindowX11, StaysInViewOnEveryDesktopAfterHidingAndShowingAgain)
+{
+    const Window root = DefaultRootWindow(x.dpy);
+    ASSERT_TRUE(waitFor([&] {
+        const auto desktops = x.property32(root, "_NET_NUMBER_OF_DESKTOPS");
+        return !desktops.empty() && desktops[0] >= 3;
+    }));
+    toolbar = std::make_unique<citebar::FormTOOLBAR>(host, nullptr, [] { return false; });
+    toolbar->load();
+    ASSERT_TRUE(showAndWait(*toolbar));
+    QWidget document;
+    document.setGeometry(300, 300, 200, 100);
+    ASSERT_TRUE(showAndWait(document));
+    const Window tb = toolbar->winId();
+    const Window doc = document.winId();
+    // The sticky state where the window manager knows it (openbox has the desktop number only).
+    const Atom sticky = XInternAtom(x.dpy, "_NET_WM_STATE_STICKY", False);
+    const auto supported = x.property32(root, "_NET_SUPPORTED");
+    const bool knowsSticky = std::find(supported.begin(), supported.end(), sticky) != supported.end();
+    auto onEveryDesktop = [&] {
+        const auto states = x.property32(tb, "_NET_WM_STATE");
+        const bool isSticky = std::find(states.begin(), states.end(), sticky) != states.end();
+        const auto desktop = x.property32(tb, "_NET_WM_DESKTOP"); // Xlib widens 32-bit items to long
+        return desktop.size() == 1 && quint32(desktop[0]) == 0xFFFFFFFFu && (isSticky || !knowsSticky) && x.above(tb);
+    };
+    EXPECT_TRUE(waitFor(onEveryDesktop));
+
+    ASSERT_TRUE(switchDesktop(x, 1));
+    EXPECT_TRUE(waitFor([&] { return !viewable(x.dpy, doc); })); // the desktops do switch
+    EXPECT_TRUE(viewable(x.dpy, tb));
+
+    toolbar->hide();
+    ASSERT_TRUE(waitFor([&] { return !viewable(x.dpy, tb); }));
+    ASSERT_TRUE(showAndWait(*toolbar));
+    EXPECT_TRUE(waitFor(onEveryDesktop));
+    ASSERT_TRUE(switchDesktop(x, 2));
+    EXPECT_TRUE(viewable(x.dpy, tb));
+    ASSERT_TRUE(switchDesktop(x, 0));
+    EXPECT_TRUE(waitFor([&] { return viewable(x.dpy, doc) && viewable(x.dpy, tb); }));
 }
