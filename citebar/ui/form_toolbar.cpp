@@ -377,6 +377,16 @@ void FormTOOLBAR::LabelCLOSE_Click()
     hide();
 }
 
+void FormTOOLBAR::Form_QueryUnload(int& cancel, int unloadMode)
+{
+    // Closed from outside, it only hides, as its close glyph does: the program ends
+    // from the main window alone, and is never left without a window to show.
+    if (unloadMode != forms::kUnloadFromControlMenu)
+        return;
+    cancel = 1;
+    LabelCLOSE_Click();
+}
+
 // ---------------------------------------------------------------- cite list
 
 void FormTOOLBAR::Grid_MouseDown(int button, int, double, double)

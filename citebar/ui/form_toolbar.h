@@ -117,6 +117,8 @@ protected:
     void Form_Activate() override;
     void Form_Deactivate() override;
     void Form_Resize() override;
+    // The window manager's close (Alt+F4 and the like) acts as the close glyph.
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
     void Form_MouseMove(int button, int shift, double x, double y) override;
     // On every desktop, like any always-on-top tool window.
     void showEvent(QShowEvent* e) override;
