@@ -17,6 +17,7 @@
 #include "platform/text/richtext.h"
 
 #include <QCoreApplication>
+#include <QMouseEvent>
 #include <QShowEvent>
 #include <QWindow>
 
@@ -101,7 +102,7 @@ void FormTOOLBAR::deliver(const DeliveryPlan& plan)
     // What the user presses on the toolbar meanwhile waits for the typing, and is
     // dropped then: by that time it would not do what the user saw when pressing
     // (a second citation after one cut short, or the notice about it hidden unread).
-    typingBlackout_->begin();
+    typingBlackout_->begin(releasedAt_); // from the press of the button that cites
     delivery_->deliver(plan);
     typingBlackout_->end();
     if (focusable && windowHandle() == window)
@@ -112,6 +113,15 @@ void FormTOOLBAR::showEvent(QShowEvent* e)
 {
     Form::showEvent(e);
     desktop::showOnEveryDesktop(*this);
+    if (QWindow* w = windowHandle())
+        w->installEventFilter(this); // a window made anew gets it too
+}
+
+bool FormTOOLBAR::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonRelease && watched == windowHandle())
+        releasedAt_ = static_cast<QMouseEvent*>(e)->timestamp();
+    return Form::eventFilter(watched, e);
 }
 
 void FormTOOLBAR::buildControls(forms::Clock* clock)

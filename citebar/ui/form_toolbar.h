@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace desktop {
 class InputBlackout;
@@ -122,6 +123,7 @@ protected:
     void Form_MouseMove(int button, int shift, double x, double y) override;
     // On every desktop, like any always-on-top tool window.
     void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void buildControls(forms::Clock* clock);
@@ -145,6 +147,7 @@ private:
     std::function<bool()> capsLock_;
     std::unique_ptr<CiteDelivery> delivery_;
     std::unique_ptr<desktop::InputBlackout> typingBlackout_;
+    std::optional<quint64> releasedAt_; // the stamp of the last mouse release on the toolbar
     std::shared_ptr<grid::FlexGridModel> list_;
     formatter::ReferenceState referenceState_;
     int markedRowCount_ = 0;

@@ -184,9 +184,11 @@ InputBlackout::~InputBlackout()
         qGuiApp->removeNativeEventFilter(d.get());
 }
 
-void InputBlackout::begin()
+void InputBlackout::begin(std::optional<quint64> since)
 {
     d->from = serverClock().now();
+    if (d->from && since)
+        d->from = quint32(*since) + 1;
     d->to.reset();
 }
 

@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -27,7 +28,10 @@ public:
     InputBlackout(const InputBlackout&) = delete;
     InputBlackout& operator=(const InputBlackout&) = delete;
 
-    void begin();
+    // From now, or from just after `since`: the stamp of the input being handled
+    // (QInputEvent::timestamp()), so that what the user did while it was handled
+    // goes too.
+    void begin(std::optional<quint64> since = std::nullopt);
     void end();
 
 private:
