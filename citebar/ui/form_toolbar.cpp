@@ -113,14 +113,40 @@ void FormTOOLBAR::showEvent(QShowEvent* e)
 {
     Form::showEvent(e);
     desktop::showOnEveryDesktop(*this);
+    everyDesktopOnScreen_ = true;
     if (QWindow* w = windowHandle())
         w->installEventFilter(this); // a window made anew gets it too
 }
 
 bool FormTOOLBAR::eventFilter(QObject* watched, QEvent* e)
 {
-    if (e->type() == QEvent::MouseButtonRelease && watched == windowHandle())
-        releasedAt_ = static_cast<QMouseEvent*>(e)->timestamp();
+    if (watched != windowHandle())
+        return Form::eventFilter(watched, e);
+    switch (e->type()) {
+    case QEvent::Expose:
+        if (everyDesktopOnScreen_ && windowHandle()->isExposed()) {
+            everyDesktopOnScreen_ = false;
+            desktop::showOnEveryDesktop(*this);
+        }
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Wheel: {
+        // Input Qt had taken in before the typing began, made while the press that
+        // cites was being handled: it goes as what came during the typing goes.
+        const quint64 stamp = static_cast<QInputEvent*>(e)->timestamp();
+        if (typingBlackout_->covers(stamp))
+            return true;
+        if (e->type() == QEvent::MouseButtonRelease)
+            releasedAt_ = stamp;
+        break;
+    }
+    default:
+        break;
+    }
     return Form::eventFilter(watched, e);
 }
 

@@ -148,6 +148,7 @@ private:
     std::unique_ptr<CiteDelivery> delivery_;
     std::unique_ptr<desktop::InputBlackout> typingBlackout_;
     std::optional<quint64> releasedAt_; // the stamp of the last mouse release on the toolbar
+    bool everyDesktopOnScreen_ = false;  // shown: ask for every desktop again once it is on screen
     std::shared_ptr<grid::FlexGridModel> list_;
     formatter::ReferenceState referenceState_;
     int markedRowCount_ = 0;

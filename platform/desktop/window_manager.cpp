@@ -82,13 +82,34 @@ void showOnEveryDesktop(QWidget& window)
     Display* dpy = qtDisplay();
     if (!dpy || !window.isWindow())
         return;
-    // On Qt's own connection, so that the window manager has them before the map
-    // request that follows; Qt adds its own states to what the property holds.
+    // On Qt's own connection, so that it comes before Qt's own requests that follow.
     const Window w = Window(window.winId());
     const Atom desktopAtom = XInternAtom(dpy, "_NET_WM_DESKTOP", False);
     const Atom stateAtom = XInternAtom(dpy, "_NET_WM_STATE", False);
     const Atom sticky = XInternAtom(dpy, "_NET_WM_STATE_STICKY", False);
     const unsigned long everyDesktop = 0xFFFFFFFFul;
+    XWindowAttributes attrs{};
+    if (XGetWindowAttributes(dpy, w, &attrs) && attrs.map_state != IsUnmapped) {
+        // Mapped, the window manager takes requests; it may also have cleared the
+        // properties set before the map, as it does when a window is hidden.
+        auto ask = [&](Atom type, long l0, long l1, long l3) {
+            XEvent ev{};
+            ev.xclient.type = ClientMessage;
+            ev.xclient.window = w;
+            ev.xclient.message_type = type;
+            ev.xclient.format = 32;
+            ev.xclient.data.l[0] = l0;
+            ev.xclient.data.l[1] = l1;
+            ev.xclient.data.l[3] = l3;
+            XSendEvent(dpy, DefaultRootWindow(dpy), False, SubstructureRedirectMask | SubstructureNotifyMask, &ev);
+        };
+        ask(desktopAtom, long(everyDesktop), 1, 0);      // from an application
+        ask(stateAtom, 1 /* add */, long(sticky), 1);
+        XFlush(dpy);
+        return;
+    }
+    // Before the map: the window manager reads them when it takes the window on, and
+    // Qt adds its own states to what the property holds.
     XChangeProperty(dpy, w, desktopAtom, XA_CARDINAL, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(&everyDesktop), 1);
     bool stickyAlready = false;
@@ -187,10 +208,18 @@ InputBlackout::~InputBlackout()
 void InputBlackout::begin(std::optional<quint64> since)
 {
     d->from = serverClock().now();
-    if (d->from && since)
-        d->from = quint32(*since) + 1;
+    // The input being handled came a moment ago; a stamp of another clock (events
+    // made up inside the program) is no guide.
+    constexpr qint32 kHandledWithinMs = 10000;
+    if (d->from && since) {
+        const qint32 ago = qint32(*d->from - quint32(*since));
+        if (ago >= 0 && ago <= kHandledWithinMs)
+            d->from = quint32(*since); // it has been handled; what came with it or after has not
+    }
     d->to.reset();
 }
+
+bool InputBlackout::covers(quint64 stamp) const { return d->inside(quint32(stamp)); }
 
 void InputBlackout::end()
 {

@@ -12,9 +12,10 @@ class QWidget;
 namespace desktop {
 
 // Puts a top-level window on every desktop, as an always-on-top tool window is: the
-// window manager keeps it in view when the user switches desktops. For a window
-// about to be mapped (its showEvent): the window manager reads it when it maps the
-// window, and forgets it when the window is hidden.
+// window manager keeps it in view when the user switches desktops. Call it as the
+// window is about to be shown (its showEvent), which the window manager reads when
+// it takes the window on, and again once it is on screen: a window manager clears
+// it when the window is hidden, and may do so only after the window was shown again.
 void showOnEveryDesktop(QWidget& window);
 
 // Drops the input that the X server stamps for one window (mouse buttons, keys, the
@@ -28,11 +29,14 @@ public:
     InputBlackout(const InputBlackout&) = delete;
     InputBlackout& operator=(const InputBlackout&) = delete;
 
-    // From now, or from just after `since`: the stamp of the input being handled
+    // From now, or from `since`: the stamp of the input being handled
     // (QInputEvent::timestamp()), so that what the user did while it was handled
     // goes too.
     void begin(std::optional<quint64> since = std::nullopt);
     void end();
+    // Whether input with this stamp is dropped: for what Qt had already taken in when
+    // begin() came, which the window's own event filter then drops.
+    bool covers(quint64 stamp) const;
 
 private:
     struct Impl;

@@ -131,17 +131,20 @@ protected:
 
 } // namespace
 
-// The user clicks a toolbar button once the first letters have arrived, while the
-// rest are still being typed. The click waits for the typing to end and is then
-// dropped: it neither takes the document's focus from the keys still to come nor
-// hides what the toolbar says about the citation.
+// The user clicks a toolbar button while the citation is being typed into the
+// document, which takes its time over the keys, or right after the cite button,
+// before the keys begin. The click waits for the typing to end and is then dropped: it neither
+// takes the document's focus from the keys still to come nor hides what the
+// toolbar says about the citation.
 TEST_F(ToolbarWindowX11, AClickOnTheToolbarWhileACitationIsTypedTakesNothingFromIt)
 {
-    struct Case { const char* name; int button; QStringList targetArgs; bool whole; };
+    struct Case { const char* name; int button; QStringList targetArgs; bool whole; bool beforeTheKeys = false; };
+    const QString kSlow = QStringLiteral("--busy-after-ping"), kSlowMs = QStringLiteral("300");
     const Case cases[] = {
-        {"back to the main window, the document keeps the focus", 5, {QStringLiteral("--ping")}, true},
+        {"back to the main window, the document keeps the focus", 5, {kSlow, kSlowMs}, true},
         {"media list, the document loses the focus on its own", 4,
-         {QStringLiteral("--ping"), QStringLiteral("--steal-after"), QStringLiteral("5")}, false},
+         {kSlow, kSlowMs, QStringLiteral("--steal-after"), QStringLiteral("5")}, false},
+        {"back to the main window at once after the cite button", 5, {QStringLiteral("--ping")}, true, true},
     };
     const QString title = greekAndCyrillic(std::max(48, 2 * x.spareKeycodes() + 10));
     const QString citation = QStringLiteral("(\"") + title + QStringLiteral("\", 2001)");
@@ -159,7 +162,7 @@ TEST_F(ToolbarWindowX11, AClickOnTheToolbarWhileACitationIsTypedTakesNothingFrom
         QTimer during;
         during.setInterval(1);
         QObject::connect(&during, &QTimer::timeout, [&] {
-            if (clicked || arrived().isEmpty())
+            if (clicked || x.active() != targetWindow) // the toolbar switched to the document
                 return;
             clicked = true;
             clickOnScreen(x.dpy, toolbar->LabelBUTTON(c.button));
@@ -169,11 +172,19 @@ TEST_F(ToolbarWindowX11, AClickOnTheToolbarWhileACitationIsTypedTakesNothingFrom
             while (t.elapsed() < 300 && inputFocus(x.dpy) == targetWindow && x.active() == targetWindow)
                 QThread::msleep(5);
         });
-        during.start();
         host.log.clear();
-        press(1);
-        during.stop();
-        ASSERT_TRUE(clicked) << "the citation was typed before the click";
+        if (c.beforeTheKeys) {
+            // Both through the X server, the second a few milliseconds after the first.
+            clickOnScreen(x.dpy, toolbar->LabelBUTTON(1));
+            QThread::msleep(3);
+            clickOnScreen(x.dpy, toolbar->LabelBUTTON(c.button));
+            ASSERT_TRUE(waitFor([&] { return arrived() == citation.toUtf8(); })) << arrived().toStdString();
+        } else {
+            during.start();
+            press(1);
+            during.stop();
+            ASSERT_TRUE(clicked) << "the citation was typed before the click";
+        }
         // A click on the title after the typing comes in behind the one made during it:
         // once it has reached the title, the earlier click has been handled.
         ReleaseWatch marker(toolbar->LabelTITLE);
@@ -246,18 +257,23 @@ TEST_F(ToolbarWindowX11, StaysInViewOnEveryDesktopAfterHidingAndShowingAgain)
         const auto desktop = x.property32(tb, "_NET_WM_DESKTOP"); // Xlib widens 32-bit items to long
         return desktop.size() == 1 && quint32(desktop[0]) == 0xFFFFFFFFu && (isSticky || !knowsSticky) && x.above(tb);
     };
-    EXPECT_TRUE(waitFor(onEveryDesktop));
+    auto where = [&] {
+        const auto desktop = x.property32(tb, "_NET_WM_DESKTOP");
+        return "toolbar on desktop " + (desktop.empty() ? std::string("none") : std::to_string(quint32(desktop[0])));
+    };
+    EXPECT_TRUE(waitFor(onEveryDesktop)) << where();
 
     ASSERT_TRUE(switchDesktop(x, 1));
     EXPECT_TRUE(waitFor([&] { return !viewable(x.dpy, doc); })); // the desktops do switch
-    EXPECT_TRUE(viewable(x.dpy, tb));
+    EXPECT_TRUE(waitFor([&] { return viewable(x.dpy, tb); })) << where();
 
     toolbar->hide();
-    ASSERT_TRUE(waitFor([&] { return !viewable(x.dpy, tb); }));
+    // Gone for the window manager too, as it is by the time a user comes back to it.
+    ASSERT_TRUE(waitFor([&] { return !viewable(x.dpy, tb) && x.stackIndex(tb) < 0; }));
     ASSERT_TRUE(showAndWait(*toolbar));
-    EXPECT_TRUE(waitFor(onEveryDesktop));
+    EXPECT_TRUE(waitFor(onEveryDesktop)) << where();
     ASSERT_TRUE(switchDesktop(x, 2));
-    EXPECT_TRUE(viewable(x.dpy, tb));
+    EXPECT_TRUE(waitFor([&] { return viewable(x.dpy, tb); })) << where();
     ASSERT_TRUE(switchDesktop(x, 0));
-    EXPECT_TRUE(waitFor([&] { return viewable(x.dpy, doc) && viewable(x.dpy, tb); }));
+    EXPECT_TRUE(waitFor([&] { return viewable(x.dpy, doc) && viewable(x.dpy, tb); })) << where();
 }

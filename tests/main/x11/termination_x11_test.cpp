@@ -125,6 +125,12 @@ TEST(Program, EndsByItsOwnWayOutOnEachTerminationSignal)
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
         program.setProcessEnvironment(env);
+        // As a session starts it: a shell's background job would have SIGINT ignored,
+        // which the program keeps.
+        program.setChildProcessModifier([] {
+            for (const int s : {SIGTERM, SIGINT, SIGHUP})
+                ::signal(s, SIG_DFL);
+        });
         program.start(QStringLiteral(VELMORA_PROGRAM), {});
         ASSERT_TRUE(program.waitForStarted(5000));
         // Up once its window is mapped.
