@@ -38,6 +38,12 @@ bool Shutdown::unloadGuard()
     return false;
 }
 
+void Shutdown::endOnSignal()
+{
+    actions_.saveNotes();
+    actions_.endProgram();
+}
+
 void Shutdown::catalogueSaveFinished(bool saved)
 {
     if (!actions_.exitAfterSave())

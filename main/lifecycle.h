@@ -36,6 +36,9 @@ public:
     bool closeClicked();
     // FormMain_Form_Unload; answers Cancel: true keeps the window (a question is open).
     bool unloadGuard();
+    // A termination signal: the notes are saved as on every way out, then the end.
+    // No question about the catalogue: no one may be there to answer it.
+    void endOnSignal();
     // The end of a save made from the file panel (the catalogue's save, last step).
     // With exitAfterSave on it ends the program, but only when the file was written.
     void catalogueSaveFinished(bool saved);

@@ -4,6 +4,7 @@
 #include "citebar/ui/cite_host.h"
 #include "citebar/ui/cite_delivery.h"
 #include "platform/desktop/keysender.h"
+#include "platform/desktop/window_manager.h"
 #include "platform/forms/flexgrid_view.h"
 #include "platform/forms/frame.h"
 #include "platform/forms/glyphs.h"
@@ -14,6 +15,11 @@
 #include "platform/forms/timer.h"
 #include "platform/grid/flexgrid_model.h"
 #include "platform/text/richtext.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QShowEvent>
+#include <QWindow>
 
 namespace citebar {
 
@@ -73,10 +79,76 @@ FormTOOLBAR::FormTOOLBAR(CiteHost& host, std::shared_ptr<desktop::KeySender> key
     setBackColor(0x000000);
     buildControls(clock);
     resetToDesign();
+    typingBlackout_ = std::make_unique<desktop::InputBlackout>(*this);
     hide();
 }
 
 FormTOOLBAR::~FormTOOLBAR() = default;
+
+void FormTOOLBAR::deliver(const DeliveryPlan& plan)
+{
+    if (plan.keys.empty()) {
+        delivery_->deliver(plan);
+        return;
+    }
+    // A click on the toolbar while keys go to the document must not move the focus
+    // here, or the window manager would hand the rest of the keys to the toolbar.
+    QWindow* window = windowHandle();
+    const bool focusable = window && !window->flags().testFlag(Qt::WindowDoesNotAcceptFocus);
+    if (focusable) {
+        window->setFlag(Qt::WindowDoesNotAcceptFocus, true);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); // out to the window manager now
+    }
+    // What the user presses on the toolbar meanwhile waits for the typing, and is
+    // dropped then: by that time it would not do what the user saw when pressing
+    // (a second citation after one cut short, or the notice about it hidden unread).
+    typingBlackout_->begin(releasedAt_); // from the press of the button that cites
+    delivery_->deliver(plan);
+    typingBlackout_->end();
+    if (focusable && windowHandle() == window)
+        window->setFlag(Qt::WindowDoesNotAcceptFocus, false);
+}
+
+void FormTOOLBAR::showEvent(QShowEvent* e)
+{
+    Form::showEvent(e);
+    desktop::showOnEveryDesktop(*this);
+    everyDesktopOnScreen_ = true;
+    if (QWindow* w = windowHandle())
+        w->installEventFilter(this); // a window made anew gets it too
+}
+
+bool FormTOOLBAR::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched != windowHandle())
+        return Form::eventFilter(watched, e);
+    switch (e->type()) {
+    case QEvent::Expose:
+        if (everyDesktopOnScreen_ && windowHandle()->isExposed()) {
+            everyDesktopOnScreen_ = false;
+            desktop::showOnEveryDesktop(*this);
+        }
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Wheel: {
+        // Input Qt had taken in before the typing began, made while the press that
+        // cites was being handled: it goes as what came during the typing goes.
+        const quint64 stamp = static_cast<QInputEvent*>(e)->timestamp();
+        if (typingBlackout_->covers(stamp))
+            return true;
+        if (e->type() == QEvent::MouseButtonRelease)
+            releasedAt_ = stamp;
+        break;
+    }
+    default:
+        break;
+    }
+    return Form::eventFilter(watched, e);
+}
 
 void FormTOOLBAR::buildControls(forms::Clock* clock)
 {
@@ -339,6 +411,16 @@ void FormTOOLBAR::LabelCLOSE_Click()
 {
     host_.showMainWindow();
     hide();
+}
+
+void FormTOOLBAR::Form_QueryUnload(int& cancel, int unloadMode)
+{
+    // Closed from outside, it only hides, as its close glyph does: the program ends
+    // from the main window alone, and is never left without a window to show.
+    if (unloadMode != forms::kUnloadFromControlMenu)
+        return;
+    cancel = 1;
+    LabelCLOSE_Click();
 }
 
 // ---------------------------------------------------------------- cite list
@@ -626,7 +708,7 @@ void FormTOOLBAR::citeMarkedItems()
     if (hasClicked)
         list_->setCurrentCell(lastClickedRow_, 0);
     if (c.deliver)
-        delivery_->deliver(planCitation(deliveryMode(copyToMemory()), c.text));
+        deliver(planCitation(deliveryMode(copyToMemory()), c.text));
 }
 
 void FormTOOLBAR::citeCurrentItem()
@@ -637,7 +719,7 @@ void FormTOOLBAR::citeCurrentItem()
     const Citation c = citebar::citeCurrentItem(itemAt(r), host_.styleOptions());
     if (!c.deliver)
         return;
-    delivery_->deliver(planCitation(deliveryMode(copyToMemory()), c.text));
+    deliver(planCitation(deliveryMode(copyToMemory()), c.text));
     markEtAl(c.cited);
     list_->setCol(0);
 }
@@ -663,7 +745,7 @@ void FormTOOLBAR::referenceSelectedItem()
     if (inCatalogue)
         catalogue.setCol(referenceState_.lastFieldRead);
     buffer.selectAll();
-    delivery_->deliver(planReference(deliveryMode(copyToMemory()), buffer.selectedText(), buffer.selectedRtf()));
+    deliver(planReference(deliveryMode(copyToMemory()), buffer.selectedText(), buffer.selectedRtf()));
 }
 
 // ---------------------------------------------------------------- messages

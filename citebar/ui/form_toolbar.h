@@ -12,8 +12,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace desktop {
+class InputBlackout;
 class KeySender;
 }
 namespace forms {
@@ -116,7 +118,12 @@ protected:
     void Form_Activate() override;
     void Form_Deactivate() override;
     void Form_Resize() override;
+    // The window manager's close (Alt+F4 and the like) acts as the close glyph.
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
     void Form_MouseMove(int button, int shift, double x, double y) override;
+    // On every desktop, like any always-on-top tool window.
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void buildControls(forms::Clock* clock);
@@ -132,10 +139,16 @@ private:
     bool isItemRow(int row) const;
     ListItem itemAt(int row) const;
     void setCiteButtonsEnabled(bool b1, bool b2, bool b3);
+    // Carries the plan out; what the user pressed on the toolbar while keys were
+    // typed is dropped.
+    void deliver(const DeliveryPlan& plan);
 
     CiteHost& host_;
     std::function<bool()> capsLock_;
     std::unique_ptr<CiteDelivery> delivery_;
+    std::unique_ptr<desktop::InputBlackout> typingBlackout_;
+    std::optional<quint64> releasedAt_; // the stamp of the last mouse release on the toolbar
+    bool everyDesktopOnScreen_ = false;  // shown: ask for every desktop again once it is on screen
     std::shared_ptr<grid::FlexGridModel> list_;
     formatter::ReferenceState referenceState_;
     int markedRowCount_ = 0;

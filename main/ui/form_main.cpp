@@ -612,6 +612,8 @@ void FormMain::FormMain_Form_Deactivate()
 
 void FormMain::FormMain_LabelCLOSE_Click() { core_->shutdown().closeClicked(); }
 
+void FormMain::endOnSignal() { core_->shutdown().endOnSignal(); }
+
 void FormMain::FormMain_Form_Unload(int& cancel)
 {
     if (ended_)

@@ -138,6 +138,8 @@ public:
     void FormMain_Form_Unload(int& cancel);
     // The one way out: every window closes without its guard; saves nothing.
     void endProgram();
+    // SIGTERM, SIGINT or SIGHUP: the notes saved, then endProgram.
+    void endOnSignal();
     bool programEnded() const { return ended_; }
     bool startupDone() const override { return core_->activation().startupDone(); }
     // What the entry form needs of the window.

@@ -3,12 +3,18 @@
 #include "platform/forms/activation.h"
 #include "platform/forms/control.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+
+#include <algorithm>
+#include <vector>
+
+#include <xcb/xcb.h>
 
 namespace forms {
 
@@ -48,6 +54,38 @@ KeyPreviewFilter* keyFilter()
     return filter;
 }
 
+// Another program may destroy one of our windows outright (xdotool windowclose)
+// instead of asking the window manager to close it.
+class WindowGoneWatch final : public QAbstractNativeEventFilter {
+public:
+    std::vector<Form*> forms;
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* ev = static_cast<const xcb_generic_event_t*>(message);
+        if ((ev->response_type & 0x7f) != XCB_DESTROY_NOTIFY)
+            return false;
+        const xcb_window_t gone = reinterpret_cast<const xcb_destroy_notify_event_t*>(ev)->window;
+        for (Form* f : forms) {
+            // Windows Qt destroys itself are no longer the form's by the time their notice comes.
+            if (f->internalWinId() && xcb_window_t(f->internalWinId()) == gone)
+                QMetaObject::invokeMethod(f, &Form::windowDestroyedFromOutside, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+WindowGoneWatch& windowGoneWatch()
+{
+    static WindowGoneWatch* watch = [] {
+        auto* w = new WindowGoneWatch;
+        if (QCoreApplication::instance()) QCoreApplication::instance()->installNativeEventFilter(w);
+        return w;
+    }();
+    return *watch;
+}
+
 } // namespace
 
 Form::Form(QWidget* parent)
@@ -60,10 +98,16 @@ Form::Form(QWidget* parent)
     setBackColor(back_);
     setMouseTracking(true);
     keyFilter();
+    windowGoneWatch().forms.push_back(this);
     ActivationTracker::instance().add(this);
 }
 
-Form::~Form() { ActivationTracker::instance().remove(this); }
+Form::~Form()
+{
+    auto& forms = windowGoneWatch().forms;
+    forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
+    ActivationTracker::instance().remove(this);
+}
 
 void Form::load()
 {
@@ -209,10 +253,33 @@ void Form::hideEvent(QHideEvent* e)
 void Form::closeEvent(QCloseEvent* e)
 {
     // Closing from the window manager is an unload with its guard.
-    if (unload(0))
+    if (unload(kUnloadFromControlMenu))
         e->accept();
     else
         e->ignore();
+}
+
+void Form::windowDestroyedFromOutside()
+{
+    windowGone_ = true;
+    if (isHidden())
+        return; // a new window comes with the next show
+    if (unload(kUnloadFromControlMenu) || isHidden())
+        return;
+    // The form stays (its guard asks a question): back on screen in a new window.
+    hide();
+    show();
+}
+
+void Form::setVisible(bool visible)
+{
+    if (visible && windowGone_ && testAttribute(Qt::WA_WState_Created)) {
+        windowGone_ = false;
+        if (!isHidden())
+            QWidget::setVisible(false);
+        destroy(); // Qt lets go of the window that is gone; the show creates a new one
+    }
+    QWidget::setVisible(visible);
 }
 
 void Form::mousePressEvent(QMouseEvent* e)

@@ -10,6 +10,10 @@
 
 namespace forms {
 
+// Form_QueryUnload's unloadMode: how the unload was asked for.
+constexpr int kUnloadFromControlMenu = 0; // the window manager's close, or the window destroyed from outside
+constexpr int kUnloadFromCode = 1;
+
 class Form : public QWidget {
     Q_OBJECT
 public:
@@ -21,7 +25,7 @@ public:
     bool isLoaded() const { return loaded_; }
     // QueryUnload then Unload; either may cancel. Returns true when the form was
     // unloaded (hidden, to be loaded afresh at its next use).
-    bool unload(int unloadMode = 1);
+    bool unload(int unloadMode = kUnloadFromCode);
 
     // Outer geometry in twips (the forms are borderless, so outer and client agree).
     int left() const;
@@ -54,6 +58,11 @@ public:
     void raiseActivate();
     void raiseDeactivate();
     bool previewKey(QKeyEvent* e);
+
+    // A show after another program destroyed the window makes a new one.
+    void setVisible(bool visible) override;
+    // Another program destroyed the window: to the user, the window manager's close.
+    void windowDestroyedFromOutside();
 
 signals:
     void activated();
@@ -97,6 +106,7 @@ private:
     QRect tw_;
     QRect px_;
     bool twSet_ = false;
+    bool windowGone_ = false; // Qt still holds a window that no longer exists
 };
 
 } // namespace forms

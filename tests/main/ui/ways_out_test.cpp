@@ -82,6 +82,22 @@ TEST_F(WaysOut, TheWindowManagersCloseRunsTheSameGuard)
     EXPECT_TRUE(notesSaved());
 }
 
+// Ended by a signal, the program saves the notes as on every way out, and ends
+// without asking about the catalogue: no one may be there to answer.
+TEST_F(WaysOut, ASignalSavesTheNotesAndEndsWithoutAsking)
+{
+    FormMain& f = start();
+    f.FormTOOLBAR()->show();
+    f.workArea().TextNOTES->setText(QStringLiteral("remember the index"));
+    f.shared().catalogueChanged = true;
+    f.endOnSignal();
+    EXPECT_EQ(endCalls, 1);
+    EXPECT_TRUE(readFile(storage::kNotesFileName).contains("remember the index"));
+    EXPECT_TRUE(f.pendingAction().isEmpty());
+    EXPECT_FALSE(f.FormTOOLBAR()->isVisible());
+    EXPECT_TRUE(QDir(dir.file(storage::kCatalogueFolderName)).entryList(QDir::Files).isEmpty());
+}
+
 TEST_F(WaysOut, EndProgramRunsOnce)
 {
     FormMain& f = start();

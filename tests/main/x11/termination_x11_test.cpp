@@ -1,0 +1,152 @@
+// The program ended by SIGTERM, SIGINT or SIGHUP on a real X server: it goes out
+// as its main window's close takes it, with the notes saved and the keymap as it
+// was before it typed.
+#include "tests/main/ui/main_window_fixture.h"
+
+#include "catalogue/catalogue_record.h"
+#include "citebar/ui/form_toolbar.h"
+#include "main/termination_signals.h"
+#include "platform/desktop/keysender.h"
+#include "platform/forms/activation.h"
+#include "platform/forms/flexgrid_view.h"
+#include "platform/forms/label.h"
+#include "platform/grid/flexgrid_model.h"
+#include "platform/storage/data_files.h"
+#include "tests/support/x11_wait.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+
+#include <csignal>
+#include <vector>
+
+#include "tests/support/x11_desktop.h" // Xlib after Qt: its macros clash with Qt names
+
+namespace mainwin::test {
+
+namespace {
+
+using x11test::showAndWait;
+using x11test::waitFor;
+
+std::vector<KeySym> keymap(Display* dpy)
+{
+    int minCode = 0, maxCode = 0, per = 0;
+    XDisplayKeycodes(dpy, &minCode, &maxCode);
+    KeySym* syms = XGetKeyboardMapping(dpy, KeyCode(minCode), maxCode - minCode + 1, &per);
+    std::vector<KeySym> out(syms, syms + (maxCode - minCode + 1) * per);
+    XFree(syms);
+    return out;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+// A citation of letters off the keymap has just been typed, its keycodes still
+// bound, when SIGTERM comes: the program saves the notes and ends, and once it has
+// gone the keymap is as it was.
+TEST_F(MainWindowTest, ASignalRightAfterASendEndsTheProgramWithTheKeymapGivenBack)
+{
+    x11test::Desktop x;
+    ASSERT_TRUE(x.dpy);
+    const std::vector<KeySym> before = keymap(x.dpy);
+    const int spare = x.spareKeycodes();
+    ASSERT_GT(spare, 0);
+
+    keysCanBeSent = true;
+    auto sender = std::make_shared<desktop::X11KeySender>();
+    {
+        Environment env = environment();
+        env.keySender = sender;
+        form = std::make_unique<FormMain>(env);
+    }
+    FormMain& f = *form;
+    ASSERT_TRUE(showAndWait(f));
+    TerminationSignals taken([&f](int) { f.endOnSignal(); }); // as the program's main() has it
+    f.workArea().TextNOTES->setText(QStringLiteral("remember the index"));
+
+    catalogue::CatalogueRecord r;
+    r[catalogue::mediaType] = QStringLiteral("book - author");
+    r[catalogue::mainTitle] = QStringLiteral("Ωmega ΔΦ Кириллица");
+    r[catalogue::shortTitle] = r[catalogue::mainTitle];
+    r[catalogue::itemDate] = QStringLiteral("2001");
+    r[catalogue::listDate] = QStringLiteral("2001");
+    f.shared().gridModel->appendRow(std::vector<QString>(r.fields.begin(), r.fields.end()));
+
+    QTemporaryDir out;
+    const QString typed = out.filePath(QStringLiteral("typed.txt"));
+    QProcess target;
+    const Window doc = x11test::startTarget(target, QStringLiteral(VELMORA_X11_TARGET), {typed});
+    ASSERT_NE(doc, 0u);
+    ASSERT_TRUE(x.activate(doc));
+    ASSERT_TRUE(waitFor([&] { return sender->previousWindow() == doc; }));
+
+    f.commandCite();
+    citebar::FormTOOLBAR& bar = *f.FormTOOLBAR();
+    ASSERT_TRUE(showAndWait(bar));
+    ASSERT_TRUE(x.activate(bar.winId()));
+    forms::ActivationTracker::instance().activate(&bar);
+    auto press = [&](int b) { QTest::mouseClick(bar.LabelBUTTON(b), Qt::LeftButton, {}, QPoint(10, 10)); };
+    press(4);
+    QWidget* vp = bar.Grid->viewport();
+    QTest::mouseClick(vp, Qt::LeftButton, {}, bar.Grid->cellRect(1, 2).center() - vp->pos());
+    press(2);
+    ASSERT_EQ(QString::fromUtf8(readAll(typed)), QStringLiteral("\"Ωmega ΔΦ Кириллица\" (2001)"));
+    ASSERT_LT(x.spareKeycodes(), spare); // still bound for the document to read
+
+    ASSERT_EQ(::kill(::getpid(), SIGTERM), 0);
+    ASSERT_TRUE(waitFor([&] { return endCalls == 1; }));
+    EXPECT_TRUE(readAll(dir.file(storage::kNotesFileName)).contains("remember the index"));
+    // main() returns from the event loop, and the window goes with its key sender.
+    form.reset();
+    sender.reset();
+    EXPECT_EQ(keymap(x.dpy), before);
+    target.kill();
+    target.waitForFinished(2000);
+}
+
+// The program itself, ended by each signal: it leaves by its own way out, not by
+// the signal's default, and its notes are on disk.
+TEST(Program, EndsByItsOwnWayOutOnEachTerminationSignal)
+{
+    x11test::Desktop x;
+    ASSERT_TRUE(x.dpy);
+    for (const int sig : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(sig);
+        QTemporaryDir data;
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
+        program.setProcessEnvironment(env);
+        // As a session starts it: a shell's background job would have SIGINT ignored,
+        // which the program keeps.
+        program.setChildProcessModifier([] {
+            for (const int s : {SIGTERM, SIGINT, SIGHUP})
+                ::signal(s, SIG_DFL);
+        });
+        program.start(QStringLiteral(VELMORA_PROGRAM), {});
+        ASSERT_TRUE(program.waitForStarted(5000));
+        // Up once its window is mapped.
+        const unsigned long pid = static_cast<unsigned long>(program.processId());
+        ASSERT_TRUE(waitFor([&] {
+            for (unsigned long w : x.property32(DefaultRootWindow(x.dpy), "_NET_CLIENT_LIST"))
+                if (x.property32(Window(w), "_NET_WM_PID") == std::vector<unsigned long>{pid})
+                    return true;
+            return false;
+        }, 15000));
+        ASSERT_EQ(::kill(pid_t(pid), sig), 0);
+        ASSERT_TRUE(program.waitForFinished(15000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+        EXPECT_TRUE(QFile::exists(data.filePath(QStringLiteral("velmora/") + storage::kNotesFileName)));
+    }
+}
+
+} // namespace mainwin::test
