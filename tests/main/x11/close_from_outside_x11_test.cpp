@@ -134,6 +134,7 @@ TEST_F(MainWindowTest, TheMainWindowDestroyedFromOutsideRunsItsGuard)
         FormMain& f = start();
         ASSERT_TRUE(showAndWait(f));
         f.shared().catalogueChanged = changed;
+        f.workArea().TextNOTES->setText(QStringLiteral("a note"));
         const Window before = f.windowHandle()->winId();
         XDestroyWindow(x.dpy, before);
         XSync(x.dpy, False);

@@ -14,6 +14,8 @@
 #include "platform/storage/data_files.h"
 #include "tests/support/x11_wait.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -121,6 +123,14 @@ TEST(Program, EndsByItsOwnWayOutOnEachTerminationSignal)
     for (const int sig : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(sig);
         QTemporaryDir data;
+        // Notes from an earlier session: left whole, since the pad did not change them.
+        const QByteArray notes = "{\\rtf1\\ansi {\\fonttbl{\\f0 Tahoma;}}\\f0 earlier notes\\par}\r\n";
+        ASSERT_TRUE(QDir(data.path()).mkpath(QStringLiteral("velmora")));
+        {
+            QFile f(data.filePath(QStringLiteral("velmora/") + storage::kNotesFileName));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            ASSERT_EQ(f.write(notes), notes.size());
+        }
         QProcess program;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
@@ -145,7 +155,9 @@ TEST(Program, EndsByItsOwnWayOutOnEachTerminationSignal)
         ASSERT_TRUE(program.waitForFinished(15000));
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
-        EXPECT_TRUE(QFile::exists(data.filePath(QStringLiteral("velmora/") + storage::kNotesFileName)));
+        QFile kept(data.filePath(QStringLiteral("velmora/") + storage::kNotesFileName));
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), notes);
     }
 }
 
