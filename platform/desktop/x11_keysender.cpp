@@ -917,9 +917,11 @@ struct X11KeySender::Impl {
         if (group != st.group) {
             XkbLockGroup(dpy, XkbUseCoreKbd, unsigned(group));
             XSync(dpy, False);
-            if (XkbGetState(dpy, XkbUseCoreKbd, &st) == Success)
+            lockedGroup = group;
+            const bool read = XkbGetState(dpy, XkbUseCoreKbd, &st) == Success;
+            if (read)
                 lockedGroup = st.locked_group;
-            if (st.group != group)
+            if (!read || st.group != group)
                 return fail(SendFailure::NoKey); // the group cannot be set: what keys type is not sure
         }
         watchGroup = true;
