@@ -59,6 +59,8 @@ protected:
     {
         if (x.capsLock())
             x.tapCapsLock();
+        if (x.group() != 0)
+            x.lockGroup(0);
         if (target.state() != QProcess::NotRunning) {
             target.kill();
             target.waitForFinished(2000);
@@ -480,7 +482,6 @@ TEST_F(CiteSendX11, CitationsArriveExactlyInTheLockedGroupOfEveryLayoutAndTheGro
         EXPECT_EQ(host.clipboardPuts, 0);
         EXPECT_TRUE(waitFor([&] { return keymap(x.dpy) == before; }, 3000)) << "the keymap is given back";
     }
-    x.lockGroup(0);
 }
 
 // Another program rebinds a keycode the citation types on: before the keys go out
@@ -492,7 +493,6 @@ TEST_F(CiteSendX11, AKeymapChangedByAnotherProgramDuringASendIsReportedAndItsBin
     x11test::SavedKeymap saved;
     ASSERT_TRUE(saved.saved());
     ASSERT_TRUE(x.setLayouts(QStringLiteral("us,ru")));
-    x.lockGroup(1); // the citation's Latin letters are typed in the other group
     host.addItem(book({QStringLiteral("Ωmega")}, QStringLiteral("t"), QStringLiteral("2011")));
     const QString citation = QStringLiteral("(Ωmega, 2011)");
     struct Case { QStringList args; QString notice; };
@@ -508,6 +508,7 @@ TEST_F(CiteSendX11, AKeymapChangedByAnotherProgramDuringASendIsReportedAndItsBin
         TearDown();
         target.close();
         host.clipboardText.clear();
+        x.lockGroup(1); // the citation's Latin letters are typed in the other group
         ASSERT_NO_FATAL_FAILURE(start(c.args));
         const int spare = x.spareKeycodes();
         cite(1, 1);
@@ -525,7 +526,6 @@ TEST_F(CiteSendX11, AKeymapChangedByAnotherProgramDuringASendIsReportedAndItsBin
             EXPECT_EQ(x.spareKeycodes(), spare - 1);
         }
     }
-    x.lockGroup(0);
 }
 
 // The user worked in the document, then somewhere the X server shows no window of
