@@ -19,10 +19,31 @@ QString referenceCopiedMessage()
                           "to insert the reference, switch to your document and click  | paste |.");
 }
 
-QString citationNotSentMessage()
+namespace {
+
+// The first line of a "not sent" message, with why where the user can act on it.
+QString notSentLine(const QString& what, NotTyped why)
 {
-    return QStringLiteral("citation not sent to your document.\r\n"
-                          "it is copied to memory: switch to your document and click  | paste |.");
+    switch (why) {
+    case NotTyped::WindowNotKnown:
+        return what + QStringLiteral(" not sent: the window you came from is not known.");
+    case NotTyped::CannotBeTyped:
+        return what + QStringLiteral(" not sent: it has a character that cannot be typed.");
+    case NotTyped::KeyboardChanged:
+        return what + QStringLiteral(" not sent: another program changed the keyboard while it was being sent.");
+    case NotTyped::Failed:
+        break;
+    }
+    return what + QStringLiteral(" not sent to your document.");
+}
+
+const QString kPasteInstead = QStringLiteral("it is copied to memory: switch to your document and click  | paste |.");
+
+} // namespace
+
+QString citationNotSentMessage(NotTyped why)
+{
+    return notSentLine(QStringLiteral("citation"), why) + QStringLiteral("\r\n") + kPasteInstead;
 }
 
 QString citationPartlySentMessage()
@@ -31,10 +52,16 @@ QString citationPartlySentMessage()
                           "part of it was typed: remove that part, then click  | paste | for the whole citation.");
 }
 
-QString referenceNotPastedMessage()
+QString referenceNotPastedMessage(NotTyped why)
 {
-    return QStringLiteral("reference not sent to your document.\r\n"
-                          "it is copied to memory: switch to your document and click  | paste |.");
+    return notSentLine(QStringLiteral("reference"), why) + QStringLiteral("\r\n") + kPasteInstead;
+}
+
+QString failureMessage(const DeliveryPlan& plan, NotTyped why, bool inPart)
+{
+    if (plan.of == DeliveryPlan::Of::Reference)
+        return referenceNotPastedMessage(why);
+    return inPart ? citationPartlySentMessage() : citationNotSentMessage(why);
 }
 
 QString noReferenceMessage()
@@ -74,6 +101,7 @@ QString typedText(const QString& text)
 DeliveryPlan planCitation(DeliveryMode mode, const QString& citation)
 {
     DeliveryPlan p;
+    p.of = DeliveryPlan::Of::Citation;
     if (mode == DeliveryMode::Copy) {
         p.clipboard = true;
         p.clipboardText = citation;
@@ -84,8 +112,6 @@ DeliveryPlan planCitation(DeliveryMode mode, const QString& citation)
     p.keys = {{KeyStep::Kind::SwitchToPrevious, {}}, {KeyStep::Kind::TypeText, typedText(citation)}};
     p.clipboardText = citation;
     p.clipboardOnFailure = true;
-    p.failureMessage = citationNotSentMessage();
-    p.partFailureMessage = citationPartlySentMessage();
     return p;
 }
 
@@ -97,6 +123,7 @@ DeliveryPlan planReference(DeliveryMode mode, const QString& text, const QByteAr
         return p;
     }
     // The reference always travels through the clipboard, so that its formats survive.
+    p.of = DeliveryPlan::Of::Reference;
     p.clipboard = true;
     p.clipboardText = text;
     p.clipboardRtf = rtf;
@@ -105,7 +132,6 @@ DeliveryPlan planReference(DeliveryMode mode, const QString& text, const QByteAr
         return p;
     }
     p.keys = {{KeyStep::Kind::SwitchToPrevious, {}}, {KeyStep::Kind::Paste, {}}};
-    p.failureMessage = referenceNotPastedMessage();
     return p;
 }
 

@@ -17,6 +17,23 @@ CiteDelivery::CiteDelivery(CiteHost& host, std::shared_ptr<desktop::KeySender> k
 {
 }
 
+NotTyped CiteDelivery::whyNotTyped() const
+{
+    switch (keySender_ ? keySender_->failure() : desktop::SendFailure::Failed) {
+    case desktop::SendFailure::WindowNotKnown:
+        return NotTyped::WindowNotKnown;
+    case desktop::SendFailure::OutsideBmp:
+    case desktop::SendFailure::NoKey:
+        return NotTyped::CannotBeTyped;
+    case desktop::SendFailure::KeyboardChanged:
+        return NotTyped::KeyboardChanged;
+    case desktop::SendFailure::NoFailure:
+    case desktop::SendFailure::Failed:
+        break;
+    }
+    return NotTyped::Failed;
+}
+
 bool CiteDelivery::sendKeys(const std::vector<KeyStep>& steps)
 {
     if (!keySender_)
@@ -53,8 +70,7 @@ void CiteDelivery::deliver(const DeliveryPlan& plan)
             showMessage_(notCopiedMessage());
             return;
         }
-        const bool inPart = keySender_ && keySender_->sentInPart() && !plan.partFailureMessage.isEmpty();
-        showMessage_(inPart ? plan.partFailureMessage : plan.failureMessage);
+        showMessage_(failureMessage(plan, whyNotTyped(), keySender_ && keySender_->sentInPart()));
         return;
     }
     if (!plan.message.isEmpty())

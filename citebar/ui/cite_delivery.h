@@ -28,6 +28,7 @@ public:
 
 private:
     [[nodiscard]] bool sendKeys(const std::vector<KeyStep>& steps);
+    NotTyped whyNotTyped() const; // after sendKeys() failed
 
     CiteHost& host_;
     std::shared_ptr<desktop::KeySender> keySender_;

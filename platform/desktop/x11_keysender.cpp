@@ -152,6 +152,33 @@ constexpr int kPongTimeoutMs = 1000;
 constexpr int kRestoreLatestMs = 900;
 constexpr int kRestoreQuietMs = 400;
 constexpr int kRestoreTickMs = 40;
+// Window managers pass through "no window active" between two windows; no window
+// active for this long means the user was somewhere we cannot see (the desktop, or
+// a window the X server does not show us, as under a Wayland compositor).
+constexpr unsigned long kUnseenMs = 500;
+
+struct KeymapFree {
+    void operator()(XkbDescPtr xkb) const { XkbFreeKeyboard(xkb, 0, True); }
+};
+using Keymap = std::unique_ptr<XkbDescRec, KeymapFree>;
+
+// What a client makes of `code` pressed in `group` with `mods` (the state field of
+// the key event): the symbol libX11 looks up, by the key's type and groups.
+KeySym symbolAt(XkbDescPtr xkb, KeyCode code, int group, unsigned mods)
+{
+    KeySym sym = NoSymbol;
+    unsigned consumed = 0;
+    XkbTranslateKeyCode(xkb, code, XkbBuildCoreState(mods, group), &consumed, &sym);
+    return sym;
+}
+
+int groupCount(XkbDescPtr xkb)
+{
+    int groups = 1;
+    for (int code = xkb->min_key_code; code <= xkb->max_key_code; ++code)
+        groups = std::max(groups, int(XkbKeyNumGroups(xkb, code)));
+    return std::min(groups, XkbNumKbdGroups);
+}
 
 } // namespace
 
@@ -161,15 +188,18 @@ struct X11KeySender::Impl {
     Atom netActive = 0;
     Atom wmProtocols = 0;
     Atom netWmPing = 0;
+    int xkbEvent = -1; // the XKB extension's event code
     OwnWindowTest isOwn;
     unsigned long previous = 0;
+    // Since when (server time) no window has been active, as last read.
+    bool noneActive = false;
+    Time noneSince = 0;
     QSocketNotifier* notifier = nullptr;
     QTimer* drainTimer = nullptr;
     QTimer* restoreTimer = nullptr;
 
-    // The keymap as typed: keysym -> (keycode, needs Shift).
+    // Where a symbol is typed in the group the send types in: keycode, and whether with Shift.
     struct Place { KeyCode code; bool shift; };
-    std::map<KeySym, Place> places;
     // Keycodes without a symbol of the keymap's own, ours to bind: two symbols each,
     // the second typed with Shift.
     std::vector<KeyCode> pool;
@@ -196,6 +226,22 @@ struct X11KeySender::Impl {
     bool busy = false;
     // The last send failed after some of its keys were typed.
     bool partial = false;
+    SendFailure failure = SendFailure::NoFailure;
+    // While keys go out: the keycodes they use, the group they are typed in, and
+    // whether another client changed either meanwhile. Our own rebinding is not watched.
+    // A keymap notice alone proves nothing (the server sends one for the whole keymap
+    // when it switches the keyboard device): the keys typed are looked up again then.
+    bool watching = false;
+    bool watchGroup = false;
+    std::set<KeyCode> inUse;
+    int typingGroup = 0;
+    unsigned typingMods = 0;
+    bool recheck = false;
+    bool changedUnder = false;
+    // The group the user had locked, to give back, and the one we locked instead.
+    int userGroup = 0;
+    int lockedGroup = -1;
+    QElapsedTimer lastKey;
 
     ~Impl()
     {
@@ -228,14 +274,52 @@ struct X11KeySender::Impl {
         return win;
     }
 
-    void noteActive(unsigned long win)
+    // `first` and `last`: the server times of the changes read, 0 when read unasked.
+    void noteActive(unsigned long win, Time first = 0, Time last = 0)
     {
-        if (win != 0 && !isOwn(win))
+        if (win == 0) {
+            if (last && !noneActive) {
+                noneActive = true;
+                noneSince = last;
+            }
+            return;
+        }
+        if (first) {
+            // The window the user was in before ours is not known when no window was
+            // active for a while, or when changes we did not see took a while.
+            const bool unseen = (noneActive && first - noneSince >= kUnseenMs) || last - first >= kUnseenMs;
+            if (unseen && isOwn(win))
+                previous = 0;
+            noneActive = false;
+        }
+        if (!isOwn(win))
             previous = win;
     }
 
-    void noteEvent(const XEvent& ev)
+    bool touchesInUse(int first, int count) const
     {
+        auto it = inUse.lower_bound(KeyCode(std::clamp(first, 0, 255)));
+        return it != inUse.end() && int(*it) < first + count;
+    }
+
+    void noteEvent(XEvent& ev)
+    {
+        if (ev.type == MappingNotify) {
+            XRefreshKeyboardMapping(&ev.xmapping);
+            if (watching && ev.xmapping.request == MappingKeyboard
+                && touchesInUse(ev.xmapping.first_keycode, ev.xmapping.count))
+                recheck = true;
+            return;
+        }
+        if (xkbEvent >= 0 && ev.type == xkbEvent) {
+            const auto& xe = reinterpret_cast<const XkbEvent&>(ev);
+            if (xe.any.xkb_type == XkbStateNotify && watchGroup && xe.state.group != typingGroup)
+                changedUnder = true;
+            if (xe.any.xkb_type == XkbMapNotify && watching
+                && touchesInUse(xe.map.first_key_sym, xe.map.num_key_syms))
+                recheck = true;
+            return;
+        }
         if (ev.type == ClientMessage && ev.xclient.message_type == wmProtocols
             && Atom(ev.xclient.data.l[0]) == netWmPing) {
             const long serial = ev.xclient.data.l[1];
@@ -267,60 +351,70 @@ struct X11KeySender::Impl {
     void drain()
     {
         bool changed = false;
+        Time first = 0, last = 0;
         while (XPending(dpy) > 0) {
             XEvent ev;
             XNextEvent(dpy, &ev);
-            if (ev.type == PropertyNotify && ev.xproperty.atom == netActive)
+            if (ev.type == PropertyNotify && ev.xproperty.atom == netActive) {
+                if (!changed)
+                    first = ev.xproperty.time;
+                last = ev.xproperty.time;
                 changed = true;
+            }
             noteEvent(ev);
         }
         if (changed)
-            noteActive(readActive());
+            noteActive(readActive(), first, last);
     }
 
-    void loadKeymap()
+    Keymap readKeymap() { return Keymap(XkbGetMap(dpy, XkbKeyTypesMask | XkbKeySymsMask, XkbUseCoreKbd)); }
+
+    // Reads the keymap, and the keycodes ours to bind: those without a symbol, and
+    // our own bindings still as we made them.
+    Keymap loadKeymap()
     {
-        places.clear();
         pool.clear();
-        int minCode = 0, maxCode = 0;
-        XDisplayKeycodes(dpy, &minCode, &maxCode);
-        int perCode = 0;
-        KeySym* syms = XGetKeyboardMapping(dpy, KeyCode(minCode), maxCode - minCode + 1, &perCode);
-        if (!syms)
-            return;
-        for (int code = minCode; code <= maxCode; ++code) {
-            const KeySym* row = syms + (code - minCode) * perCode;
-            bool empty = true;
-            for (int i = 0; i < perCode; ++i)
-                empty = empty && row[i] == NoSymbol;
+        Keymap km = readKeymap();
+        if (!km || !km->map || !km->map->key_sym_map)
+            return {};
+        XkbDescPtr xkb = km.get();
+        for (int code = xkb->min_key_code; code <= xkb->max_key_code; ++code) {
+            const KeySym* syms = XkbKeySymsPtr(xkb, code);
+            const int n = XkbKeyNumSyms(xkb, code);
+            const bool empty = std::all_of(syms, syms + n, [](KeySym s) { return s == NoSymbol; });
             // A binding of ours that another program changed is no longer ours.
             auto mine = ours.find(KeyCode(code));
-            if (mine != ours.end() && (empty || row[0] != mine->second[0]))
-                ours.erase(mine), mine = ours.end();
-            if (mine != ours.end() || empty) {
-                pool.push_back(KeyCode(code));
-                continue;
+            if (mine != ours.end()) {
+                const auto& want = mine->second;
+                const int width = XkbKeyGroupsWidth(xkb, code);
+                const bool same = XkbKeyNumGroups(xkb, code) == 1 && syms[0] == want[0]
+                                  && (want[1] == want[0] || (width >= 2 && syms[1] == want[1]));
+                if (!same)
+                    ours.erase(mine), mine = ours.end();
             }
-            // Only the first group's two levels: plain and with Shift.
-            for (int level = 0; level < perCode && level < 2; ++level) {
-                KeySym s = row[level];
-                if (level == 1 && s == NoSymbol)
+            if (mine != ours.end() || empty)
+                pool.push_back(KeyCode(code));
+        }
+        return km;
+    }
+
+    // Where each symbol is typed in `group` with `mods` held, plain before with Shift;
+    // the keycodes of the pool are left out.
+    std::map<KeySym, Place> placesIn(XkbDescPtr xkb, int group, unsigned mods) const
+    {
+        std::map<KeySym, Place> places;
+        const std::set<KeyCode> spare(pool.begin(), pool.end());
+        for (const bool shift : {false, true}) {
+            for (int code = xkb->min_key_code; code <= xkb->max_key_code; ++code) {
+                if (spare.count(KeyCode(code)))
                     continue;
-                if (level == 0 && perCode >= 2 && row[1] == NoSymbol) {
-                    // A lone letter keysym stands for both cases.
-                    KeySym lower = 0, upper = 0;
-                    XConvertCase(s, &lower, &upper);
-                    if (lower != upper) {
-                        places.try_emplace(lower, Place{KeyCode(code), false});
-                        places.try_emplace(upper, Place{KeyCode(code), true});
-                        continue;
-                    }
-                }
-                if (s != NoSymbol)
-                    places.try_emplace(s, Place{KeyCode(code), level == 1});
+                const KeySym plain = symbolAt(xkb, KeyCode(code), group, mods);
+                const KeySym s = shift ? symbolAt(xkb, KeyCode(code), group, mods | ShiftMask) : plain;
+                if (s != NoSymbol && (!shift || s != plain))
+                    places.try_emplace(s, Place{KeyCode(code), shift});
             }
         }
-        XFree(syms);
+        return places;
     }
 
     bool supportsPing(Window w)
@@ -509,6 +603,8 @@ struct X11KeySender::Impl {
     {
         if (ours.empty())
             return;
+        // A keycode another program has bound since is theirs now, not ours to clear.
+        (void)loadKeymap();
         std::vector<KeyCode> codes;
         for (const auto& [code, syms] : ours)
             codes.push_back(code);
@@ -547,8 +643,10 @@ struct X11KeySender::Impl {
             free = pool;
             missing = needed;
         }
-        if ((missing.size() + 1) / 2 > free.size())
+        if ((missing.size() + 1) / 2 > free.size()) {
+            failure = SendFailure::NoKey;
             return false;
+        }
         std::vector<KeyCode> changed;
         for (size_t i = 0; i < missing.size(); i += 2)
             changed.push_back(free[i / 2]);
@@ -562,7 +660,17 @@ struct X11KeySender::Impl {
                 const KeySym second = i + 1 < missing.size() ? missing[i + 1] : missing[i];
                 ours[free[i / 2]] = {missing[i], second};
             }
+            // The keymap notices of our own change are not another client's.
+            drain();
+            const bool was = watching;
+            watching = false;
             writeBindings(changed);
+            drain();
+            watching = was;
+            // Keys typed on those keycodes were read before they changed (above).
+            for (KeyCode c : changed)
+                inUse.erase(c);
+            std::erase_if(typedKeys, [&](const Stroke& p) { return !inUse.count(p.code); });
             if (pings && !confirm(target))
                 return false;
         }
@@ -661,12 +769,163 @@ struct X11KeySender::Impl {
         watched = 0;
     }
 
-    // Splits the strokes into stretches whose symbols off the keymap fit the pool at
-    // once; a stretch is typed whole, and the target is checked between stretches.
+    struct Stroke { KeySym sym; KeyCode code; bool shift; const KeyStroke* s; };
+    std::vector<Stroke> typedKeys; // this send's, that a keymap change could still alter
+
+    // Whether the keys of `plan` still type what they were planned to: in the group
+    // and with the modifiers they go out with, on a keymap read now.
+    bool stillTypes(const std::vector<Stroke>& plan, size_t begin, size_t end)
+    {
+        XkbStateRec st{};
+        Keymap km = readKeymap();
+        if (!km || !km->map || XkbGetState(dpy, XkbUseCoreKbd, &st) != Success)
+            return false;
+        if (st.group != typingGroup || st.lookup_mods != typingMods)
+            return false;
+        for (size_t i = begin; i < end; ++i) {
+            const Stroke& p = plan[i];
+            if (p.s->key == Key::Character && !p.s->shift
+                && symbolAt(km.get(), p.code, typingGroup, typingMods | (p.shift ? ShiftMask : 0)) != p.sym)
+                return false;
+        }
+        return true;
+    }
+
+    // After a keymap notice for keycodes in use: whether the keys typed still mean
+    // what they meant, so that a target reading them late reads the same.
+    bool typedStillType()
+    {
+        if (!recheck)
+            return true;
+        recheck = false;
+        Keymap km = readKeymap();
+        if (!km || !km->map)
+            return false;
+        return std::all_of(typedKeys.begin(), typedKeys.end(), [&](const Stroke& p) {
+            return p.s->key != Key::Character || p.s->shift
+                   || symbolAt(km.get(), p.code, typingGroup, typingMods | (p.shift ? ShiftMask : 0)) == p.sym;
+        });
+    }
+
+    bool fail(SendFailure why)
+    {
+        failure = why;
+        return false;
+    }
+
+    // Types in the layout group that has the most of the text's characters, the
+    // user's own when it is as good, and gives the group back afterwards as it gives
+    // Caps Lock back. Characters off that group go on spare keycodes, which type the
+    // same in every group.
     bool type(const std::vector<KeyStroke>& strokes, Window target, bool pings)
     {
-        loadKeymap();
-        struct Stroke { KeySym sym; KeyCode code; bool shift; const KeyStroke* s; };
+        failure = SendFailure::Failed;
+        changedUnder = recheck = false;
+        inUse.clear();
+        typedKeys.clear();
+        lockedGroup = -1;
+        releaseHeldModifiers();
+        // Caps Lock would turn "Ab" into "aB": switch it off while typing.
+        const bool capsWasOn = lockOn();
+        if (capsWasOn)
+            tapKeysym(XK_Caps_Lock);
+        bool all = typeStretches(strokes, target, pings);
+        // What changes now is ours: the group and Caps Lock go back.
+        watchGroup = false;
+        giveGroupBack();
+        if (capsWasOn)
+            tapKeysym(XK_Caps_Lock);
+        XSync(dpy, False);
+        drain();
+        // Keys typed after the focus left went elsewhere: that is no success.
+        if (all && lost)
+            all = fail(SendFailure::Failed);
+        if (all && partial) {
+            // A keymap change the target reads before its keys changes them too.
+            awaitRead(target, pings);
+            drain();
+            if (changedUnder || !typedStillType())
+                all = fail(SendFailure::KeyboardChanged);
+        }
+        watching = false;
+        inUse.clear();
+        typedKeys.clear();
+        return all;
+    }
+
+    void giveGroupBack()
+    {
+        if (lockedGroup < 0)
+            return;
+        // Unless someone else has chosen a group since.
+        XkbStateRec st{};
+        if (XkbGetState(dpy, XkbUseCoreKbd, &st) == Success && st.locked_group == lockedGroup)
+            XkbLockGroup(dpy, XkbUseCoreKbd, unsigned(userGroup));
+        lockedGroup = -1;
+    }
+
+    // Returns once the target has read its keys, as far as can be known: a target
+    // that answers pings says so, any other gets the time one needs.
+    void awaitRead(Window target, bool pings)
+    {
+        if (pings) {
+            (void)confirm(target);
+            return;
+        }
+        waitUntil([&] { return lastKey.elapsed() >= kSettleMs; }, kSettleMs);
+    }
+
+    // Splits the strokes into stretches whose symbols off the keymap fit the pool at
+    // once; a stretch is typed whole, and the target and the keymap are checked
+    // before each.
+    bool typeStretches(const std::vector<KeyStroke>& strokes, Window target, bool pings)
+    {
+        XkbStateRec st{};
+        if (XkbGetState(dpy, XkbUseCoreKbd, &st) != Success)
+            return fail(SendFailure::NoKey);
+        // A latched modifier or group would change the first key only.
+        if (st.latched_mods)
+            XkbLatchModifiers(dpy, XkbUseCoreKbd, st.latched_mods, 0);
+        if (st.latched_group)
+            XkbLatchGroup(dpy, XkbUseCoreKbd, 0);
+        XSync(dpy, False);
+        drain();
+        Keymap km = loadKeymap();
+        if (!km || XkbGetState(dpy, XkbUseCoreKbd, &st) != Success)
+            return fail(SendFailure::NoKey);
+        const unsigned mods = st.lookup_mods;
+        typingMods = mods;
+        userGroup = st.locked_group;
+
+        std::set<KeySym> chars;
+        for (const KeyStroke& s : strokes)
+            if (s.key == Key::Character)
+                chars.insert(charKeysym(s.ch));
+        int group = st.group;
+        std::map<KeySym, Place> places = placesIn(km.get(), group, mods);
+        const auto missingIn = [&](const std::map<KeySym, Place>& p) {
+            return std::count_if(chars.begin(), chars.end(), [&](KeySym c) { return !p.count(c); });
+        };
+        for (int g = 0, groups = groupCount(km.get()); g < groups; ++g) {
+            if (g == group)
+                continue;
+            std::map<KeySym, Place> other = placesIn(km.get(), g, mods);
+            if (missingIn(other) < missingIn(places))
+                group = g, places = std::move(other);
+        }
+        typingGroup = group;
+        if (group != st.group) {
+            XkbLockGroup(dpy, XkbUseCoreKbd, unsigned(group));
+            XSync(dpy, False);
+            lockedGroup = group;
+            const bool read = XkbGetState(dpy, XkbUseCoreKbd, &st) == Success;
+            if (read)
+                lockedGroup = st.locked_group;
+            if (!read || st.group != group)
+                return fail(SendFailure::NoKey); // the group cannot be set: what keys type is not sure
+        }
+        watchGroup = true;
+
         std::vector<Stroke> plan;
         for (const KeyStroke& s : strokes) {
             if (s.key == Key::Character) {
@@ -677,7 +936,7 @@ struct X11KeySender::Impl {
             } else {
                 const KeyCode code = XKeysymToKeycode(dpy, namedKeysym(s.key));
                 if (!code)
-                    return false;
+                    return fail(SendFailure::NoKey);
                 plan.push_back(Stroke{NoSymbol, code, false, &s});
             }
         }
@@ -694,7 +953,7 @@ struct X11KeySender::Impl {
                     continue;
                 if (need.size() == capacity) {
                     if (capacity == 0)
-                        return false; // nowhere to bind a character off the keymap
+                        return fail(SendFailure::NoKey); // nowhere to bind a character off the keymap
                     stretches.emplace_back(begin, i);
                     needs.push_back(std::move(need));
                     need.clear();
@@ -712,51 +971,55 @@ struct X11KeySender::Impl {
         if (!altCode)
             altCode = XKeysymToKeycode(dpy, XK_Meta_L);
 
-        releaseHeldModifiers();
-        // Caps Lock would turn "Ab" into "aB": switch it off while typing.
-        const bool capsWasOn = lockOn();
-        if (capsWasOn)
-            tapKeysym(XK_Caps_Lock);
-
-        bool all = true;
         std::map<KeySym, Place> bound;
-        for (size_t k = 0; k < stretches.size() && all; ++k) {
-            if (!bindStretch(needs[k], target, pings, bound) || !hasFocus(target)) {
-                all = false;
-                break;
-            }
+        for (size_t k = 0; k < stretches.size(); ++k) {
+            if (!bindStretch(needs[k], target, pings, bound) || !hasFocus(target))
+                return false;
             bool usesOurs = false;
             for (size_t i = stretches[k].first; i < stretches[k].second; ++i) {
-                Stroke st = plan[i];
-                if (!st.code) {
-                    const Place p = bound.at(st.sym);
-                    st.code = p.code;
-                    st.shift = p.shift;
+                Stroke& p = plan[i];
+                if (!p.code) {
+                    const Place b = bound.at(p.sym);
+                    p.code = b.code;
+                    p.shift = b.shift;
                     usesOurs = true;
                 }
-                const KeyStroke& s = *st.s;
-                const bool shift = s.shift || st.shift;
+                inUse.insert(p.code);
+            }
+            for (KeyCode c : {shiftCode, ctrlCode, altCode})
+                if (c)
+                    inUse.insert(c);
+            drain();
+            // A binding another client changed since we read the keymap would type
+            // another letter; watching the keymap notices covers the time from here.
+            watching = true;
+            if (changedUnder || !typedStillType() || !stillTypes(plan, stretches[k].first, stretches[k].second))
+                return fail(SendFailure::KeyboardChanged);
+            typedKeys.insert(typedKeys.end(), plan.begin() + ptrdiff_t(stretches[k].first),
+                             plan.begin() + ptrdiff_t(stretches[k].second));
+            for (size_t i = stretches[k].first; i < stretches[k].second; ++i) {
+                const Stroke& p = plan[i];
+                const KeyStroke& s = *p.s;
+                const bool shift = s.shift || p.shift;
                 if (s.ctrl) fake(ctrlCode, true);
                 if (s.alt) fake(altCode, true);
                 if (shift) fake(shiftCode, true);
-                fake(st.code, true);
-                fake(st.code, false);
+                fake(p.code, true);
+                fake(p.code, false);
                 partial = true;
                 if (shift) fake(shiftCode, false);
                 if (s.alt) fake(altCode, false);
                 if (s.ctrl) fake(ctrlCode, false);
             }
             XSync(dpy, False);
+            lastKey.start();
             if (usesOurs)
                 noteTyped(target, pings);
             drain();
+            if (changedUnder || !typedStillType())
+                return fail(SendFailure::KeyboardChanged);
         }
-        if (capsWasOn)
-            tapKeysym(XK_Caps_Lock);
-        XSync(dpy, False);
-        drain();
-        // Keys typed after the focus left went elsewhere: that is no success.
-        return all && !lost;
+        return true;
     }
 
     // Gives our bindings back once every window typed into has read its keys: for
@@ -803,6 +1066,11 @@ X11KeySender::X11KeySender(OwnWindowTest isOwnWindow) : d(std::make_unique<Impl>
         return;
     }
     d->root = DefaultRootWindow(d->dpy);
+    int opcode = 0, xkbError = 0, major = XkbMajorVersion, minor = XkbMinorVersion;
+    if (XkbQueryExtension(d->dpy, &opcode, &d->xkbEvent, &xkbError, &major, &minor))
+        XkbSelectEventDetails(d->dpy, XkbUseCoreKbd, XkbStateNotify, XkbGroupStateMask, XkbGroupStateMask);
+    else
+        d->xkbEvent = -1;
     d->netActive = XInternAtom(d->dpy, "_NET_ACTIVE_WINDOW", False);
     d->wmProtocols = XInternAtom(d->dpy, "WM_PROTOCOLS", False);
     d->netWmPing = XInternAtom(d->dpy, "_NET_WM_PING", False);
@@ -855,8 +1123,10 @@ bool X11KeySender::switchToPreviousWindow()
     if (!d->dpy)
         return notSent("no X display");
     d->drain();
-    if (!d->previous)
-        return notSent("no window was active before ours");
+    if (!d->previous) {
+        d->failure = SendFailure::WindowNotKnown;
+        return notSent("no window we can see was active right before ours");
+    }
     XEvent ev{};
     ev.xclient.type = ClientMessage;
     ev.xclient.window = d->previous;
@@ -868,6 +1138,8 @@ bool X11KeySender::switchToPreviousWindow()
     const Status sent = XSendEvent(d->dpy, d->root, False,
                                    SubstructureRedirectMask | SubstructureNotifyMask, &ev);
     XFlush(d->dpy);
+    if (!sent)
+        d->failure = SendFailure::Failed;
     return sent != 0 || notSent("the window manager was not asked to switch");
 }
 
@@ -876,9 +1148,15 @@ bool X11KeySender::sentInPart() const
     return d->partial;
 }
 
+SendFailure X11KeySender::failure() const
+{
+    return d->failure;
+}
+
 bool X11KeySender::send(const QString& keys, bool wait)
 {
     d->partial = false;
+    d->failure = SendFailure::Failed;
     const auto strokes = parseKeys(keys);
     if (!strokes || !d->dpy || d->busy)
         return notSent(!strokes ? "malformed notation" : !d->dpy ? "no X display" : "a send is under way");
@@ -886,8 +1164,10 @@ bool X11KeySender::send(const QString& keys, bool wait)
     // (as committed text, not a key) and may put it before the keys they still hold
     // back: where it lands cannot be made sure, so such text is not typed at all.
     if (std::any_of(strokes->begin(), strokes->end(),
-                    [](const KeyStroke& s) { return s.key == Key::Character && s.ch > 0xFFFF; }))
+                    [](const KeyStroke& s) { return s.key == Key::Character && s.ch > 0xFFFF; })) {
+        d->failure = SendFailure::OutsideBmp;
         return notSent("a character outside the Basic Multilingual Plane, whose place in the text is not sure");
+    }
     if (strokes->size() == 1) {
         const KeyStroke& s = strokes->front();
         if (s.key == Key::Tab && s.alt && !s.ctrl && !s.shift)
@@ -895,8 +1175,10 @@ bool X11KeySender::send(const QString& keys, bool wait)
     }
     d->drain();
     const Window target = d->previous;
-    if (!target)
-        return notSent("no window was active before ours");
+    if (!target) {
+        d->failure = SendFailure::WindowNotKnown;
+        return notSent("no window we can see was active right before ours");
+    }
     d->busy = true;
     d->restoreTimer->stop();
     ErrorTrap trap(d->dpy);
@@ -925,14 +1207,21 @@ bool X11KeySender::send(const QString& keys, bool wait)
         d->unwatch();
     }
     d->busy = false;
-    if (all)
+    if (all) {
         d->partial = false;
+        d->failure = SendFailure::NoFailure;
+    }
     if (!d->ours.empty()) {
         // Late, so the targets can still read the keys they got under our bindings.
         d->restoreTimer->start();
     }
-    return all || notSent(d->partial ? "stopped part way (focus lost, window gone or a character without a key)"
-                                     : "nothing typed (window not active, gone, or a character without a key)");
+    if (all)
+        return true;
+    static const char* const why[] = {"", "window not active, gone or not answering", "window before ours not known",
+                                      "a character outside the BMP", "a character without a key or the layout group not set",
+                                      "the keymap or the layout group changed meanwhile"};
+    qCWarning(logs::keys, "keys not sent%s: %s", d->partial ? " in full" : "", why[int(d->failure)]);
+    return false;
 }
 
 } // namespace desktop

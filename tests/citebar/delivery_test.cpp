@@ -34,7 +34,31 @@ TEST(Delivery, CitationInSendModeSwitchesThenTypesAndKeepsTheClipboard)
     // If the keys cannot be typed the citation is not lost.
     EXPECT_TRUE(p.clipboardOnFailure);
     EXPECT_EQ(p.clipboardText, text);
-    EXPECT_FALSE(p.failureMessage.isEmpty());
+}
+
+TEST(Delivery, AFailedSendSaysWhyAndWhatToDo)
+{
+    const DeliveryPlan cite = planCitation(DeliveryMode::Send, QStringLiteral("(A, 2004)"));
+    const DeliveryPlan ref = planReference(DeliveryMode::Send, QStringLiteral("Ref."), QByteArray("{\\rtf1 x}"));
+    const QString paste = QStringLiteral("\r\nit is copied to memory: switch to your document and click  | paste |.");
+    struct Case { const DeliveryPlan* plan; NotTyped why; bool inPart; QString message; };
+    const Case cases[] = {
+        {&cite, NotTyped::Failed, false, QStringLiteral("citation not sent to your document.") + paste},
+        {&cite, NotTyped::WindowNotKnown, false, QStringLiteral("citation not sent: the window you came from is not known.") + paste},
+        {&cite, NotTyped::CannotBeTyped, false, QStringLiteral("citation not sent: it has a character that cannot be typed.") + paste},
+        {&cite, NotTyped::KeyboardChanged, false,
+         QStringLiteral("citation not sent: another program changed the keyboard while it was being sent.") + paste},
+        // Whatever stopped it, a part typed is what the user must hear of first.
+        {&cite, NotTyped::KeyboardChanged, true, citationPartlySentMessage()},
+        {&cite, NotTyped::Failed, true, citationPartlySentMessage()},
+        {&ref, NotTyped::Failed, false, QStringLiteral("reference not sent to your document.") + paste},
+        {&ref, NotTyped::WindowNotKnown, true, QStringLiteral("reference not sent: the window you came from is not known.") + paste},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(failureMessage(*c.plan, c.why, c.inPart), c.message) << int(c.why) << " in part " << c.inPart;
+    EXPECT_EQ(citationNotSentMessage(), failureMessage(cite, NotTyped::Failed, false));
+    EXPECT_EQ(citationPartlySentMessage(), QStringLiteral("citation not sent to your document in full.\r\npart of it was "
+                                                          "typed: remove that part, then click  | paste | for the whole citation."));
 }
 
 TEST(Delivery, ControlCharactersAreTypedAsBlanksAndKeptOnTheClipboard)

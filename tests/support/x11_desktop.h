@@ -1,13 +1,15 @@
 #pragma once
 // What the user and the window manager do around the program on a real X server,
 // for the x11 tests and benchmarks: which window is active, activating one as a
-// click would, which stays above, Caps Lock, the keymap's spare keycodes.
+// click would, which stays above, Caps Lock, keyboard layouts and their groups,
+// the keymap's spare keycodes.
 
 #include "tests/support/x11_wait.h"
 
 #include <QProcess>
 #include <QSize>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <vector>
 
@@ -151,6 +153,47 @@ struct Desktop {
         return st.locked_mods & LockMask;
     }
     void tapCapsLock() { tap(XK_Caps_Lock); }
+    // The keyboard group in effect, and locking one as a layout switch would.
+    int group()
+    {
+        XkbStateRec st{};
+        XkbGetState(dpy, XkbUseCoreKbd, &st);
+        return st.group;
+    }
+    void lockGroup(int g)
+    {
+        XkbLockGroup(dpy, XkbUseCoreKbd, unsigned(g));
+        XSync(dpy, False);
+    }
+    // The user's keyboard layouts, one group each: "us,ru" as setxkbmap takes them.
+    static bool setLayouts(const QString& layouts)
+    {
+        return QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), layouts}) == 0;
+    }
+    // Gives the keyboard focus to a window the window manager does not manage, so
+    // that no window is active: as when the user works in a window the X server
+    // shows us nothing of (a Wayland window). Returns it, for destroy().
+    Window focusUnseenWindow()
+    {
+        XSetWindowAttributes attrs{};
+        attrs.override_redirect = True;
+        const Window w = XCreateWindow(dpy, DefaultRootWindow(dpy), 0, 0, 20, 20, 0, CopyFromParent, InputOutput,
+                                       CopyFromParent, CWOverrideRedirect, &attrs);
+        XMapWindow(dpy, w);
+        XSync(dpy, False);
+        (void)waitFor([&] {
+            XWindowAttributes a{};
+            return XGetWindowAttributes(dpy, w, &a) && a.map_state == IsViewable;
+        });
+        XSetInputFocus(dpy, w, RevertToPointerRoot, CurrentTime);
+        XSync(dpy, False);
+        return w;
+    }
+    void destroy(Window w)
+    {
+        XDestroyWindow(dpy, w);
+        XSync(dpy, False);
+    }
     // Keycodes the keymap leaves without a symbol: the sender's room for other characters.
     int spareKeycodes()
     {
@@ -167,6 +210,29 @@ struct Desktop {
         XFree(syms);
         return spare;
     }
+};
+
+// Keeps the server's keymap as it is now and puts it back when it goes, so that a
+// test may change the layout.
+class SavedKeymap {
+public:
+    SavedKeymap()
+    {
+        saved_ = dir_.isValid() && QProcess::execute(QStringLiteral("xkbcomp"),
+                                                     {QStringLiteral("-xkb"), display(), path()}) == 0;
+    }
+    ~SavedKeymap()
+    {
+        if (saved_)
+            QProcess::execute(QStringLiteral("xkbcomp"), {path(), display()});
+    }
+    bool saved() const { return saved_; }
+
+private:
+    static QString display() { return QString::fromLocal8Bit(qgetenv("DISPLAY")); }
+    QString path() const { return dir_.filePath(QStringLiteral("keymap.xkb")); }
+    QTemporaryDir dir_;
+    bool saved_ = false;
 };
 
 } // namespace x11test

@@ -4,7 +4,8 @@
 // change as soon as it reads the notice, even before the keys that came first.
 //
 //   x11_target OUT [--ping] [--steal-after N] [--vanish-after N] [--busy-after-ping MS]
-//                  [--repeat-by-time] [--hold-keys]
+//                  [--repeat-by-time] [--hold-keys] [--group-from-notify]
+//                  [--rebind-on-ping] [--rebind-after N]
 //
 // A key that types no text (Return, Tab, BackSpace...) is written as "<name>".
 // --ping answers the window manager's pings; --steal-after moves the focus to the
@@ -17,7 +18,14 @@
 // --hold-keys holds typed letters back while more events wait in its connection
 // and writes them once none do, but writes a character outside the BMP (which such
 // programs take as committed text, not as a key) at once.
+// --group-from-notify takes the keyboard group from the XKB state notices rather
+// than from each key event, as toolkits built on xkbcommon do.
+// --rebind-on-ping and --rebind-after N play another program that changes the
+// keymap: on its first ping (before answering it), or once it has read N characters
+// and then been busy for 30 ms (its other keys still unread), every keycode that
+// types a character beyond Latin-1 is bound to "x".
 // Prints "ready" and the window's id once the window is mapped.
+#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -78,6 +86,26 @@ Window makeWindow(Display* dpy, const char* title, int x)
     return w;
 }
 
+void rebindBeyondLatin1(Display* dpy)
+{
+    int minCode = 0, maxCode = 0, per = 0;
+    XDisplayKeycodes(dpy, &minCode, &maxCode);
+    KeySym* syms = XGetKeyboardMapping(dpy, KeyCode(minCode), maxCode - minCode + 1, &per);
+    if (!syms)
+        return;
+    KeySym x = XK_x;
+    for (int c = minCode; c <= maxCode; ++c) {
+        for (int i = 0; i < per; ++i) {
+            if ((syms[(c - minCode) * per + i] & 0xff000000UL) == 0x01000000UL) {
+                XChangeKeyboardMapping(dpy, c, 1, &x, 1);
+                break;
+            }
+        }
+    }
+    XFree(syms);
+    XSync(dpy, False);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -85,8 +113,8 @@ int main(int argc, char** argv)
     if (argc < 2)
         return 2;
     const char* outPath = argv[1];
-    bool ping = false, repeatByTime = false, holdKeys = false;
-    long stealAfter = -1, vanishAfter = -1, busyMs = 0;
+    bool ping = false, repeatByTime = false, holdKeys = false, groupFromNotify = false, rebindOnPing = false;
+    long stealAfter = -1, vanishAfter = -1, busyMs = 0, rebindAfter = -1;
     for (int i = 2; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--ping"))
             ping = true;
@@ -100,11 +128,32 @@ int main(int argc, char** argv)
             repeatByTime = true;
         else if (!std::strcmp(argv[i], "--hold-keys"))
             holdKeys = true;
+        else if (!std::strcmp(argv[i], "--group-from-notify"))
+            groupFromNotify = true;
+        else if (!std::strcmp(argv[i], "--rebind-on-ping"))
+            ping = rebindOnPing = true;
+        else if (!std::strcmp(argv[i], "--rebind-after") && i + 1 < argc)
+            rebindAfter = std::atol(argv[++i]);
     }
     FILE* out = std::fopen(outPath, "wb");
     Display* dpy = XOpenDisplay(nullptr);
     if (!out || !dpy)
         return 1;
+
+    // Loads the keymap now, as programs do long before their first key, so that
+    // libX11 asks for its keymap notices before the toolbar binds anything.
+    XKeysymToKeycode(dpy, XK_a);
+    XSync(dpy, False);
+    int xkbEvent = -1, group = 0;
+    if (groupFromNotify) {
+        int opcode = 0, error = 0, major = XkbMajorVersion, minor = XkbMinorVersion;
+        if (!XkbQueryExtension(dpy, &opcode, &xkbEvent, &error, &major, &minor))
+            return 1;
+        XkbSelectEventDetails(dpy, XkbUseCoreKbd, XkbStateNotify, XkbGroupStateMask, XkbGroupStateMask);
+        XkbStateRec st{};
+        XkbGetState(dpy, XkbUseCoreKbd, &st);
+        group = st.group;
+    }
 
     Window doc = makeWindow(dpy, "target document", 100);
     Atom protocols = XInternAtom(dpy, "WM_PROTOCOLS", False);
@@ -130,6 +179,12 @@ int main(int argc, char** argv)
         }
         XEvent ev;
         XNextEvent(dpy, &ev);
+        if (xkbEvent >= 0 && ev.type == xkbEvent) {
+            const auto& xe = reinterpret_cast<const XkbEvent&>(ev);
+            if (xe.any.xkb_type == XkbStateNotify)
+                group = xe.state.group;
+            continue;
+        }
         switch (ev.type) {
         case KeyRelease:
             releasedCode = KeyCode(ev.xkey.keycode);
@@ -147,6 +202,9 @@ int main(int argc, char** argv)
             break;
         case ClientMessage:
             if (ev.xclient.message_type == protocols && Atom(ev.xclient.data.l[0]) == pingAtom) {
+                if (rebindOnPing)
+                    rebindBeyondLatin1(dpy);
+                rebindOnPing = false;
                 XEvent reply = ev;
                 reply.xclient.window = DefaultRootWindow(dpy);
                 XSendEvent(dpy, DefaultRootWindow(dpy), False, SubstructureNotifyMask | SubstructureRedirectMask,
@@ -165,6 +223,8 @@ int main(int argc, char** argv)
             releasedCode = 0;
             if (repeatByTime && repeat)
                 break;
+            if (groupFromNotify)
+                ev.xkey.state = (ev.xkey.state & ~0x6000u) | (unsigned(group) << 13);
             char buf[32];
             KeySym sym = NoSymbol;
             XLookupString(&ev.xkey, buf, sizeof buf, &sym, nullptr);
@@ -181,6 +241,10 @@ int main(int argc, char** argv)
                 held.clear();
             }
             ++typed;
+            if (typed == rebindAfter) {
+                usleep(30000);
+                rebindBeyondLatin1(dpy);
+            }
             if (typed == stealAfter) {
                 // As a click on the desktop would: the focus leaves the document.
                 XSetInputFocus(dpy, DefaultRootWindow(dpy), RevertToPointerRoot, CurrentTime);

@@ -59,6 +59,8 @@ protected:
     {
         if (x.capsLock())
             x.tapCapsLock();
+        if (x.group() != 0)
+            x.lockGroup(0);
         if (target.state() != QProcess::NotRunning) {
             target.kill();
             target.waitForFinished(2000);
@@ -226,10 +228,10 @@ TEST_F(CiteSendX11, CitationsKeepEveryLetterAndTheirOrderInTargetsThatReadKeysAs
             EXPECT_EQ(notice(), QString());
         } else {
             // Where its characters would land is not sure: nothing is typed, and the
-            // user pastes the whole citation.
+            // user is told why and pastes the whole citation.
             ASSERT_TRUE(x.activate(targetWindow));
             EXPECT_TRUE(arrives(QString()));
-            EXPECT_EQ(notice(), citebar::citationNotSentMessage());
+            EXPECT_EQ(notice(), citebar::citationNotSentMessage(citebar::NotTyped::CannotBeTyped));
             EXPECT_EQ(host.clipboardText, c.citation);
         }
     }
@@ -435,4 +437,120 @@ TEST_F(CiteSendX11, KeysABusyDocumentHasNotReadKeepTheirLettersWhenTheNextCitati
         other.kill();
         other.waitForFinished(2000);
     }
+}
+
+// Layouts users have, with the group they work in locked: a Latin, a Greek and a
+// Cyrillic citation arrive exactly, the user's group and Caps Lock are theirs again
+// after each, and the keymap is given back. One target reads the group from each
+// key, the other from the keyboard's state notices, as xkbcommon toolkits do.
+TEST_F(CiteSendX11, CitationsArriveExactlyInTheLockedGroupOfEveryLayoutAndTheGroupIsTheUsersAgain)
+{
+    x11test::SavedKeymap saved;
+    ASSERT_TRUE(saved.saved());
+    host.addItem(book({"O'Brien", QStringLiteral("Weiß-Zyla")}, QStringLiteral("a"), QStringLiteral("2001")));
+    host.addItem(book({QStringLiteral("Παπαδόπουλος")}, QStringLiteral("b"), QStringLiteral("2004")));
+    host.addItem(book({QStringLiteral("Łukasiewicz"), QStringLiteral("Кириллица")}, QStringLiteral("c"),
+                      QStringLiteral("2002")));
+    const QString citations[] = {QStringLiteral("(O'Brien & Weiß-Zyla, 2001)"), QStringLiteral("(Παπαδόπουλος, 2004)"),
+                                 QStringLiteral("(Łukasiewicz & Кириллица, 2002)")};
+    struct Case { const char* layouts; int group; bool caps; };
+    const Case cases[] = {{"us,ru", 1, false}, {"us,gr", 1, true}, {"ru,us", 0, false},
+                          {"de", 0, false},    {"fr", 0, true},    {"us,ru", 0, false}};
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.layouts) + " group " + std::to_string(c.group) + (c.caps ? " caps lock" : ""));
+        TearDown();
+        target.close();
+        ASSERT_TRUE(x.setLayouts(QString::fromLatin1(c.layouts)));
+        x.lockGroup(c.group);
+        ASSERT_EQ(x.group(), c.group);
+        if (c.caps)
+            x.tapCapsLock();
+        const std::vector<KeySym> before = keymap(x.dpy);
+        ASSERT_NO_FATAL_FAILURE(start(n++ % 2 ? QStringList{QStringLiteral("--group-from-notify")} : QStringList{}));
+        QString expected;
+        for (int row = 1; row <= 3; ++row) {
+            if (row > 1)
+                comeToToolbar();
+            cite(row, 1);
+            expected += citations[row - 1];
+            EXPECT_TRUE(arrives(expected));
+            EXPECT_EQ(notice(), QString());
+            EXPECT_EQ(x.group(), c.group) << "the group is the user's";
+            EXPECT_EQ(x.capsLock(), c.caps) << "Caps Lock is the user's";
+        }
+        EXPECT_EQ(host.clipboardPuts, 0);
+        EXPECT_TRUE(waitFor([&] { return keymap(x.dpy) == before; }, 3000)) << "the keymap is given back";
+    }
+}
+
+// Another program rebinds a keycode the citation types on: before the keys go out
+// nothing is typed, while they go out the send stops; either way the user is told
+// and has the citation on the clipboard, the group they had locked is theirs again,
+// and our bindings are given back but the other program's is kept.
+TEST_F(CiteSendX11, AKeymapChangedByAnotherProgramDuringASendIsReportedAndItsBindingKept)
+{
+    x11test::SavedKeymap saved;
+    ASSERT_TRUE(saved.saved());
+    ASSERT_TRUE(x.setLayouts(QStringLiteral("us,ru")));
+    host.addItem(book({QStringLiteral("Ωmega")}, QStringLiteral("t"), QStringLiteral("2011")));
+    const QString citation = QStringLiteral("(Ωmega, 2011)");
+    struct Case { QStringList args; QString notice; };
+    const Case cases[] = {
+        {{QStringLiteral("--rebind-on-ping")}, citebar::citationNotSentMessage(citebar::NotTyped::KeyboardChanged)},
+        {{QStringLiteral("--rebind-after"), QStringLiteral("1")}, citebar::citationPartlySentMessage()},
+        {{QStringLiteral("--rebind-after"), QStringLiteral("1"), QStringLiteral("--ping")},
+         citebar::citationPartlySentMessage()},
+    };
+    bool first = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString());
+        TearDown();
+        target.close();
+        host.clipboardText.clear();
+        x.lockGroup(1); // the citation's Latin letters are typed in the other group
+        ASSERT_NO_FATAL_FAILURE(start(c.args));
+        const int spare = x.spareKeycodes();
+        cite(1, 1);
+        EXPECT_EQ(notice(), c.notice);
+        EXPECT_EQ(host.clipboardText, citation);
+        EXPECT_EQ(x.group(), 1);
+        if (c.notice != citebar::citationPartlySentMessage()) {
+            ASSERT_TRUE(x.activate(targetWindow));
+            EXPECT_TRUE(arrives(QString()));
+        }
+        if (std::exchange(first, false)) {
+            // Once the time for giving bindings back has passed, the keycode the
+            // other program took still types "x".
+            EXPECT_FALSE(waitFor([&] { return x.spareKeycodes() == spare; }, 1500));
+            EXPECT_EQ(x.spareKeycodes(), spare - 1);
+        }
+    }
+}
+
+// The user worked in the document, then somewhere the X server shows no window of
+// (the desktop, or a Wayland window under XWayland), then came to the toolbar: the
+// document is not where they came from, so nothing is typed and they are told why.
+TEST_F(CiteSendX11, NothingIsTypedWhenTheWindowBeforeTheToolbarIsNotKnown)
+{
+    host.addItem(book({QStringLiteral("Smith")}, QStringLiteral("t"), QStringLiteral("2004")));
+    ASSERT_NO_FATAL_FAILURE(start());
+    const Window unseen = x.focusUnseenWindow();
+    ASSERT_TRUE(waitFor([&] { return x.active() == 0; }));
+    QElapsedTimer away;
+    away.start();
+    ASSERT_TRUE(waitFor([&] { return away.elapsed() > 800; }, 2000)); // the user works there
+    comeToToolbar();
+    cite(1, 2);
+    EXPECT_EQ(notice(), citebar::citationNotSentMessage(citebar::NotTyped::WindowNotKnown));
+    EXPECT_EQ(host.clipboardText, QStringLiteral("Smith (2004)"));
+    x.destroy(unseen);
+    ASSERT_TRUE(x.activate(targetWindow));
+    EXPECT_TRUE(arrives(QString()));
+
+    // Back in the document, then straight to the toolbar: typed there again.
+    comeToToolbar();
+    cite(1, 2);
+    EXPECT_TRUE(arrives(QStringLiteral("Smith (2004)")));
+    EXPECT_EQ(notice(), QString());
 }
