@@ -516,9 +516,24 @@ void FormHELP::FormHELP_Form_KeyDown(int& keyCode, int)
 {
     if (keyCode != forms::keys::kEscape)
         return;
+    hideHelp();
+}
+
+void FormHELP::hideHelp()
+{
     host_.hideModeMarker();
     hide();
     host_.setHelpLabelToolTip(kViewHelpTip);
+}
+
+void FormHELP::Form_QueryUnload(int& cancel, int unloadMode)
+{
+    // Closed from outside, it hides as Esc hides it, keeping its content, and
+    // the main window no longer marks it as open.
+    if (unloadMode != forms::kUnloadFromControlMenu)
+        return;
+    cancel = 1;
+    hideHelp();
 }
 
 void FormHELP::FormHELP_Form_Deactivate()

@@ -99,6 +99,7 @@ protected:
     void Form_Deactivate() override { FormHELP_Form_Deactivate(); }
     void Form_Resize() override { FormHELP_Form_Resize(); }
     void Form_KeyDown(int& keyCode, int shift) override { FormHELP_Form_KeyDown(keyCode, shift); }
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
     void Form_MouseMove(int button, int shift, double x, double y) override
     {
         FormHELP_Form_MouseMove(button, shift, x, y);
@@ -113,6 +114,8 @@ private:
     void copySelection();
     void toggleTopicList();
     void followLink(const QString& word);
+    // What Esc does: hidden, content kept, the main window told.
+    void hideHelp();
 
     HelpHost& host_;
     std::shared_ptr<desktop::ProcessLauncher> launcher_;

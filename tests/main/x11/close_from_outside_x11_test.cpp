@@ -7,6 +7,7 @@
 #include "help/ui/form_help.h"
 #include "platform/forms/activation.h"
 #include "platform/forms/label.h"
+#include "platform/forms/shape.h"
 #include "platform/storage/data_files.h"
 #include "tests/support/x11_wait.h"
 
@@ -118,6 +119,10 @@ TEST_F(MainWindowTest, ClosingTheHelpWindowFromOutsideOnlyHidesIt)
         EXPECT_TRUE(waitFor([&] { return !h.isVisible() && !viewable(x.dpy, h); }));
         EXPECT_TRUE(viewable(x.dpy, f));
         EXPECT_EQ(endCalls, 0);
+        // As Esc hides it: kept as it was, and the main window no longer marks it open.
+        EXPECT_TRUE(h.isLoaded());
+        EXPECT_FALSE(f.toolbarColumn().ShapeSELECTED2->shown());
+        EXPECT_EQ(f.toolbarColumn().LabelHELP->toolTipText(), QStringLiteral("click to view help information"));
     }
     QTest::mouseClick(f.toolbarColumn().LabelHELP, Qt::LeftButton, {}, QPoint(4, 4));
     EXPECT_TRUE(waitFor([&] { return viewable(x.dpy, h); }));
