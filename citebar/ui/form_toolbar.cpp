@@ -76,6 +76,7 @@ FormTOOLBAR::FormTOOLBAR(CiteHost& host, std::shared_ptr<desktop::KeySender> key
     setObjectName(QStringLiteral("FormTOOLBAR"));
     setCaption(QStringLiteral("cite"));
     setBorderless(true);
+    setMinimizeCloses(true);
     setBackColor(0x000000);
     buildControls(clock);
     resetToDesign();

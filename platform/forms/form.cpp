@@ -259,6 +259,19 @@ void Form::closeEvent(QCloseEvent* e)
         e->ignore();
 }
 
+void Form::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() != QEvent::WindowStateChange || !minimizeCloses_ || !(windowState() & Qt::WindowMinimized))
+        return;
+    QMetaObject::invokeMethod(this, [this] {
+        if (!(windowState() & Qt::WindowMinimized))
+            return;
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        (void)unload(kUnloadFromControlMenu);
+    }, Qt::QueuedConnection);
+}
+
 void Form::windowDestroyedFromOutside()
 {
     windowGone_ = true;

@@ -63,6 +63,9 @@ public:
     void setVisible(bool visible) override;
     // Another program destroyed the window: to the user, the window manager's close.
     void windowDestroyedFromOutside();
+    // A window with no minimise button of its own: minimised from outside, it is
+    // closed as from outside, so it is not lost from view with no way back.
+    void setMinimizeCloses(bool on) { minimizeCloses_ = on; }
 
 signals:
     void activated();
@@ -85,6 +88,7 @@ protected:
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
@@ -100,6 +104,7 @@ private:
     bool borderless_ = false;
     bool topmost_ = false;
     bool keyPreview_ = false;
+    bool minimizeCloses_ = false;
     QString tag_;
     quint32 back_ = 0xF0F0F0;
     QSize reportedSize_;

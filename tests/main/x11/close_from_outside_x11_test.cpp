@@ -15,6 +15,8 @@
 #include <QWindow>
 
 #include <functional>
+#include <iterator>
+#include <vector>
 
 #include "tests/support/x11_desktop.h" // Xlib after Qt: its macros clash with Qt names
 
@@ -71,6 +73,11 @@ const Way kWays[] = {
          XSync(x.dpy, False);
      }},
 };
+// Not a close, but a toolbar with no button to bring it back would be lost.
+const Way kMinimised{"minimised", [](x11test::Desktop& x, Window w) {
+                         XIconifyWindow(x.dpy, w, DefaultScreen(x.dpy));
+                         XSync(x.dpy, False);
+                     }};
 
 bool viewable(Display* dpy, const QWidget& w)
 {
@@ -88,7 +95,9 @@ TEST_F(MainWindowTest, EveryWayOfClosingTheToolbarFromOutsideShowsTheMainWindowA
     ASSERT_TRUE(showAndWait(f));
     citebar::FormTOOLBAR& bar = *f.FormTOOLBAR();
     ASSERT_EQ(bar.copyToMemory(), QStringLiteral("a")); // keys cannot be sent here
-    for (const Way& way : kWays) {
+    std::vector<Way> ways(std::begin(kWays), std::end(kWays));
+    ways.push_back(kMinimised);
+    for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
         f.commandCite();
         ASSERT_TRUE(waitFor([&] { return viewable(x.dpy, bar) && !viewable(x.dpy, f); }));
