@@ -5,6 +5,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -307,7 +308,6 @@ void RichTextBox::syncNow()
     const bool lazy = scroll == 0 && !page.isNull();
     if (lazy) doc.setPageSize(QSizeF(0, 0)); // a null page: the layout waits
     toTextDocument(rt_, doc);
-    shadow_ = doc.toRawText();
     shadowBreaks_ = continuationBreaks(doc);
     selectionToDocument();
     if (lazy) doc.setPageSize(page);
@@ -371,8 +371,11 @@ void RichTextBox::onDocumentEdited()
 {
     if (syncing_ || !docChanged_) return;
     docChanged_ = false;
-    const QString now = document()->toRawText();
-    const QString& old = shadow_;
+    QTextDocument& doc = *document();
+    const QString now = doc.toRawText();
+    // What the document held before Qt's edit, made again from the buffer rather than kept:
+    // a long text would be held once more.
+    const QString old = shownRawText(rt_, shadowBreaks_);
     const int oldLen = int(old.size()), newLen = int(now.size());
     int pre = 0;
     const int maxPre = qMin(oldLen, newLen);
@@ -385,11 +388,20 @@ void RichTextBox::onDocumentEdited()
         const int rtStart = rtPosOf(old, shadowBreaks_, pre);
         const int rtEnd = rtPosOf(old, shadowBreaks_, oldLen - suf);
         QString inserted = now.mid(pre, newLen - suf - pre);
-        // A soft break would split the one-to-one blocks; Qt's own edits keep no account of
-        // the breaks added inside long words, and a long insert may hold such a word.
-        const bool afresh = inserted.contains(QChar(QChar::LineSeparator)) || !shadowBreaks_.isEmpty()
-                            || inserted.size() > kLongestShownWord;
-        inserted.replace(QChar(QChar::ParagraphSeparator), QLatin1String("\r\n"));
+        const QChar paragraph(QChar::ParagraphSeparator);
+        // The document is built again, in pieces, when a soft break would split the one-to-one
+        // blocks, when blocks came or went among the breaks shown inside long words (Qt keeps
+        // no account of them), or when the edit made a word too long to lay out whole; within
+        // a block, the breaks after the edit only move.
+        const int context = 2 * kLongestShownWord;
+        const int windowStart = qMax(0, pre - context - 1);
+        const bool afresh = inserted.contains(QChar(QChar::LineSeparator))
+                            || (!shadowBreaks_.isEmpty()
+                                && (inserted.contains(paragraph)
+                                    || QStringView(old).mid(pre, oldLen - suf - pre).contains(paragraph)))
+                            || holdsLongWord(QStringView(now).mid(windowStart, newLen - suf + context + 1 - windowStart),
+                                             context);
+        inserted.replace(paragraph, QLatin1String("\r\n"));
         inserted.replace(QChar(QChar::LineSeparator), QLatin1String("\r\n"));
 
         // Keep a pending caret format: move the buffer's selection only when it differs.
@@ -401,17 +413,23 @@ void RichTextBox::onDocumentEdited()
 
         syncing_ = true;
         if (afresh) {
-            toTextDocument(rt_, *document());
+            toTextDocument(rt_, doc);
             selectionToDocument();
-        } else if (!inserted.isEmpty()) {
-            // The document shows the inserted text in the buffer's format.
-            QTextCursor c(document());
-            c.setPosition(pre);
-            c.setPosition(newLen - suf, QTextCursor::KeepAnchor);
-            c.setCharFormat(toCharFormat(rt_.formatAt(rtStart)));
+        } else {
+            if (!inserted.isEmpty()) {
+                // The document shows the inserted text in the buffer's format.
+                QTextCursor c(&doc);
+                c.setPosition(pre);
+                c.setPosition(newLen - suf, QTextCursor::KeepAnchor);
+                c.setCharFormat(toCharFormat(rt_.formatAt(rtStart)));
+            }
+            if (!shadowBreaks_.isEmpty()) {
+                for (int& at : shadowBreaks_)
+                    if (at >= oldLen - suf) at += newLen - oldLen;
+                setContinuationBreaks(doc, shadowBreaks_);
+            }
         }
-        shadow_ = document()->toRawText();
-        shadowBreaks_ = continuationBreaks(*document());
+        shadowBreaks_ = continuationBreaks(doc);
         syncing_ = false;
         onCursorMoved();
         emit change();
@@ -545,14 +563,44 @@ QMimeData* RichTextBox::createMimeDataFromSelection() const
 void RichTextBox::insertFromMimeData(const QMimeData* source)
 {
     if (isReadOnly()) return;
+    onCursorMoved(); // the buffer's selection is the document's
     const QByteArray rtf = rtfOf(source);
     if (!rtf.isEmpty()) {
-        onCursorMoved(); // the buffer's selection is the document's
         edit([&](text::RichText& r) { r.replaceSelectionRtf(rtf); });
         syncNow();
         return;
     }
-    if (source->hasText()) textCursor().insertText(toDocumentText(source->text())); // carried into the buffer as typed text
+    if (!source->hasText()) return;
+    // A long text goes into the buffer, which the document then shows in pieces: Qt would
+    // lay out a long word in it whole, in time that grows with its length squared.
+    if (source->text().size() > kLongestShownWord) {
+        insertPlainIntoBuffer(source->text());
+        syncNow();
+        return;
+    }
+    textCursor().insertText(toDocumentText(source->text())); // carried into the buffer as typed text
+}
+
+void RichTextBox::insertPlainIntoBuffer(QString plain)
+{
+    // As Qt would take it: every break a paragraph break.
+    plain.replace(QChar(QChar::ParagraphSeparator), QLatin1String("\r\n"));
+    plain.replace(QChar(QChar::LineSeparator), QLatin1String("\r\n"));
+    edit([&](text::RichText& r) { r.replaceSelection(plain); });
+}
+
+void RichTextBox::inputMethodEvent(QInputMethodEvent* e)
+{
+    if (!isReadOnly() && e->commitString().size() > kLongestShownWord && e->preeditString().isEmpty()
+        && e->replacementLength() == 0) {
+        onCursorMoved();
+        insertPlainIntoBuffer(e->commitString());
+        syncNow();
+        ensureCursorVisible();
+        e->accept();
+        return;
+    }
+    ControlBase<QTextEdit>::inputMethodEvent(e);
 }
 
 void RichTextBox::mousePressEvent(QMouseEvent* e)
