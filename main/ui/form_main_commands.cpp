@@ -55,6 +55,14 @@ void FormMain::swapView()
     // focus handler leaves "paste " and "print" to the enabling below.
     const bool toReference = core_->toolbar().view() == ToolbarView::Media;
     if (toReference) {
+        // A size the button has no step for is reset before the list is shown: reset after,
+        // a long list would be laid out twice.
+        const std::optional<double> points = work_.LIST2->selFontSize();
+        if (!points || sizeCaption(*points).isEmpty()) {
+            work_.LIST2->selectAll();
+            work_.LIST2->setSelFontSize(8);
+            work_.LIST2->setSelStart(0);
+        }
         work_.LIST2->show();
         work_.LIST2->raise();
         work_.LIST2->setFocus(Qt::OtherFocusReason);
