@@ -301,11 +301,12 @@ void RichTextBox::syncNow()
     // lay everything out again at the other width.
     pinScrollBarFor(viewport()->height());
     const QSizeF page = doc.pageSize();
-    // From the top, the document is built and the caret placed with layout off (placing the
-    // caret would lay out everything up to it); giving the page back lays out what is seen
-    // and the rest in the background. Scrolled, the layout must reach the old place before
-    // the view can go back to it, so the document is laid out as it is built.
-    const bool lazy = scroll == 0 && !page.isNull();
+    // The document is built and the caret placed with layout off (placing the caret would
+    // lay out everything up to it); giving the page back lays out what is seen and the rest
+    // in the background. Scrolled too: painting the view where it was lays out up to there.
+    // Laid out as it was built instead, a document some eight million pixels tall took Qt
+    // minutes.
+    const bool lazy = !page.isNull();
     if (lazy) doc.setPageSize(QSizeF(0, 0)); // a null page: the layout waits
     toTextDocument(rt_, doc);
     shadowBreaks_ = continuationBreaks(doc);
@@ -413,7 +414,11 @@ void RichTextBox::onDocumentEdited()
 
         syncing_ = true;
         if (afresh) {
+            // Laid out from the start up to the caret, which the view then shows (see syncNow).
+            const QSizeF page = doc.pageSize();
+            if (!page.isNull()) doc.setPageSize(QSizeF(0, 0));
             toTextDocument(rt_, doc);
+            if (!page.isNull()) doc.setPageSize(page);
             selectionToDocument();
         } else {
             if (!inserted.isEmpty()) {
