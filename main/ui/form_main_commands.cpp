@@ -233,6 +233,10 @@ void FormMain::commandReference()
     core_->notices().startProgress();
     repaintNow();
 
+    // The old list, hidden in the media view, lets go of its text before the new one is
+    // built: a long list would otherwise be held twice meanwhile.
+    work_.LIST2->setRichText(text::RichText());
+
     const bool gridShown = !work_.Grid->isHidden();
     work_.Grid->hide();
     // The event loop does not run during the build: the fill is repainted by

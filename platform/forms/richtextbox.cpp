@@ -109,6 +109,14 @@ void RichTextBox::markDirty()
 {
     dirty_ = true;
     selDirty_ = false;
+    if (!isVisible() && !document()->isEmpty()) {
+        // A hidden box is built again when it is shown: the document it showed need not be
+        // held meanwhile (a long one holds its text once more, and its layout).
+        syncing_ = true;
+        document()->clear();
+        shadowBreaks_.clear();
+        syncing_ = false;
+    }
     queueSync();
 }
 
