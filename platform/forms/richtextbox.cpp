@@ -115,6 +115,7 @@ void RichTextBox::markDirty()
         syncing_ = true;
         document()->clear();
         shadowBreaks_.clear();
+        setContinuationBreaks(*document(), shadowBreaks_);
         syncing_ = false;
     }
     queueSync();
