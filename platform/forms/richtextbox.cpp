@@ -5,8 +5,8 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFocusEvent>
-#include <QInputMethodEvent>
 #include <QFontMetricsF>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
