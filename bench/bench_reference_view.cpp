@@ -9,9 +9,11 @@
 #include "platform/forms/richtextbox.h"
 #include "platform/forms/timer.h"
 #include "reference_items.h"
+#include "window_watch.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -173,32 +175,105 @@ void BM_CopyToIdle(benchmark::State& state)
     label(state, w);
 }
 
-// A few items, one of them with a title of N characters and not one blank:
-// a word far longer than any line.
-void BM_UnbrokenTitleToIdle(benchmark::State& state)
+c::Catalogue withUnbrokenTitle(qsizetype length)
 {
     c::Catalogue records = bench_items::shuffledRecords(6);
-    records[2][c::mainTitle] = QString(qsizetype(state.range(0)), QLatin1Char('X'));
+    records[2][c::mainTitle] = QString(length, QLatin1Char('X'));
+    return records;
+}
+
+// A few items, one of them with a title of N characters and not one blank: a
+// word far longer than any line; "reference" replaces the list of the same items.
+// answer_ms is how long the window took to answer again after the click (the list
+// shown, the rest laid out in the background), stall_ms the longest it went
+// without an event loop turn after that, and peak_MB the memory the lists took at
+// the peak of the build and the layout, over what the window held with its catalogue.
+void BM_UnbrokenTitleToIdle(benchmark::State& state)
+{
+    const c::Catalogue records = withUnbrokenTitle(state.range(0));
+    qint64 answer = 0, stall = 0;
+    double peak = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto w = std::make_unique<Window>(records);
-        state.ResumeTiming();
+        const double before = bench_watch::residentMB(); // the window and its catalogue
         if (!w->press(QStringLiteral("reference")) || !runUntilIdle(w->list())) {
             state.SkipWithError("no reference list");
             return;
         }
+        w->swapView();
+        QApplication::processEvents();
+        bench_watch::resetPeak();
+        state.ResumeTiming();
+        QElapsedTimer clicked;
+        clicked.start();
+        if (!w->press(QStringLiteral("reference"))) {
+            state.SkipWithError("no reference list");
+            return;
+        }
+        answer = qMax(answer, clicked.elapsed());
+        bench_watch::StallMeter after;
+        if (!runUntilIdle(w->list())) {
+            state.SkipWithError("no reference list");
+            return;
+        }
         state.PauseTiming();
+        stall = qMax(stall, after.longest());
+        peak = qMax(peak, bench_watch::peakMB() - before);
         if (w->list().richText().length() < state.range(0))
             state.SkipWithError("the title is not whole in the list");
         label(state, *w);
         w.reset();
         state.ResumeTiming();
     }
+    state.counters["answer_ms"] = double(answer);
+    state.counters["stall_ms"] = double(stall);
+    state.counters["peak_MB"] = peak;
+}
+
+// The size button on such a list, laid out and scrolled to its middle: the list is
+// built again at the new size. stall_ms is the longest the window went without an
+// event loop turn from the click until idle.
+void BM_UnbrokenTitleSizeStep(benchmark::State& state)
+{
+    Window w(withUnbrokenTitle(state.range(0)));
+    if (!w.press(QStringLiteral("reference"))) {
+        state.SkipWithError("no reference list");
+        return;
+    }
+    qint64 stall = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const bool ready = w.scrollListToMiddle();
+        forms::Label* size = w.form().toolbarColumn().LabelBUTTON(5);
+        const QString caption = size->caption();
+        bench_watch::StallMeter meter;
+        state.ResumeTiming();
+        if (!ready || !w.press(caption)) {
+            state.SkipWithError("no size button");
+            return;
+        }
+        meter.lap();
+        if (!runUntilIdle(w.list()) || size->caption() == caption) {
+            state.SkipWithError("the size did not change");
+            return;
+        }
+        stall = qMax(stall, meter.longest());
+    }
+    state.counters["stall_ms"] = double(stall);
+    label(state, w);
 }
 
 } // namespace
 
-BENCHMARK(BM_UnbrokenTitleToIdle)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_UnbrokenTitleToIdle)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Arg(10000000)
+    ->Arg(50000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(BM_UnbrokenTitleSizeStep)->Arg(10000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ReferenceToIdle)->Arg(5000)->Arg(9999)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SelectAllToIdle)->Arg(5000)->Arg(9999)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_CopyToIdle)->Arg(5000)->Arg(9999)->Unit(benchmark::kMillisecond)->Iterations(5);

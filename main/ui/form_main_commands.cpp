@@ -55,6 +55,14 @@ void FormMain::swapView()
     // focus handler leaves "paste " and "print" to the enabling below.
     const bool toReference = core_->toolbar().view() == ToolbarView::Media;
     if (toReference) {
+        // A size the button has no step for is reset before the list is shown: reset after,
+        // a long list would be laid out twice.
+        const std::optional<double> points = work_.LIST2->selFontSize();
+        if (!points || sizeCaption(*points).isEmpty()) {
+            work_.LIST2->selectAll();
+            work_.LIST2->setSelFontSize(8);
+            work_.LIST2->setSelStart(0);
+        }
         work_.LIST2->show();
         work_.LIST2->raise();
         work_.LIST2->setFocus(Qt::OtherFocusReason);
@@ -224,6 +232,10 @@ void FormMain::commandReference()
     showNotice(start.icon, start.title, start.text);
     core_->notices().startProgress();
     repaintNow();
+
+    // The old list, hidden in the media view, lets go of its text before the new one is
+    // built: a long list would otherwise be held twice meanwhile.
+    work_.LIST2->setRichText(text::RichText());
 
     const bool gridShown = !work_.Grid->isHidden();
     work_.Grid->hide();

@@ -6,6 +6,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFocusEvent>
 #include <QFontMetricsF>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -108,6 +109,15 @@ void RichTextBox::markDirty()
 {
     dirty_ = true;
     selDirty_ = false;
+    if (!isVisible() && !document()->isEmpty()) {
+        // A hidden box is built again when it is shown: the document it showed need not be
+        // held meanwhile (a long one holds its text once more, and its layout).
+        syncing_ = true;
+        document()->clear();
+        shadowBreaks_.clear();
+        setContinuationBreaks(*document(), shadowBreaks_);
+        syncing_ = false;
+    }
     queueSync();
 }
 
@@ -300,14 +310,14 @@ void RichTextBox::syncNow()
     // lay everything out again at the other width.
     pinScrollBarFor(viewport()->height());
     const QSizeF page = doc.pageSize();
-    // From the top, the document is built and the caret placed with layout off (placing the
-    // caret would lay out everything up to it); giving the page back lays out what is seen
-    // and the rest in the background. Scrolled, the layout must reach the old place before
-    // the view can go back to it, so the document is laid out as it is built.
-    const bool lazy = scroll == 0 && !page.isNull();
+    // The document is built and the caret placed with layout off (placing the caret would
+    // lay out everything up to it); giving the page back lays out what is seen and the rest
+    // in the background. Scrolled too: painting the view where it was lays out up to there.
+    // Laid out as it was built instead, a document some eight million pixels tall took Qt
+    // minutes.
+    const bool lazy = !page.isNull();
     if (lazy) doc.setPageSize(QSizeF(0, 0)); // a null page: the layout waits
     toTextDocument(rt_, doc);
-    shadow_ = doc.toRawText();
     shadowBreaks_ = continuationBreaks(doc);
     selectionToDocument();
     if (lazy) doc.setPageSize(page);
@@ -371,8 +381,11 @@ void RichTextBox::onDocumentEdited()
 {
     if (syncing_ || !docChanged_) return;
     docChanged_ = false;
-    const QString now = document()->toRawText();
-    const QString& old = shadow_;
+    QTextDocument& doc = *document();
+    const QString now = doc.toRawText();
+    // What the document held before Qt's edit, made again from the buffer rather than kept:
+    // a long text would be held once more.
+    const QString old = shownRawText(rt_, shadowBreaks_);
     const int oldLen = int(old.size()), newLen = int(now.size());
     int pre = 0;
     const int maxPre = qMin(oldLen, newLen);
@@ -385,11 +398,20 @@ void RichTextBox::onDocumentEdited()
         const int rtStart = rtPosOf(old, shadowBreaks_, pre);
         const int rtEnd = rtPosOf(old, shadowBreaks_, oldLen - suf);
         QString inserted = now.mid(pre, newLen - suf - pre);
-        // A soft break would split the one-to-one blocks; Qt's own edits keep no account of
-        // the breaks added inside long words, and a long insert may hold such a word.
-        const bool afresh = inserted.contains(QChar(QChar::LineSeparator)) || !shadowBreaks_.isEmpty()
-                            || inserted.size() > kLongestShownWord;
-        inserted.replace(QChar(QChar::ParagraphSeparator), QLatin1String("\r\n"));
+        const QChar paragraph(QChar::ParagraphSeparator);
+        // The document is built again, in pieces, when a soft break would split the one-to-one
+        // blocks, when blocks came or went among the breaks shown inside long words (Qt keeps
+        // no account of them), or when the edit made a word too long to lay out whole; within
+        // a block, the breaks after the edit only move.
+        const int context = 2 * kLongestShownWord;
+        const int windowStart = qMax(0, pre - context - 1);
+        const bool afresh = inserted.contains(QChar(QChar::LineSeparator))
+                            || (!shadowBreaks_.isEmpty()
+                                && (inserted.contains(paragraph)
+                                    || QStringView(old).mid(pre, oldLen - suf - pre).contains(paragraph)))
+                            || holdsLongWord(QStringView(now).mid(windowStart, newLen - suf + context + 1 - windowStart),
+                                             context);
+        inserted.replace(paragraph, QLatin1String("\r\n"));
         inserted.replace(QChar(QChar::LineSeparator), QLatin1String("\r\n"));
 
         // Keep a pending caret format: move the buffer's selection only when it differs.
@@ -401,17 +423,27 @@ void RichTextBox::onDocumentEdited()
 
         syncing_ = true;
         if (afresh) {
-            toTextDocument(rt_, *document());
+            // Laid out from the start up to the caret, which the view then shows (see syncNow).
+            const QSizeF page = doc.pageSize();
+            if (!page.isNull()) doc.setPageSize(QSizeF(0, 0));
+            toTextDocument(rt_, doc);
+            if (!page.isNull()) doc.setPageSize(page);
             selectionToDocument();
-        } else if (!inserted.isEmpty()) {
-            // The document shows the inserted text in the buffer's format.
-            QTextCursor c(document());
-            c.setPosition(pre);
-            c.setPosition(newLen - suf, QTextCursor::KeepAnchor);
-            c.setCharFormat(toCharFormat(rt_.formatAt(rtStart)));
+        } else {
+            if (!inserted.isEmpty()) {
+                // The document shows the inserted text in the buffer's format.
+                QTextCursor c(&doc);
+                c.setPosition(pre);
+                c.setPosition(newLen - suf, QTextCursor::KeepAnchor);
+                c.setCharFormat(toCharFormat(rt_.formatAt(rtStart)));
+            }
+            if (!shadowBreaks_.isEmpty()) {
+                for (int& at : shadowBreaks_)
+                    if (at >= oldLen - suf) at += newLen - oldLen;
+                setContinuationBreaks(doc, shadowBreaks_);
+            }
         }
-        shadow_ = document()->toRawText();
-        shadowBreaks_ = continuationBreaks(*document());
+        shadowBreaks_ = continuationBreaks(doc);
         syncing_ = false;
         onCursorMoved();
         emit change();
@@ -545,14 +577,44 @@ QMimeData* RichTextBox::createMimeDataFromSelection() const
 void RichTextBox::insertFromMimeData(const QMimeData* source)
 {
     if (isReadOnly()) return;
+    onCursorMoved(); // the buffer's selection is the document's
     const QByteArray rtf = rtfOf(source);
     if (!rtf.isEmpty()) {
-        onCursorMoved(); // the buffer's selection is the document's
         edit([&](text::RichText& r) { r.replaceSelectionRtf(rtf); });
         syncNow();
         return;
     }
-    if (source->hasText()) textCursor().insertText(toDocumentText(source->text())); // carried into the buffer as typed text
+    if (!source->hasText()) return;
+    // A long text goes into the buffer, which the document then shows in pieces: Qt would
+    // lay out a long word in it whole, in time that grows with its length squared.
+    if (source->text().size() > kLongestShownWord) {
+        insertPlainIntoBuffer(source->text());
+        syncNow();
+        return;
+    }
+    textCursor().insertText(toDocumentText(source->text())); // carried into the buffer as typed text
+}
+
+void RichTextBox::insertPlainIntoBuffer(QString plain)
+{
+    // As Qt would take it: every break a paragraph break.
+    plain.replace(QChar(QChar::ParagraphSeparator), QLatin1String("\r\n"));
+    plain.replace(QChar(QChar::LineSeparator), QLatin1String("\r\n"));
+    edit([&](text::RichText& r) { r.replaceSelection(plain); });
+}
+
+void RichTextBox::inputMethodEvent(QInputMethodEvent* e)
+{
+    if (!isReadOnly() && e->commitString().size() > kLongestShownWord && e->preeditString().isEmpty()
+        && e->replacementLength() == 0) {
+        onCursorMoved();
+        insertPlainIntoBuffer(e->commitString());
+        syncNow();
+        ensureCursorVisible();
+        e->accept();
+        return;
+    }
+    ControlBase<QTextEdit>::inputMethodEvent(e);
 }
 
 void RichTextBox::mousePressEvent(QMouseEvent* e)

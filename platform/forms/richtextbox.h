@@ -98,6 +98,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     QMimeData* createMimeDataFromSelection() const override;
 
@@ -118,12 +119,13 @@ private:
     void pinScrollBarFor(int viewportHeight);
     void releaseScrollBar();
     void onDocumentEdited();
+    // A text too long for Qt to take as typed, into the buffer at its selection.
+    void insertPlainIntoBuffer(QString plain);
     void onCursorMoved();
     void selectionToDocument();
 
     text::RichText rt_;
-    QString shadow_;     // the document's raw text as last synced
-    QList<int> shadowBreaks_; // and the breaks it shows inside long words
+    QList<int> shadowBreaks_; // the breaks the document shows inside long words
     bool dirty_ = true;  // the document lags behind the buffer
     bool selDirty_ = false; // only the document's cursor lags behind
     bool fromTop_ = false;  // the next rebuild shows the text from its top

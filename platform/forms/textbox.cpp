@@ -14,6 +14,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextOption>
 
 namespace forms {
@@ -53,6 +54,10 @@ TextBox::TextBox(QWidget* parent, bool multiLine)
 {
     QFont f(QStringLiteral("Tahoma"));
     f.setPointSizeF(8.25);
+    // A one-line box lays out, shapes and draws its whole line for every paint and every
+    // caret move: Latin text goes without complex shaping (scripts that need it keep it),
+    // and the line keeps its glyphs (see keepGlyphs).
+    f.setStyleStrategy(QFont::PreferNoShaping);
     setFont(f);
     setTabChangesFocus(true);
     setUndoRedoEnabled(false);
@@ -64,6 +69,8 @@ TextBox::TextBox(QWidget* parent, bool multiLine)
     }
     setBorderStyle(1);
     applyPalette();
+    // Before the document lays out the changed text.
+    connect(document(), &QTextDocument::contentsChange, this, &TextBox::keepGlyphs);
     connect(document(), &QTextDocument::contentsChanged, this, [this] {
         if (editDepth_ == 0) onContentsChanged();
     });
@@ -79,6 +86,18 @@ void TextBox::setText(const QString& text)
         if (crlfText(*document()) != t) setPlainText(toDocumentText(t));
     }
     onContentsChanged();
+}
+
+// Qt drops a line's glyphs once it is laid out and shapes the line again for each paint
+// and caret position: with a long text in the box, each blink of the caret would cost as
+// much as laying it out. Kept, they cost no more memory than shaping it takes anyway.
+void TextBox::keepGlyphs(int from, int, int added)
+{
+    const QTextBlock last = document()->findBlock(from + added);
+    for (QTextBlock b = document()->findBlock(from); b.isValid(); b = b.next()) {
+        b.layout()->setCacheEnabled(true);
+        if (b == last) break;
+    }
 }
 
 void TextBox::onContentsChanged()

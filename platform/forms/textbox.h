@@ -81,6 +81,7 @@ protected:
 
 private:
     void onContentsChanged();
+    void keepGlyphs(int from, int removed, int added);
     void applyPalette();
     int toDoc(int pos) const;
     int fromDoc(int pos) const;

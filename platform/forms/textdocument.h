@@ -26,6 +26,16 @@ constexpr int kLongestShownWord = 2000;
 
 // The document positions of the breaks toTextDocument added inside long words, in order.
 QList<int> continuationBreaks(const QTextDocument& doc);
+// After an edit of the document that kept its breaks, where they now are.
+void setContinuationBreaks(QTextDocument& doc, const QList<int>& breaks);
+
+// Whether text (raw document text: blocks end in U+2029) holds a stretch longer than
+// longest without a line break opportunity.
+bool holdsLongWord(QStringView text, int longest = kLongestShownWord);
+
+// The raw text (QTextDocument::toRawText) of the document toTextDocument makes of rt,
+// given where that put its breaks: the document's text before an edit, made again.
+QString shownRawText(const text::RichText& rt, const QList<int>& breaks);
 
 QFont toFont(const text::CharFormat& f);
 QTextCharFormat toCharFormat(const text::CharFormat& f);

@@ -8,11 +8,16 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
+#include <QInputMethodEvent>
+#include <QMimeData>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using forms::RichTextBox;
 
@@ -24,6 +29,15 @@ QString digits(int n)
     QString t;
     t.reserve(n);
     for (int i = 0; i < n; ++i) t += QChar(u'0' + i % 10);
+    return t;
+}
+
+// Letters: a word that blanks around it end, as digits in Qt's line breaking do not always.
+QString letters(int n)
+{
+    QString t;
+    t.reserve(n);
+    for (int i = 0; i < n; ++i) t += QChar(u'a' + i % 26);
     return t;
 }
 
@@ -52,6 +66,46 @@ struct LongWord : ::testing::Test {
         c.setPosition(docPos);
         box->setTextCursor(c);
     }
+    // Where a drop lands on the buffer's position pos.
+    QPoint pointAt(int pos)
+    {
+        QTextCursor c(box->syncedDocument());
+        c.setPosition(forms::toDocumentPos(*box->document(), pos));
+        return box->cursorRect(c).center();
+    }
+    void drop(const QMimeData& data, QPoint at)
+    {
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box->viewport(), &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box->viewport(), &move);
+        QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box->viewport(), &dropped);
+    }
+};
+
+// The longest block of the document: a text laid out in pieces has none longer than
+// twice the longest shown word (a piece may grow that far by typing before it is cut again).
+int longestBlock(const QTextDocument& doc)
+{
+    int longest = 0;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) longest = qMax(longest, b.length() - 1);
+    return longest;
+}
+
+// The longest block the document held whenever it was changed while laying out: Qt lays
+// out a changed block at once, in time that grows with its longest word squared. Typing
+// has Qt lay out what it joins before the box cuts it: at most two pieces grown to twice
+// the longest shown word, and what Qt takes as typed.
+struct LayoutWatch {
+    int longest = 0;
+    explicit LayoutWatch(QTextDocument& doc)
+    {
+        QObject::connect(&doc, &QTextDocument::contentsChange, &guard, [this, &doc] {
+            if (!doc.pageSize().isNull()) longest = qMax(longest, longestBlock(doc));
+        });
+    }
+    QObject guard;
 };
 
 // Every line of the document fits the page, and together the lines hold all of it.
@@ -165,5 +219,151 @@ TEST_F(LongWord, TypingAndDeletingAtAPieceEndEditTheBufferThere)
         // The document shows the buffer again, in pieces.
         EXPECT_EQ(forms::crlfText(*box->syncedDocument()), c.expected) << c.name;
         EXPECT_FALSE(forms::continuationBreaks(*box->syncedDocument()).isEmpty()) << c.name;
+    }
+}
+
+TEST_F(LongWord, EveryWayInShowsAnUnbrokenTextInPieces)
+{
+    const QString before = QStringLiteral("ab "), after = QStringLiteral(" cd");
+    struct Way {
+        const char* name;
+        std::function<void(LongWord&, const QString&)> enter;
+    };
+    const Way ways[] = {
+        {"paste", [](LongWord& t, const QString& word) {
+             QApplication::clipboard()->setText(word);
+             QTest::keyClick(t.box, Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"the paste command", [](LongWord& t, const QString& word) { t.box->setSelText(word); }},
+        {"drop", [&](LongWord& t, const QString& word) {
+             QMimeData data;
+             data.setText(word);
+             t.drop(data, t.pointAt(int(before.size())));
+         }},
+        {"input method", [](LongWord& t, const QString& word) {
+             QInputMethodEvent commit;
+             commit.setCommitString(word);
+             QApplication::sendEvent(t.box, &commit);
+         }},
+        {"typing that joins three words", [&](LongWord& t, const QString& word) {
+             const qsizetype third = word.size() / 3;
+             t.box->setText(before + word.first(third) + u' ' + word.mid(third, third) + u' ' + word.mid(2 * third)
+                            + after);
+             for (qsizetype blank : {before.size() + third, before.size() + 2 * third}) {
+                 t.box->setSelStart(int(blank));
+                 QApplication::processEvents();
+                 QTest::keyClick(t.box, Qt::Key_Delete);
+             }
+         }},
+        {"set by code", [&](LongWord& t, const QString& word) { t.box->setText(before + word + after); }},
+        {"read as rtf", [&](LongWord& t, const QString& word) {
+             t.box->setContent("{\\rtf1\\ansi " + (before + word + after).toLatin1() + "}");
+         }},
+    };
+    for (const int length : {4500, 100000, 1000000}) {
+        const QString word = letters(length);
+        for (const Way& way : ways) {
+            box->setText(before + after);
+            box->setSelStart(int(before.size()));
+            QApplication::processEvents();
+            const LayoutWatch watch(*box->document());
+            way.enter(*this, word);
+            const std::string name = std::string(way.name) + ", " + std::to_string(length);
+
+            EXPECT_EQ(box->text(), before + word + after) << name;
+            QTextDocument& doc = laidOut();
+            EXPECT_EQ(forms::crlfText(doc), box->text()) << name;
+            EXPECT_FALSE(forms::continuationBreaks(doc).isEmpty()) << name;
+            EXPECT_LE(longestBlock(doc), 2 * forms::kLongestShownWord) << name;
+            EXPECT_LE(watch.longest, 5 * forms::kLongestShownWord) << name;
+        }
+    }
+}
+
+TEST_F(LongWord, EditsInsideAPieceKeepThePiecesAndTheirPlaces)
+{
+    const QString t = digits(10000);
+    box->setText(t);
+    const QList<int> shown = forms::continuationBreaks(*box->syncedDocument());
+    ASSERT_EQ(shown.size(), 4);
+
+    // A key typed inside the second piece moves the breaks after it, and the next edit,
+    // beyond them, lands where the caret is.
+    placeDocumentCaret(shown.at(0) + 1 + 500);
+    QTest::keyClick(box, Qt::Key_A);
+    EXPECT_EQ(box->text(), QString(t).insert(2500, u'a'));
+    QList<int> moved = shown;
+    for (int i = 1; i < moved.size(); ++i) ++moved[i];
+    EXPECT_EQ(forms::continuationBreaks(*box->document()), moved);
+    placeDocumentCaret(moved.at(2) + 1 + 10); // in the fourth piece
+    EXPECT_EQ(box->selStart(), 6011);
+    QTest::keyClick(box, Qt::Key_B);
+    EXPECT_EQ(box->text(), QString(t).insert(2500, u'a').insert(6011, u'b'));
+    EXPECT_EQ(forms::crlfText(*box->document()), box->text());
+
+    // Short pastes that make a piece too long to lay out whole cut it again.
+    QMimeData chunk;
+    chunk.setText(digits(1500));
+    for (int i = 0; i < 2; ++i) box->insertFromMimeData(&chunk);
+    EXPECT_LE(longestBlock(*box->syncedDocument()), 2 * forms::kLongestShownWord);
+    EXPECT_EQ(forms::crlfText(*box->document()), box->text());
+
+    // A line break typed inside a piece, and typing over a selection across a break.
+    box->setText(t);
+    placeDocumentCaret(forms::toDocumentPos(*box->syncedDocument(), 3000));
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(box->text(), QString(t).insert(3000, "\r\n"));
+    QTextCursor across(box->syncedDocument());
+    across.setPosition(forms::toDocumentPos(*box->document(), 1990));
+    across.setPosition(forms::toDocumentPos(*box->document(), 2010), QTextCursor::KeepAnchor);
+    box->setTextCursor(across);
+    QTest::keyClick(box, Qt::Key_Z);
+    EXPECT_EQ(box->text(), QString(t).insert(3000, "\r\n").replace(1990, 20, "z"));
+    EXPECT_EQ(forms::crlfText(*box->document()), box->text());
+    EXPECT_LE(longestBlock(*box->document()), forms::kLongestShownWord);
+}
+
+TEST(TextDocument, ShownRawTextIsTheDocumentsOwn)
+{
+    // Runs that a cut falls between or inside, breaks inside a run, Qt's frame marks, empty lines.
+    text::RichText rt;
+    rt.setText("intro\r\n" + digits(1500) + "\r\n\r\nend");
+    rt.setSelStart(7);
+    rt.setSelLength(500);
+    rt.setSelBold(true);
+    rt.setSelStart(rt.length());
+    rt.replaceSelection(QStringLiteral("x").repeated(2400));
+    rt.setSelStart(9);
+    rt.replaceSelection(QString(QChar(QChar::ParagraphSeparator)) + QChar(0xFDD0) + QChar(0xFDD1));
+    QTextDocument doc;
+    forms::toTextDocument(rt, doc);
+    ASSERT_FALSE(forms::continuationBreaks(doc).isEmpty());
+    EXPECT_EQ(forms::shownRawText(rt, forms::continuationBreaks(doc)), doc.toRawText());
+}
+
+TEST(TextDocument, WordsAreCutWhereTheyHaveNoBreakOpportunity)
+{
+    const QString x = QStringLiteral("x");
+    struct Case {
+        const char* name;
+        QString text;
+        QList<int> blocks; // lengths of the blocks shown
+    };
+    const Case cases[] = {
+        {"letters alone", x.repeated(5000), {2000, 2000, 1000}},
+        {"after words", "a b " + x.repeated(4500) + " c", {2004, 2000, 502}},
+        {"a word that ends a piece", "a " + x.repeated(4000) + " b", {2002, 2000, 2}},
+        {"a full stop joins two words", x.repeated(100) + "." + QStringLiteral("y").repeated(4000), {2000, 2000, 101}},
+        {"letters and digits", QStringLiteral("ab12").repeated(1500), {2000, 2000, 2000}},
+        {"blanks between short words", QStringLiteral("word ").repeated(2000), {10000}},
+    };
+    for (const Case& c : cases) {
+        text::RichText rt;
+        rt.setText(c.text);
+        QTextDocument doc;
+        forms::toTextDocument(rt, doc);
+        QList<int> blocks;
+        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) blocks.append(b.length() - 1);
+        EXPECT_EQ(blocks, c.blocks) << c.name;
     }
 }

@@ -1,0 +1,2 @@
+add_executable(bench_long_text ${CMAKE_CURRENT_LIST_DIR}/bench_long_text.cpp)
+target_link_libraries(bench_long_text PRIVATE main_ui velmora_resources benchmark::benchmark velmora_warnings)
