@@ -45,7 +45,7 @@ void BM_CatalogueOpen(benchmark::State& state)
     Fixture& f = fixture();
     for (auto _ : state) {
         OpenedCatalogue opened = openCatalogueFile(f.path);
-        if (!opened || opened.records.size() != static_cast<size_t>(kMaxRecords))
+        if (!opened || opened.value.records.size() != static_cast<size_t>(kMaxRecords))
             state.SkipWithError("open failed");
         benchmark::DoNotOptimize(opened);
     }

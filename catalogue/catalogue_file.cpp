@@ -142,24 +142,17 @@ Catalogue parseCatalogue(QByteArray bytes, qsizetype* recordsRead)
 
 OpenedCatalogue openCatalogueFile(const QString& path)
 {
-    OpenedCatalogue result;
-    QString error;
-    std::optional<QByteArray> bytes = storage::readDataFile(path, storage::kMaxCatalogueFileBytes, &error, &result.version);
-    if (!bytes) {
-        result.error = error.isEmpty() ? QStringLiteral("the file no longer exists.") : error;
-        return result;
-    }
-    const bool empty = bytes->isEmpty();
+    storage::ReadResult<QByteArray> file = storage::readDataFile(path, storage::kMaxCatalogueFileBytes);
+    if (file.noFile())
+        return OpenedCatalogue::refusal(QStringLiteral("the file no longer exists."));
+    if (!file)
+        return file.withValue(CatalogueFile());
+    const bool empty = file.value.isEmpty();
     qsizetype read = 0;
-    Catalogue records = parseCatalogue(std::move(*bytes), &read);
-    if (!empty && read == 0) {
-        result.error = QStringLiteral("nothing in it reads as a media resource catalogue.");
-        return result;
-    }
-    result.records = std::move(records);
-    result.name = catalogueNameOf(path);
-    result.ok = true;
-    return result;
+    Catalogue records = parseCatalogue(std::move(file.value), &read);
+    if (!empty && read == 0)
+        return OpenedCatalogue::refusal(QStringLiteral("nothing in it reads as a media resource catalogue."));
+    return file.withValue(CatalogueFile{std::move(records), catalogueNameOf(path)});
 }
 
 } // namespace catalogue

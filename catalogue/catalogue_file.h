@@ -47,18 +47,17 @@ storage::WriteResult saveCatalogueFileNamed(const Catalogue& records, const QStr
 // records.
 Catalogue parseCatalogue(QByteArray bytes, qsizetype* recordsRead = nullptr);
 
-struct [[nodiscard]] OpenedCatalogue {
-    bool ok = false;
+// What a catalogue file gives.
+struct CatalogueFile {
     Catalogue records;
-    QString name;  // the file name less its extension
-    QString error; // why the file could not be read
-    storage::FileVersion version; // the file that was read
-    explicit operator bool() const { return ok; }
+    QString name; // the file name less its extension
 };
+using OpenedCatalogue = storage::ReadResult<CatalogueFile>;
 
 // Reads the file at path into a new catalogue; the caller replaces its own
-// only when ok is true. A file that holds something, none of it a
-// catalogue's record, is refused: it is not a catalogue.
+// only when it was read. The file was asked for, so one that has gone is
+// refused; so is one that holds something, none of it a catalogue's record:
+// it is not a catalogue.
 OpenedCatalogue openCatalogueFile(const QString& path);
 
 } // namespace catalogue

@@ -45,11 +45,10 @@ QString tourSwitchPath()
 int readLaunchNextTime(bool* unread)
 {
     const QString path = tourSwitchPath();
-    QString refused;
-    const bool on = !path.isEmpty() && storage::readTourSwitch(path, &refused);
+    const storage::ReadResult<bool> on = path.isEmpty() ? storage::ReadResult<bool>() : storage::readTourSwitch(path);
     if (unread)
-        *unread = !refused.isEmpty();
-    return on ? 1 : 0;
+        *unread = on.refused();
+    return on.value ? 1 : 0;
 }
 
 storage::WriteResult writeLaunchNextTime(bool launch, bool keepOld)

@@ -207,13 +207,13 @@ bool CatalogueCommands::openCatalogue()
 
     known_.insert(path, opened.version);
     list_.grid().hide();
-    list_.loadCatalogue(opened.records);
-    doc_.name = opened.name;
-    panel_.setNameText(opened.name);
+    list_.loadCatalogue(opened.value.records);
+    doc_.name = opened.value.name;
+    panel_.setNameText(opened.value.name);
     doc_.changed = false;
     host_.updateCatalogueStatus();
     host_.showNotice(icon::info, QStringLiteral("media open"),
-                     QStringLiteral("'") + opened.name + QStringLiteral("' media resource catalogue has been opened."));
+                     QStringLiteral("'") + opened.value.name + QStringLiteral("' media resource catalogue has been opened."));
     closeFilePanel();
     doc_.exitAfterSave = false;
     return true;

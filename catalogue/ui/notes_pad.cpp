@@ -69,20 +69,19 @@ QString NotesPad::load()
 {
     if (path_.isEmpty())
         return {};
-    QString refused;
-    storage::FileVersion read;
+    const storage::ReadResult<QByteArray> notes = storage::readNotesFile(path_);
     readInPart_ = false;
-    if (const std::optional<QByteArray> bytes = storage::readNotesFile(path_, &refused, &read)) {
-        setContent(*bytes);
-        readInPart_ = isRichText(*bytes) && !text::rtf::readsWhole(*bytes);
+    if (notes) {
+        setContent(notes.value);
+        readInPart_ = isRichText(notes.value) && !text::rtf::readsWhole(notes.value);
     }
     restartHistory(); // the notes as loaded are no edit of the user's
-    if (refused.isEmpty())
-        known_ = read;
-    else
+    if (notes.refused())
         known_.reset();
+    else
+        known_ = notes.version;
     baseline_ = textRtf();
-    return refused;
+    return notes.error;
 }
 
 storage::WriteResult NotesPad::save()

@@ -266,12 +266,12 @@ void FormHELP::loadHelpDocument()
     HELPLIST->model().setRows(0);
     TextHELPTEXT2b->setText(QString());
     const QString path = storage::shippedFilePath(storage::kHelpFileName);
-    QString refused;
-    if (const std::optional<QByteArray> bytes = storage::readDataFile(path, storage::kMaxHelpFileBytes, &refused))
-        TextHELPTEXT2b->setContent(*bytes);
+    const storage::ReadResult<QByteArray> document = storage::readDataFile(path, storage::kMaxHelpFileBytes);
+    if (document)
+        TextHELPTEXT2b->setContent(document.value);
     else // the window shows an empty topic list, and says no more
         qCWarning(logs::files).noquote() << "help document not read:" << path << "-"
-                                         << (refused.isEmpty() ? QStringLiteral("missing") : refused);
+                                         << (document.noFile() ? QStringLiteral("missing") : document.error);
     ListHELPTOPICS = scanHelpTopics(TextHELPTEXT2b->text());
     fillTopicList(helpListRows(ListHELPTOPICS, host_.productName()));
     markTopicHeadings();

@@ -558,13 +558,12 @@ void FormMain::loadHelpDocument()
     auto& list = h.HELPLIST->model();
     list.setRows(0);
     h.TextHELPTEXT2b->setText(QString());
-    QString refused;
-    const std::optional<QByteArray> bytes =
-        storage::readDataFile(storage::shippedFilePath(storage::kHelpFileName), storage::kMaxHelpFileBytes, &refused);
-    noteRefusal(refused);
-    if (!bytes)
+    const storage::ReadResult<QByteArray> document =
+        storage::readDataFile(storage::shippedFilePath(storage::kHelpFileName), storage::kMaxHelpFileBytes);
+    noteRefusal(document.error);
+    if (!document)
         return;
-    h.TextHELPTEXT2b->setContent(*bytes);
+    h.TextHELPTEXT2b->setContent(document.value);
     h.ListHELPTOPICS = help::scanHelpTopics(h.TextHELPTEXT2b->text());
     const QList<help::HelpListRow> rows = help::helpListRows(h.ListHELPTOPICS, productName());
     {
@@ -581,10 +580,10 @@ void FormMain::loadHelpDocument()
 
 void FormMain::startTourIfRequested()
 {
-    QString refused;
-    const bool wanted = storage::readTourSwitch(storage::userDataFilePath(storage::kTourSwitchFileName), &refused);
-    noteRefusal(refused);
-    if (!wanted)
+    const storage::ReadResult<bool> wanted =
+        storage::readTourSwitch(storage::userDataFilePath(storage::kTourSwitchFileName));
+    noteRefusal(wanted.error);
+    if (!wanted.value)
         return;
     // A missing tour program is not an error; the launcher logs it.
     (void)env_.launcher->start(storage::tourProgramPath(), {});

@@ -77,9 +77,8 @@ void FormMain::showFilePanelForName()
 
 void FormMain::loadSettings()
 {
-    QString refused;
-    for (const storage::SettingsEntry& e :
-         storage::readSettingsFile(storage::userDataFilePath(storage::kSettingsFileName), &refused)) {
+    const auto settings = storage::readSettingsFile(storage::userDataFilePath(storage::kSettingsFileName));
+    for (const storage::SettingsEntry& e : settings.value) {
         if (e.kind == storage::SettingsEntry::Kind::Style) {
             work_.TextFORMAT->setText(e.style);
         } else {
@@ -89,8 +88,8 @@ void FormMain::loadSettings()
             m.setColSel(2);
         }
     }
-    noteRefusal(refused);
-    settingsUnread_ = !refused.isEmpty();
+    noteRefusal(settings.error);
+    settingsUnread_ = settings.refused();
     noteRefusal(work_.TextNOTES->load());
 }
 

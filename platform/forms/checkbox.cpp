@@ -5,7 +5,7 @@
 namespace forms {
 
 CheckBox::CheckBox(QWidget* parent)
-    : ControlBase<QCheckBox>(parent)
+    : ColouredBase(parent)
 {
     QFont f(QStringLiteral("Tahoma"));
     f.setPointSizeF(8.25);
@@ -13,31 +13,11 @@ CheckBox::CheckBox(QWidget* parent)
     setAutoFillBackground(true);
     // A check box fills with the Button role; the control's back colour is Window.
     setBackgroundRole(QPalette::Window);
-    applyPalette();
+    showColoursIn(QPalette::Window, QPalette::WindowText);
     connect(this, &QCheckBox::toggled, this, [this] { emit click(); });
 }
 
 void CheckBox::setValue(int v) { setChecked(v != 0); }
-
-void CheckBox::applyPalette()
-{
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, fromBgr(fore_));
-    p.setColor(QPalette::Window, fromBgr(back_));
-    setPalette(p);
-}
-
-void CheckBox::setForeColor(quint32 bgr)
-{
-    fore_ = bgr;
-    applyPalette();
-}
-
-void CheckBox::setBackColor(quint32 bgr)
-{
-    back_ = bgr;
-    applyPalette();
-}
 
 void CheckBox::focusInEvent(QFocusEvent* e)
 {

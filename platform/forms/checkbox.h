@@ -8,7 +8,7 @@
 
 namespace forms {
 
-class CheckBox : public ControlBase<QCheckBox> {
+class CheckBox : public ColouredBase<ControlBase<QCheckBox>> {
     Q_OBJECT
 public:
     explicit CheckBox(QWidget* parent = nullptr);
@@ -17,10 +17,6 @@ public:
     void setValue(int v); // anything but 0 ticks
     QString caption() const { return text(); }
     void setCaption(const QString& c) { setText(c); }
-    quint32 foreColor() const { return fore_; }
-    void setForeColor(quint32 bgr);
-    quint32 backColor() const { return back_; }
-    void setBackColor(quint32 bgr);
 
 signals:
     void click();
@@ -30,11 +26,6 @@ signals:
 protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
-
-private:
-    void applyPalette();
-    quint32 fore_ = 0x000000;
-    quint32 back_ = 0xF0F0F0;
 };
 
 } // namespace forms

@@ -2,16 +2,22 @@
 // What every control shares: Tag, ToolTipText, the hand cursor, the index in a
 // control array and its geometry in twips. ControlBase<W> sits between a Qt
 // widget class and the control so that the twips move(l, t, w, h) can overload
-// the widget's own pixel move.
+// the widget's own pixel move. The controls that take the mouse raise its
+// events through ClickableBase; those with a back and a fore colour keep them
+// in ColouredBase.
 
 #include "platform/forms/units.h"
 
+#include <QAbstractScrollArea>
 #include <QCursor>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <optional>
+#include <type_traits>
 
 class QFocusEvent;
 class QKeyEvent;
@@ -81,47 +87,6 @@ private:
     quint64 lastPress_ = 0; // this control's last press among all controls' presses
 };
 
-// The mouse events every clickable control raises, in the controls' own terms.
-// C has the signals mouseDown/mouseUp/mouseMove(button, shift, x, y), click() and dblClick().
-template <class C>
-void raiseMousePress(C* c, MouseState& state, const QMouseEvent& e)
-{
-    state.press(e);
-    const QPointF pos = e.position();
-    emit c->mouseDown(buttonOf(e.button()), shiftOf(e.modifiers()), pxToTwipsF(pos.x()), pxToTwipsF(pos.y()));
-}
-
-template <class C>
-void raiseMouseDoubleClick(C* c, MouseState& state, const QMouseEvent& e)
-{
-    const QPointF pos = e.position();
-    if (state.doubleClick(e) == MouseState::Action::DblClick)
-        emit c->dblClick();
-    else
-        emit c->mouseDown(buttonOf(e.button()), shiftOf(e.modifiers()), pxToTwipsF(pos.x()), pxToTwipsF(pos.y()));
-}
-
-// area is the widget whose rectangle decides whether the release is a Click.
-template <class C>
-void raiseMouseRelease(C* c, MouseState& state, const QMouseEvent& e, const QWidget& area)
-{
-    const MouseState::Release r = state.release(e, area);
-    if (!r.up)
-        return;
-    const QPointF pos = e.position();
-    QPointer<C> self(c); // a handler may delete the control
-    emit c->mouseUp(buttonOf(e.button()), shiftOf(e.modifiers()), pxToTwipsF(pos.x()), pxToTwipsF(pos.y()));
-    if (r.click && self)
-        emit c->click();
-}
-
-template <class C>
-void raiseMouseMove(C* c, const QMouseEvent& e)
-{
-    const QPointF pos = e.position();
-    emit c->mouseMove(buttonsOf(e.buttons()), shiftOf(e.modifiers()), pxToTwipsF(pos.x()), pxToTwipsF(pos.y()));
-}
-
 template <class W>
 class ControlBase : public W {
 public:
@@ -187,6 +152,135 @@ private:
     QRect tw_;
     QRect px_;
     bool set_ = false;
+};
+
+// Raises the mouse events of a clickable control, C, in its own terms: a
+// press is MouseDown, a move MouseMove (the held buttons), a release MouseUp
+// and then Click as MouseState says, a double click DblClick. Moc allows no
+// signals in a template, so C declares them: click(), dblClick() and
+// mouseDown/mouseUp/mouseMove(button, shift, x, y), x and y in twips. On a
+// text box the Qt class sees each event first, for its caret and selection,
+// and a release is a Click over the text area, the viewport.
+template <class C, class W>
+class ClickableBase : public ControlBase<W> {
+public:
+    using ControlBase<W>::ControlBase;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        if constexpr (kTextArea)
+            W::mousePressEvent(e);
+        mouse_.press(*e);
+        emit self()->mouseDown(buttonOf(e->button()), shiftOf(e->modifiers()), twipsX(*e), twipsY(*e));
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override
+    {
+        if constexpr (kTextArea)
+            W::mouseDoubleClickEvent(e);
+        if (mouse_.doubleClick(*e) == MouseState::Action::DblClick)
+            emit self()->dblClick();
+        else
+            emit self()->mouseDown(buttonOf(e->button()), shiftOf(e->modifiers()), twipsX(*e), twipsY(*e));
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        if constexpr (kTextArea)
+            W::mouseReleaseEvent(e);
+        const MouseState::Release r = mouse_.release(*e, clickArea());
+        if (!r.up)
+            return;
+        QPointer<C> alive(self()); // a handler may delete the control
+        emit self()->mouseUp(buttonOf(e->button()), shiftOf(e->modifiers()), twipsX(*e), twipsY(*e));
+        if (r.click && alive)
+            emit self()->click();
+    }
+    void mouseMoveEvent(QMouseEvent* e) override
+    {
+        if constexpr (kTextArea)
+            W::mouseMoveEvent(e);
+        emit self()->mouseMove(buttonsOf(e->buttons()), shiftOf(e->modifiers()), twipsX(*e), twipsY(*e));
+    }
+
+private:
+    static constexpr bool kTextArea = std::is_base_of_v<QAbstractScrollArea, W>;
+    C* self() { return static_cast<C*>(this); }
+    const QWidget& clickArea() const
+    {
+        if constexpr (kTextArea)
+            return *W::viewport();
+        else
+            return *this;
+    }
+    static double twipsX(const QMouseEvent& e) { return pxToTwipsF(e.position().x()); }
+    static double twipsY(const QMouseEvent& e) { return pxToTwipsF(e.position().y()); }
+
+    MouseState mouse_;
+};
+
+// A control on a plain widget that takes the mouse: frame, image, label.
+class ClickableControl : public ClickableBase<ClickableControl, QWidget> {
+    Q_OBJECT
+public:
+    using ClickableBase::ClickableBase;
+
+signals:
+    void click();
+    void dblClick();
+    void mouseDown(int button, int shift, double x, double y);
+    void mouseUp(int button, int shift, double x, double y);
+    void mouseMove(int button, int shift, double x, double y);
+};
+
+// BackColor and ForeColor (&HBBGGRR) of a control that has both. A control
+// that paints itself reads them when it paints and is repainted when one
+// changes; one that its Qt class paints names the palette roles that show
+// them, with showColoursIn.
+template <class W>
+class ColouredBase : public W {
+public:
+    using W::W;
+
+    quint32 backColor() const { return back_; }
+    void setBackColor(quint32 bgr)
+    {
+        back_ = bgr;
+        showColours();
+    }
+    quint32 foreColor() const { return fore_; }
+    void setForeColor(quint32 bgr)
+    {
+        fore_ = bgr;
+        showColours();
+    }
+
+protected:
+    void showColoursIn(QPalette::ColorRole back, QPalette::ColorRole fore)
+    {
+        roles_ = Roles{back, fore};
+        showColours();
+    }
+
+private:
+    void showColours()
+    {
+        if (!roles_) {
+            W::update();
+            return;
+        }
+        QPalette p = W::palette();
+        p.setColor(roles_->fore, fromBgr(fore_));
+        p.setColor(roles_->back, fromBgr(back_));
+        W::setPalette(p);
+    }
+
+    quint32 back_ = 0xF0F0F0;
+    quint32 fore_ = 0x000000;
+    struct Roles {
+        QPalette::ColorRole back;
+        QPalette::ColorRole fore;
+    };
+    std::optional<Roles> roles_;
 };
 
 } // namespace forms

@@ -3,9 +3,7 @@
 #include "platform/forms/palette.h"
 
 #include <QFontMetrics>
-#include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 
 namespace forms {
 
@@ -18,7 +16,7 @@ Frame* Frame::plain(QWidget* parent, quint32 back)
 }
 
 Frame::Frame(QWidget* parent)
-    : ControlBase<QWidget>(parent)
+    : ColouredBase<ClickableControl>(parent)
 {
     QFont f(QStringLiteral("Tahoma"));
     f.setPointSizeF(8.25);
@@ -32,18 +30,6 @@ void Frame::setCaption(const QString& c)
     update();
 }
 
-void Frame::setBackColor(quint32 bgr)
-{
-    back_ = bgr;
-    update();
-}
-
-void Frame::setForeColor(quint32 bgr)
-{
-    fore_ = bgr;
-    update();
-}
-
 void Frame::setBorderStyle(int s)
 {
     border_ = s;
@@ -53,7 +39,7 @@ void Frame::setBorderStyle(int s)
 void Frame::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), fromBgr(back_));
+    p.fillRect(rect(), fromBgr(backColor()));
     const QFontMetrics fm(font());
     const int captionMid = caption_.isEmpty() ? 0 : fm.height() / 2;
     if (border_) {
@@ -62,30 +48,10 @@ void Frame::paintEvent(QPaintEvent*)
     }
     if (!caption_.isEmpty()) {
         const QRect cr(6, 0, fm.horizontalAdvance(caption_) + 4, fm.height());
-        p.fillRect(cr, fromBgr(back_));
-        p.setPen(isEnabled() ? fromBgr(fore_) : fromBgr(palette::kDisabledCaption));
+        p.fillRect(cr, fromBgr(backColor()));
+        p.setPen(isEnabled() ? fromBgr(foreColor()) : fromBgr(palette::kDisabledCaption));
         p.drawText(cr, Qt::AlignCenter, caption_);
     }
-}
-
-void Frame::mousePressEvent(QMouseEvent* e)
-{
-    raiseMousePress(this, mouse_, *e);
-}
-
-void Frame::mouseDoubleClickEvent(QMouseEvent* e)
-{
-    raiseMouseDoubleClick(this, mouse_, *e);
-}
-
-void Frame::mouseReleaseEvent(QMouseEvent* e)
-{
-    raiseMouseRelease(this, mouse_, *e, *this);
-}
-
-void Frame::mouseMoveEvent(QMouseEvent* e)
-{
-    raiseMouseMove(this, *e);
 }
 
 } // namespace forms

@@ -2,10 +2,8 @@
 
 #include <QFile>
 #include <QImageReader>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
-#include <QPointer>
 
 namespace forms {
 
@@ -43,7 +41,7 @@ QPixmap resourcePicture(const QString& name)
 }
 
 Image::Image(QWidget* parent)
-    : ControlBase<QWidget>(parent)
+    : ClickableControl(parent)
 {
     setMouseTracking(true);
 }
@@ -88,26 +86,6 @@ void Image::paintEvent(QPaintEvent*)
         p.drawPixmap(rect(), pixmap_);
     else
         p.drawPixmap(0, 0, pixmap_);
-}
-
-void Image::mousePressEvent(QMouseEvent* e)
-{
-    raiseMousePress(this, mouse_, *e);
-}
-
-void Image::mouseDoubleClickEvent(QMouseEvent* e)
-{
-    raiseMouseDoubleClick(this, mouse_, *e);
-}
-
-void Image::mouseReleaseEvent(QMouseEvent* e)
-{
-    raiseMouseRelease(this, mouse_, *e, *this);
-}
-
-void Image::mouseMoveEvent(QMouseEvent* e)
-{
-    raiseMouseMove(this, *e);
 }
 
 } // namespace forms

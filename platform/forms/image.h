@@ -12,7 +12,7 @@ namespace forms {
 // null pixmap for an empty or unknown name. Read once, then cached.
 QPixmap resourcePicture(const QString& name);
 
-class Image : public ControlBase<QWidget> {
+class Image : public ClickableControl {
     Q_OBJECT
 public:
     explicit Image(QWidget* parent = nullptr);
@@ -33,25 +33,13 @@ public:
     bool stretch() const { return stretch_; }
     void setStretch(bool on);
 
-signals:
-    void click();
-    void dblClick();
-    void mouseDown(int button, int shift, double x, double y);
-    void mouseUp(int button, int shift, double x, double y);
-    void mouseMove(int button, int shift, double x, double y);
-
 protected:
     void paintEvent(QPaintEvent*) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    void mouseDoubleClickEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
     QPixmap pixmap_;
     QString name_;
     bool stretch_ = true;
-    MouseState mouse_;
 };
 
 } // namespace forms

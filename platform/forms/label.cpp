@@ -4,9 +4,7 @@
 #include "platform/forms/palette.h"
 
 #include <QFontInfo>
-#include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 
 namespace forms {
 
@@ -29,7 +27,7 @@ Label* Label::glyph(QWidget* parent, const QString& letter, quint32 fore, int al
 }
 
 Label::Label(QWidget* parent)
-    : ControlBase<QWidget>(parent)
+    : ColouredBase<ClickableControl>(parent)
 {
     QFont f(QString::fromLatin1(kTahoma));
     f.setPointSizeF(8.25);
@@ -49,18 +47,6 @@ void Label::setCaption(const QString& c)
 void Label::setAlignment(int a)
 {
     align_ = a;
-    update();
-}
-
-void Label::setBackColor(quint32 bgr)
-{
-    back_ = bgr;
-    update();
-}
-
-void Label::setForeColor(quint32 bgr)
-{
-    fore_ = bgr;
     update();
 }
 
@@ -120,7 +106,7 @@ QColor Label::disabledColour() const
     // colour grey may vanish (grey buttons), so the caption colour is dimmed
     // halfway to the back instead.
     if (!opaque_) return fromBgr(palette::kDisabledCaption);
-    const QColor f = fromBgr(fore_), b = fromBgr(back_);
+    const QColor f = fromBgr(foreColor()), b = fromBgr(backColor());
     return QColor((f.red() + b.red() + 1) / 2, (f.green() + b.green() + 1) / 2, (f.blue() + b.blue() + 1) / 2);
 }
 
@@ -128,14 +114,14 @@ void Label::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     const QRect r = rect();
-    if (opaque_) p.fillRect(r, fromBgr(back_));
+    if (opaque_) p.fillRect(r, fromBgr(backColor()));
     QRect inner = r;
     if (border_) {
         p.setPen(fromBgr(0x000000));
         p.drawRect(r.adjusted(0, 0, -1, -1));
         inner = r.adjusted(1, 1, -1, -1);
     }
-    const QColor fg = isEnabled() ? fromBgr(fore_) : disabledColour();
+    const QColor fg = isEnabled() ? fromBgr(foreColor()) : disabledColour();
     const int h = align_ == RightJustify ? Qt::AlignRight : align_ == Center ? Qt::AlignHCenter : Qt::AlignLeft;
 
     if (isMarlettFamily(font().family()) && !marlettAvailable()) {
@@ -156,26 +142,6 @@ void Label::paintEvent(QPaintEvent*)
     p.setFont(font());
     p.setPen(fg);
     p.drawText(inner, h | Qt::AlignTop | Qt::TextWordWrap, shown);
-}
-
-void Label::mousePressEvent(QMouseEvent* e)
-{
-    raiseMousePress(this, mouse_, *e);
-}
-
-void Label::mouseDoubleClickEvent(QMouseEvent* e)
-{
-    raiseMouseDoubleClick(this, mouse_, *e);
-}
-
-void Label::mouseReleaseEvent(QMouseEvent* e)
-{
-    raiseMouseRelease(this, mouse_, *e, *this);
-}
-
-void Label::mouseMoveEvent(QMouseEvent* e)
-{
-    raiseMouseMove(this, *e);
 }
 
 } // namespace forms

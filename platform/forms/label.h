@@ -6,7 +6,7 @@
 
 namespace forms {
 
-class Label : public ControlBase<QWidget> {
+class Label : public ColouredBase<ClickableControl> {
     Q_OBJECT
 public:
     // A transparent label in the given caption colour, as most of the forms use.
@@ -24,10 +24,6 @@ public:
 
     int alignment() const { return align_; }
     void setAlignment(int a);
-    quint32 backColor() const { return back_; }
-    void setBackColor(quint32 bgr);
-    quint32 foreColor() const { return fore_; }
-    void setForeColor(quint32 bgr);
     // 0 transparent, 1 opaque.
     int backStyle() const { return opaque_ ? 1 : 0; }
     void setBackStyle(int s);
@@ -43,29 +39,17 @@ public:
 
 signals:
     void change();
-    void click();
-    void dblClick();
-    void mouseDown(int button, int shift, double x, double y);
-    void mouseUp(int button, int shift, double x, double y);
-    void mouseMove(int button, int shift, double x, double y);
 
 protected:
     void paintEvent(QPaintEvent*) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    void mouseDoubleClickEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
     QColor disabledColour() const;
 
     QString caption_;
     int align_ = LeftJustify;
-    quint32 back_ = 0xF0F0F0;
-    quint32 fore_ = 0x000000;
     bool opaque_ = true;
     int border_ = 0;
-    MouseState mouse_;
 };
 
 } // namespace forms

@@ -9,7 +9,6 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -77,7 +76,7 @@ bool surelyTallerThan(const text::RichText& rt, double height)
 } // namespace
 
 RichTextBox::RichTextBox(QWidget* parent)
-    : ControlBase<QTextEdit>(parent)
+    : ClickableBase(parent)
 {
     setUndoRedoEnabled(false); // an undo would change the document behind the buffer's back
     setAcceptRichText(true);
@@ -615,30 +614,6 @@ void RichTextBox::inputMethodEvent(QInputMethodEvent* e)
         return;
     }
     ControlBase<QTextEdit>::inputMethodEvent(e);
-}
-
-void RichTextBox::mousePressEvent(QMouseEvent* e)
-{
-    ControlBase<QTextEdit>::mousePressEvent(e);
-    raiseMousePress(this, mouse_, *e);
-}
-
-void RichTextBox::mouseDoubleClickEvent(QMouseEvent* e)
-{
-    ControlBase<QTextEdit>::mouseDoubleClickEvent(e);
-    raiseMouseDoubleClick(this, mouse_, *e);
-}
-
-void RichTextBox::mouseReleaseEvent(QMouseEvent* e)
-{
-    ControlBase<QTextEdit>::mouseReleaseEvent(e);
-    raiseMouseRelease(this, mouse_, *e, *viewport());
-}
-
-void RichTextBox::mouseMoveEvent(QMouseEvent* e)
-{
-    ControlBase<QTextEdit>::mouseMoveEvent(e);
-    raiseMouseMove(this, *e);
 }
 
 } // namespace forms

@@ -10,7 +10,7 @@
 
 namespace forms {
 
-class RichTextBox : public ControlBase<QTextEdit> {
+class RichTextBox : public ClickableBase<RichTextBox, QTextEdit> {
     Q_OBJECT
 public:
     explicit RichTextBox(QWidget* parent = nullptr);
@@ -81,6 +81,7 @@ signals:
     void lostFocus();
     void keyDown(int& keyCode, int shift);
     void keyPress(int& keyAscii);
+    // Raised by ClickableBase.
     void click();
     void dblClick();
     void mouseDown(int button, int shift, double x, double y);
@@ -94,10 +95,6 @@ protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    void mouseDoubleClickEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     QMimeData* createMimeDataFromSelection() const override;
@@ -134,7 +131,6 @@ private:
     bool syncing_ = false;
     bool docChanged_ = false;
     quint32 back_ = 0xFFFFFF;
-    MouseState mouse_;
 };
 
 } // namespace forms

@@ -8,7 +8,6 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -49,7 +48,7 @@ struct Depth {
 } // namespace
 
 TextBox::TextBox(QWidget* parent, bool multiLine)
-    : ControlBase<QPlainTextEdit>(parent)
+    : ColouredBase(parent)
     , multiLine_(multiLine)
 {
     QFont f(QStringLiteral("Tahoma"));
@@ -68,7 +67,8 @@ TextBox::TextBox(QWidget* parent, bool multiLine)
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
     setBorderStyle(1);
-    applyPalette();
+    showColoursIn(QPalette::Base, QPalette::Text);
+    setBackColor(0xFFFFFF);
     // Before the document lays out the changed text.
     connect(document(), &QTextDocument::contentsChange, this, &TextBox::keepGlyphs);
     connect(document(), &QTextDocument::contentsChanged, this, [this] {
@@ -158,26 +158,6 @@ void TextBox::setLocked(bool on)
 {
     setReadOnly(on);
     if (on) setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-}
-
-void TextBox::applyPalette()
-{
-    QPalette p = palette();
-    p.setColor(QPalette::Text, fromBgr(fore_));
-    p.setColor(QPalette::Base, fromBgr(back_));
-    setPalette(p);
-}
-
-void TextBox::setForeColor(quint32 bgr)
-{
-    fore_ = bgr;
-    applyPalette();
-}
-
-void TextBox::setBackColor(quint32 bgr)
-{
-    back_ = bgr;
-    applyPalette();
 }
 
 void TextBox::setBorderStyle(int s)
@@ -324,30 +304,6 @@ void TextBox::insertFromMimeData(const QMimeData* source)
         }
     }
     onContentsChanged();
-}
-
-void TextBox::mousePressEvent(QMouseEvent* e)
-{
-    ControlBase<QPlainTextEdit>::mousePressEvent(e);
-    raiseMousePress(this, mouse_, *e);
-}
-
-void TextBox::mouseDoubleClickEvent(QMouseEvent* e)
-{
-    ControlBase<QPlainTextEdit>::mouseDoubleClickEvent(e);
-    raiseMouseDoubleClick(this, mouse_, *e);
-}
-
-void TextBox::mouseReleaseEvent(QMouseEvent* e)
-{
-    ControlBase<QPlainTextEdit>::mouseReleaseEvent(e);
-    raiseMouseRelease(this, mouse_, *e, *viewport());
-}
-
-void TextBox::mouseMoveEvent(QMouseEvent* e)
-{
-    ControlBase<QPlainTextEdit>::mouseMoveEvent(e);
-    raiseMouseMove(this, *e);
 }
 
 } // namespace forms

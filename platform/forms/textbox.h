@@ -9,7 +9,7 @@
 
 namespace forms {
 
-class TextBox : public ControlBase<QPlainTextEdit> {
+class TextBox : public ColouredBase<ClickableBase<TextBox, QPlainTextEdit>> {
     Q_OBJECT
 public:
     explicit TextBox(QWidget* parent = nullptr, bool multiLine = false);
@@ -29,10 +29,6 @@ public:
     bool locked() const { return isReadOnly(); }
     void setLocked(bool on);
 
-    quint32 foreColor() const { return fore_; }
-    void setForeColor(quint32 bgr);
-    quint32 backColor() const { return back_; }
-    void setBackColor(quint32 bgr);
     // 0 none, 1 a single line.
     int borderStyle() const { return border_; }
     void setBorderStyle(int s);
@@ -62,6 +58,7 @@ signals:
     // keyAscii 0 swallows the character; another code types that one instead.
     void keyPress(int& keyAscii);
     void keyUp(int keyCode, int shift);
+    // Raised by ClickableBase.
     void click();
     void dblClick();
     void mouseDown(int button, int shift, double x, double y);
@@ -73,28 +70,20 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    void mouseDoubleClickEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
     void onContentsChanged();
     void keepGlyphs(int from, int removed, int added);
-    void applyPalette();
     int toDoc(int pos) const;
     int fromDoc(int pos) const;
 
     bool multiLine_;
     bool focusMarking_ = false;
-    quint32 fore_ = 0x000000;
-    quint32 back_ = 0xFFFFFF;
     int border_ = 1;
     int align_ = 0;
     QString lastText_; // text as last reported, to raise Change only on a real change
     int editDepth_ = 0;
-    MouseState mouse_;
 };
 
 } // namespace forms

@@ -352,34 +352,27 @@ WriteResult writeDataFile(const QString& path, const QByteArray& bytes, const Wr
     return r;
 }
 
-std::optional<QByteArray> readDataFile(const QString& path, qint64 maxBytes, QString* refused, FileVersion* version)
+ReadResult<QByteArray> readDataFile(const QString& path, qint64 maxBytes)
 {
+    using Result = ReadResult<QByteArray>;
     const QString name = quoted(QFileInfo(path).fileName());
-    auto fail = [refused](const QString& why) -> std::optional<QByteArray> {
-        if (refused)
-            *refused = why;
-        return std::nullopt;
-    };
     auto tooLarge = [&] {
-        return fail(name + QStringLiteral(" is over ") + sizeWords(maxBytes) + QStringLiteral(", too large to read."));
+        return Result::refusal(name + QStringLiteral(" is over ") + sizeWords(maxBytes)
+                               + QStringLiteral(", too large to read."));
     };
     auto unreadable = [&](int err) {
-        return fail(name + QStringLiteral(" could not be read: ") + QString::fromLocal8Bit(std::strerror(err)).toLower()
-                    + QLatin1Char('.'));
+        return Result::refusal(name + QStringLiteral(" could not be read: ")
+                               + QString::fromLocal8Bit(std::strerror(err)).toLower() + QLatin1Char('.'));
     };
-    if (refused)
-        refused->clear();
-    if (version)
-        *version = {};
     // Opened without waiting, so a pipe cannot hold the program up; it is
     // told apart at once below.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         const int err = errno;
         if (err == ENOENT || err == ENOTDIR)
-            return std::nullopt;
+            return {}; // no file yet
         if (err == EACCES || err == EPERM)
-            return fail(name + QStringLiteral(" may not be read."));
+            return Result::refusal(name + QStringLiteral(" may not be read."));
         return unreadable(err);
     }
     struct Closer {
@@ -388,11 +381,9 @@ std::optional<QByteArray> readDataFile(const QString& path, qint64 maxBytes, QSt
     } closer{fd};
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
-        return fail(name + QStringLiteral(" is not a plain file."));
+        return Result::refusal(name + QStringLiteral(" is not a plain file."));
     if (st.st_size > maxBytes)
         return tooLarge();
-    if (version)
-        *version = versionOf(st);
 
     // Read up to one byte past the cap: a file that grew meanwhile is refused too.
     QByteArray bytes(static_cast<qsizetype>(st.st_size) + 1, Qt::Uninitialized);
@@ -413,7 +404,11 @@ std::optional<QByteArray> readDataFile(const QString& path, qint64 maxBytes, QSt
         got += n;
     }
     bytes.truncate(got);
-    return bytes;
+    Result r;
+    r.state = ReadState::Read;
+    r.value = std::move(bytes);
+    r.version = versionOf(st);
+    return r;
 }
 
 } // namespace storage

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <optional>
+#include <utility>
 
 namespace storage {
 
@@ -105,11 +106,41 @@ constexpr qint64 kMaxHelpFileBytes = 4LL * 1024 * 1024;
 // "sett.dll" and "tour.dll": six and five short records.
 constexpr qint64 kMaxSmallFileBytes = 64LL * 1024;
 
-// Reads a file whole. nullopt when it cannot be had; then refused says why,
-// unless the file simply does not exist (refused stays empty), which every
-// reader takes as "no file yet".
-// version, when given, is set to the file that was read.
-std::optional<QByteArray> readDataFile(const QString& path, qint64 maxBytes, QString* refused = nullptr,
-                                       FileVersion* version = nullptr);
+// What a read found: no file, which every reader takes as "no file yet"; a
+// file that is there but was refused; or the file, read.
+enum class ReadState { NoFile, Refused, Read };
+
+// Outcome of reading a file: the bytes, or what a reader made of them. A
+// refused file is left alone and error says why, in words the info panel can
+// show; error is empty otherwise, and value stays as it starts unless read.
+template <class T>
+struct [[nodiscard]] ReadResult {
+    ReadState state = ReadState::NoFile;
+    T value{};
+    QString error;
+    // The file that was read.
+    FileVersion version;
+
+    static ReadResult refusal(QString why)
+    {
+        ReadResult r;
+        r.state = ReadState::Refused;
+        r.error = std::move(why);
+        return r;
+    }
+    // The same outcome holding v: a reader's result from the file's.
+    template <class U>
+    ReadResult<U> withValue(U v) const
+    {
+        return {state, std::move(v), error, version};
+    }
+
+    bool noFile() const { return state == ReadState::NoFile; }
+    bool refused() const { return state == ReadState::Refused; }
+    explicit operator bool() const { return state == ReadState::Read; }
+};
+
+// Reads a file whole.
+ReadResult<QByteArray> readDataFile(const QString& path, qint64 maxBytes);
 
 } // namespace storage

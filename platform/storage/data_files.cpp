@@ -89,19 +89,18 @@ std::vector<SettingsEntry> parseSettings(QByteArray bytes, bool* isSettings)
     return out;
 }
 
-std::vector<SettingsEntry> readSettingsFile(const QString& path, QString* refused)
+ReadResult<std::vector<SettingsEntry>> readSettingsFile(const QString& path)
 {
-    std::optional<QByteArray> bytes = readDataFile(path, kMaxSmallFileBytes, refused);
-    if (!bytes)
-        return {};
+    using Result = ReadResult<std::vector<SettingsEntry>>;
+    ReadResult<QByteArray> file = readDataFile(path, kMaxSmallFileBytes);
+    if (!file)
+        return file.withValue(std::vector<SettingsEntry>());
     bool isSettings = false;
-    std::vector<SettingsEntry> entries = parseSettings(std::move(*bytes), &isSettings);
-    if (!isSettings) {
-        if (refused)
-            *refused = QLatin1Char('"') + QFileInfo(path).fileName() + QStringLiteral("\" is not a settings file.");
-        return {};
-    }
-    return entries;
+    std::vector<SettingsEntry> entries = parseSettings(std::move(file.value), &isSettings);
+    if (!isSettings)
+        return Result::refusal(QLatin1Char('"') + QFileInfo(path).fileName()
+                               + QStringLiteral("\" is not a settings file."));
+    return file.withValue(std::move(entries));
 }
 
 QByteArray notesFileBytes(const QString& rtf)
@@ -118,12 +117,12 @@ WriteResult saveNotesFile(const QString& path, const QString& rtf, const WriteOp
     return writeDataFile(path, bytes, options);
 }
 
-std::optional<QByteArray> readNotesFile(const QString& path, QString* refused, FileVersion* version)
+ReadResult<QByteArray> readNotesFile(const QString& path)
 {
-    std::optional<QByteArray> bytes = readDataFile(path, kMaxNotesFileBytes, refused, version);
-    if (bytes && bytes->endsWith("\r\n"))
-        bytes->chop(2);
-    return bytes;
+    ReadResult<QByteArray> file = readDataFile(path, kMaxNotesFileBytes);
+    if (file.value.endsWith("\r\n"))
+        file.value.chop(2);
+    return file;
 }
 
 QByteArray tourSwitchBytes(bool launch, const QString& title, const QDateTime& now)
@@ -158,10 +157,11 @@ bool parseTourSwitch(QByteArray bytes)
     return on;
 }
 
-bool readTourSwitch(const QString& path, QString* refused)
+ReadResult<bool> readTourSwitch(const QString& path)
 {
-    std::optional<QByteArray> bytes = readDataFile(path, kMaxSmallFileBytes, refused);
-    return bytes && parseTourSwitch(std::move(*bytes));
+    ReadResult<QByteArray> file = readDataFile(path, kMaxSmallFileBytes);
+    const bool on = file && parseTourSwitch(std::move(file.value));
+    return file.withValue(on);
 }
 
 } // namespace storage

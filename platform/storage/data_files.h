@@ -37,9 +37,9 @@ struct SettingsEntry {
 // isSettings, when given, says whether the bytes are a settings file at all:
 // empty, or holding a record of one of its keys.
 std::vector<SettingsEntry> parseSettings(QByteArray bytes, bool* isSettings = nullptr);
-// A missing or unreadable file gives no entries; refused says why a file that
-// is there was not read, also one that is not a settings file.
-std::vector<SettingsEntry> readSettingsFile(const QString& path, QString* refused = nullptr);
+// A missing or refused file gives no entries; a file that is not a settings
+// file is refused too.
+ReadResult<std::vector<SettingsEntry>> readSettingsFile(const QString& path);
 
 // --- notes ----------------------------------------------------------------
 
@@ -48,10 +48,8 @@ QByteArray notesFileBytes(const QString& rtf);
 // Notes beyond what the reader takes are refused, never written to be lost
 // at the next start.
 WriteResult saveNotesFile(const QString& path, const QString& rtf, const WriteOptions& options = {});
-// The file's bytes less the CR LF its writer adds; nullopt when missing or
-// refused (refused says why). version is set to the file read.
-std::optional<QByteArray> readNotesFile(const QString& path, QString* refused = nullptr,
-                                        FileVersion* version = nullptr);
+// The file's bytes less the CR LF its writer adds.
+ReadResult<QByteArray> readNotesFile(const QString& path);
 
 // --- tour switch ----------------------------------------------------------
 
@@ -62,8 +60,7 @@ WriteResult writeTourSwitch(const QString& path, bool launch, const QString& tit
 
 // True when the last "TOUR0001:" record's value reads as the number 1.
 bool parseTourSwitch(QByteArray bytes);
-// A missing or unreadable file is off; refused says why a file that is there
-// was not read.
-bool readTourSwitch(const QString& path, QString* refused = nullptr);
+// Whether the tour is to start; a missing or refused file is off.
+ReadResult<bool> readTourSwitch(const QString& path);
 
 } // namespace storage

@@ -147,14 +147,14 @@ TEST(CatalogueFile, ReadsA1252FileFromOutside)
     const QString path = QStringLiteral(VELMORA_FIXTURES "/catalogue/Thesis.quotana");
     const OpenedCatalogue opened = openCatalogueFile(path);
     ASSERT_TRUE(opened) << opened.error.toStdString();
-    EXPECT_EQ(opened.name, QStringLiteral("Thesis"));
-    ASSERT_EQ(opened.records.size(), 2u);
-    EXPECT_EQ(opened.records[0][checkMark], kTick);
-    EXPECT_EQ(opened.records[0][sortKey], QStringLiteral("M\u00fcller, J. ..."));
-    EXPECT_EQ(opened.records[0][mainTitle], QStringLiteral("Caf\u00e9s, bars \u2013 and \u20ac"));
+    EXPECT_EQ(opened.value.name, QStringLiteral("Thesis"));
+    ASSERT_EQ(opened.value.records.size(), 2u);
+    EXPECT_EQ(opened.value.records[0][checkMark], kTick);
+    EXPECT_EQ(opened.value.records[0][sortKey], QStringLiteral("M\u00fcller, J. ..."));
+    EXPECT_EQ(opened.value.records[0][mainTitle], QStringLiteral("Caf\u00e9s, bars \u2013 and \u20ac"));
     // The second record holds only some of its fields; the others stay empty.
-    EXPECT_EQ(opened.records[1][mediaType], QStringLiteral("web page"));
-    EXPECT_EQ(opened.records[1][webAddress], QString());
+    EXPECT_EQ(opened.value.records[1][mediaType], QStringLiteral("web page"));
+    EXPECT_EQ(opened.value.records[1][webAddress], QString());
 }
 
 TEST(CatalogueFile, MalformedFilesReadAsFarAsSound)
@@ -192,8 +192,8 @@ TEST(CatalogueFile, SaveWritesUnderTheNameAsGiven)
     EXPECT_EQ(f.readAll(), catalogueFileBytes(cat, kStamp));
     const OpenedCatalogue opened = openCatalogueFile(path);
     ASSERT_TRUE(opened);
-    EXPECT_EQ(opened.name, QStringLiteral("My Thesis"));
-    EXPECT_EQ(opened.records, cat);
+    EXPECT_EQ(opened.value.name, QStringLiteral("My Thesis"));
+    EXPECT_EQ(opened.value.records, cat);
 }
 
 TEST(CatalogueFile, FailedSaveLeavesTheOldFileAndSaysWhy)
@@ -222,7 +222,7 @@ TEST(CatalogueFile, FailedSaveLeavesTheOldFileAndSaysWhy)
     ASSERT_TRUE(QDir(dir.path()).mkdir("b.quotana"));
     EXPECT_FALSE(saveCatalogueFile(cat, dir.path(), QStringLiteral("b"), kStamp));
 
-    EXPECT_EQ(openCatalogueFile(dir.filePath("a.quotana")).records, cat);
+    EXPECT_EQ(openCatalogueFile(dir.filePath("a.quotana")).value.records, cat);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.quotana"});
     EXPECT_TRUE(QDir(dir.filePath("sub")).isEmpty());
 }
@@ -234,7 +234,7 @@ TEST(CatalogueFile, FailedOpenSaysWhy)
         const OpenedCatalogue opened = openCatalogueFile(path);
         EXPECT_FALSE(opened);
         EXPECT_FALSE(opened.error.isEmpty());
-        EXPECT_TRUE(opened.records.empty());
+        EXPECT_TRUE(opened.value.records.empty());
     }
     // An empty file is a sound, empty catalogue.
     QFile empty(dir.filePath("empty.quotana"));
@@ -242,7 +242,7 @@ TEST(CatalogueFile, FailedOpenSaysWhy)
     empty.close();
     const OpenedCatalogue opened = openCatalogueFile(empty.fileName());
     EXPECT_TRUE(opened);
-    EXPECT_TRUE(opened.records.empty());
+    EXPECT_TRUE(opened.value.records.empty());
 }
 
 // Something that is there, none of it a catalogue's record, is not an empty catalogue.
@@ -276,7 +276,7 @@ TEST(CatalogueFile, AFileThatIsNoCatalogueIsNotOpened)
     putFile(dir.filePath("c.quotana"), "\"000102: kept\"\r\n");
     const OpenedCatalogue one = openCatalogueFile(dir.filePath("c.quotana"));
     ASSERT_TRUE(one);
-    EXPECT_EQ(one.records.size(), 1u);
+    EXPECT_EQ(one.value.records.size(), 1u);
 }
 
 TEST(CatalogueFile, Names)

@@ -191,30 +191,12 @@ std::vector<Reader> readers()
     return {
         {"catalogue", QStringLiteral("big.quotana"), kMaxCatalogueFileBytes,
          [](const QString& p) { return openCatalogueFile(p).error; }},
-        {"settings", kSettingsFileName, kMaxSmallFileBytes,
-         [](const QString& p) {
-             QString why;
-             readSettingsFile(p, &why);
-             return why;
-         }},
-        {"notes", kNotesFileName, kMaxNotesFileBytes,
-         [](const QString& p) {
-             QString why;
-             readNotesFile(p, &why);
-             return why;
-         }},
+        {"settings", kSettingsFileName, kMaxSmallFileBytes, [](const QString& p) { return readSettingsFile(p).error; }},
+        {"notes", kNotesFileName, kMaxNotesFileBytes, [](const QString& p) { return readNotesFile(p).error; }},
         {"tour switch", kTourSwitchFileName, kMaxSmallFileBytes,
-         [](const QString& p) {
-             QString why;
-             readTourSwitch(p, &why);
-             return why;
-         }},
+         [](const QString& p) { return readTourSwitch(p).error; }},
         {"help", QStringLiteral("help.dll"), kMaxHelpFileBytes,
-         [](const QString& p) {
-             QString why;
-             readDataFile(p, kMaxHelpFileBytes, &why);
-             return why;
-         }},
+         [](const QString& p) { return readDataFile(p, kMaxHelpFileBytes).error; }},
     };
 }
 
@@ -258,12 +240,15 @@ TEST(DataFileRead, AFileOverItsCapIsRefusedUnreadAndOneAtTheCapIsRead)
 TEST(DataFileRead, AMissingFileIsNoRefusal)
 {
     QTemporaryDir dir;
-    QString why = QStringLiteral("stale");
-    EXPECT_EQ(readDataFile(dir.filePath("missing.dll"), kMaxSmallFileBytes, &why), std::nullopt);
-    EXPECT_EQ(why, QString());
+    const ReadResult<QByteArray> missing = readDataFile(dir.filePath("missing.dll"), kMaxSmallFileBytes);
+    EXPECT_FALSE(missing);
+    EXPECT_TRUE(missing.noFile());
+    EXPECT_EQ(missing.error, QString());
     EXPECT_EQ(openCatalogueFile(dir.filePath("gone.quotana")).error, "the file no longer exists.");
-    EXPECT_EQ(readDataFile(dir.path(), kMaxSmallFileBytes, &why), std::nullopt);
-    EXPECT_FALSE(why.isEmpty()); // a folder is there, and is no file
+    const ReadResult<QByteArray> folder = readDataFile(dir.path(), kMaxSmallFileBytes);
+    EXPECT_FALSE(folder);
+    EXPECT_TRUE(folder.refused());
+    EXPECT_FALSE(folder.error.isEmpty()); // a folder is there, and is no file
 }
 
 TEST(NotesFile, NotesBeyondWhatTheReaderTakesAreNotWritten)

@@ -40,7 +40,7 @@ TEST(SettingsFile, SavedStyleReadsBack)
     QTemporaryDir dir;
     const QString path = dir.filePath(kSettingsFileName);
     ASSERT_TRUE(saveSettingsFile(path, QStringLiteral("harvard original"), 3, kNow));
-    const auto entries = readSettingsFile(path);
+    const auto entries = readSettingsFile(path).value;
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].kind, SettingsEntry::Kind::Style);
     EXPECT_EQ(entries[0].style, QStringLiteral("harvard original"));
@@ -93,7 +93,7 @@ TEST(SettingsFile, ValuesThatNameNoStyleOrRow)
 TEST(SettingsFile, MissingFileSetsNothing)
 {
     QTemporaryDir dir;
-    EXPECT_TRUE(readSettingsFile(dir.filePath(kSettingsFileName)).empty());
+    EXPECT_TRUE(readSettingsFile(dir.filePath(kSettingsFileName)).value.empty());
 }
 
 // What is not a settings file is refused, so that it is kept, not replaced;
@@ -122,12 +122,11 @@ TEST(SettingsFile, OnlySettingsFilesAreRead)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(c.bytes);
         f.close();
-        QString refused;
-        const auto entries = readSettingsFile(path, &refused);
-        EXPECT_EQ(refused.isEmpty(), c.read) << c.what;
+        const auto settings = readSettingsFile(path);
+        EXPECT_EQ(settings.error.isEmpty(), c.read) << c.what;
         if (!c.read) {
-            EXPECT_EQ(refused, "\"sett.dll\" is not a settings file.") << c.what;
-            EXPECT_TRUE(entries.empty()) << c.what;
+            EXPECT_EQ(settings.error, "\"sett.dll\" is not a settings file.") << c.what;
+            EXPECT_TRUE(settings.value.empty()) << c.what;
         }
     }
 }
@@ -141,16 +140,18 @@ TEST(NotesFile, TextPlusLineEnd)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("{\\rtf1\\ansi caf\\'e9}\r\n"));
-    EXPECT_EQ(readNotesFile(path), std::optional<QByteArray>("{\\rtf1\\ansi caf\\'e9}"));
+    const ReadResult<QByteArray> notes = readNotesFile(path);
+    EXPECT_TRUE(notes);
+    EXPECT_EQ(notes.value, QByteArray("{\\rtf1\\ansi caf\\'e9}"));
 
     // Text outside 1252 is kept, as UTF-8.
     const QString wide = QStringLiteral("{\\rtf1 \u4E2D}");
     ASSERT_TRUE(saveNotesFile(path, wide));
-    EXPECT_EQ(text::decodeDataFile(readNotesFile(path).value_or("")), wide);
+    EXPECT_EQ(text::decodeDataFile(readNotesFile(path).value), wide);
 
-    QString refused;
-    EXPECT_EQ(readNotesFile(dir.filePath("missing.dll"), &refused), std::nullopt);
-    EXPECT_EQ(refused, QString()); // no file yet is no refusal
+    const ReadResult<QByteArray> missing = readNotesFile(dir.filePath("missing.dll"));
+    EXPECT_FALSE(missing);
+    EXPECT_EQ(missing.error, QString()); // no file yet is no refusal
 }
 
 TEST(TourSwitch, WriterExactRecords)
@@ -196,12 +197,12 @@ TEST(TourSwitch, FileOnDisk)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(kTourSwitchFileName);
-    EXPECT_FALSE(readTourSwitch(path));
+    EXPECT_FALSE(readTourSwitch(path).value);
     ASSERT_TRUE(writeTourSwitch(path, true, QStringLiteral("ormavel\u2122 velmora tour"), kNow));
-    EXPECT_TRUE(readTourSwitch(path));
+    EXPECT_TRUE(readTourSwitch(path).value);
     ASSERT_TRUE(writeTourSwitch(path, false, QStringLiteral("ormavel\u2122 velmora tour"), kNow));
-    EXPECT_FALSE(readTourSwitch(path));
-    EXPECT_TRUE(readTourSwitch(QStringLiteral(VELMORA_FIXTURES "/catalogue/tour_unquoted.dll")));
+    EXPECT_FALSE(readTourSwitch(path).value);
+    EXPECT_TRUE(readTourSwitch(QStringLiteral(VELMORA_FIXTURES "/catalogue/tour_unquoted.dll")).value);
 }
 
 } // namespace

@@ -94,7 +94,7 @@ TEST_P(SaveRequest, SavesAsksOrRefuses)
         EXPECT_TRUE(shows(w, {.icon = "STOP", .title = "replace file?",
                               .text = "the file " + c.typed.toLower() +
                                       " already exists. do you want to replace the existing file?"}));
-        EXPECT_EQ(openCatalogueFile(QDir(w.folder()).filePath(c.writtenFile)).records, kOld);
+        EXPECT_EQ(openCatalogueFile(QDir(w.folder()).filePath(c.writtenFile)).value.records, kOld);
         w.questions.answer(mainwin::kAnswerYes);
         break;
     case Outcome::Refused:
@@ -108,7 +108,7 @@ TEST_P(SaveRequest, SavesAsksOrRefuses)
     }
 
     EXPECT_TRUE(shows(w, {.title = "save done", .text = "your media resource catalogue has been saved."}));
-    EXPECT_EQ(openCatalogueFile(QDir(w.folder()).filePath(c.writtenFile)).records, kNew);
+    EXPECT_EQ(openCatalogueFile(QDir(w.folder()).filePath(c.writtenFile)).value.records, kNew);
     // The file the question named is replaced; no second file appears.
     QStringList expected = before;
     if (!expected.contains(c.writtenFile))
@@ -331,7 +331,7 @@ TEST_F(OtherFolder, SaveReplaceOpenAndDeleteWorkInTheChosenFolder)
     w.commands->requestSaveCatalogue();
     ASSERT_EQ(w.questions.pendingAction(), "SAVE");
     w.questions.answer(mainwin::kAnswerYes);
-    EXPECT_EQ(openCatalogueFile(QDir(course).filePath(QStringLiteral("Essay.quotana"))).records, kNew);
+    EXPECT_EQ(openCatalogueFile(QDir(course).filePath(QStringLiteral("Essay.quotana"))).value.records, kNew);
 
     w.writeCatalogueIn(course, QStringLiteral("Older"), kOld);
     w.panel->FrameFILE->show();
@@ -376,7 +376,7 @@ TEST_F(OtherFolder, AFolderThatCannotBeWrittenSaysSaveFailedAndLosesNothing)
         EXPECT_EQ(w.list->takeCatalogue(), kNew);
     }
     EXPECT_EQ(courseFiles(), QStringList{"Essay.quotana"});
-    EXPECT_EQ(openCatalogueFile(QDir(course).filePath(QStringLiteral("Essay.quotana"))).records, kOld);
+    EXPECT_EQ(openCatalogueFile(QDir(course).filePath(QStringLiteral("Essay.quotana"))).value.records, kOld);
     setFolderAccess(course, true, true);
     expectCatalogueFolderUntouched();
 }

@@ -79,7 +79,7 @@ public:
         if (!saveCatalogueFileNamed(records, in, file, fileStamp()))
             std::abort();
     }
-    Catalogue readCatalogue(const QString& name) const { return openCatalogueFile(filePath(name)).records; }
+    Catalogue readCatalogue(const QString& name) const { return openCatalogueFile(filePath(name)).value.records; }
     const Notice& lastNotice() const { return notices.back(); }
     // Opens the panel with row `row` chosen, as the user leaves it.
     void chooseSaved(int row)

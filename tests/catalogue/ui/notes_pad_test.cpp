@@ -87,7 +87,7 @@ TEST(NotesPad, LosingTheFocusSavesTheNotes)
     pad->setText(QStringLiteral("kept"));
     other->setFocus(Qt::OtherFocusReason);
     QApplication::processEvents();
-    EXPECT_TRUE(storage::readNotesFile(pad->filePath()).value_or("").contains("kept"));
+    EXPECT_TRUE(storage::readNotesFile(pad->filePath()).value.contains("kept"));
 }
 
 TEST(NotesPad, DoubleClicksCycleThreeColoursAndARestartStartsAgain)
@@ -170,7 +170,7 @@ TEST(NotesPad, AFileItCouldNotReadIsNeverWipedAndKeptBesideNewNotes)
         ASSERT_EQ(kept.size(), 1) << c.what;
         EXPECT_EQ(kept.front(), "\"note.dll\" could not be read when the program started, "
                                 "so it is kept as \"note.dll.kept\" beside your notes.");
-        EXPECT_TRUE(storage::readNotesFile(path).value_or("").contains("new notes"));
+        EXPECT_TRUE(storage::readNotesFile(path).value.contains("new notes"));
         EXPECT_TRUE(QFile::setPermissions(dir.file(QStringLiteral("note.dll.kept")), QFile::ReadOwner));
         EXPECT_EQ(bytesOf(dir.file(QStringLiteral("note.dll.kept"))), c.bytes) << c.what;
         // From now on the file is the pad's own.
@@ -199,14 +199,14 @@ TEST(NotesPad, NotesAnotherWindowSavedAreNotReplacedUnseen)
     ASSERT_TRUE(first.save());
     // The second window, its pad untouched, ends: the first one's notes stand.
     ASSERT_TRUE(second.save());
-    EXPECT_TRUE(storage::readNotesFile(path).value_or("").contains("the first window's notes"));
+    EXPECT_TRUE(storage::readNotesFile(path).value.contains("the first window's notes"));
     EXPECT_TRUE(kept.isEmpty());
 
     // With notes of its own, it writes them and keeps the other ones beside.
     second.setText(QStringLiteral("the second window's notes"));
     ASSERT_TRUE(second.save());
-    EXPECT_TRUE(storage::readNotesFile(path).value_or("").contains("the second window's notes"));
-    EXPECT_TRUE(storage::readNotesFile(dir.file(QStringLiteral("note.dll.kept"))).value_or("").contains(
+    EXPECT_TRUE(storage::readNotesFile(path).value.contains("the second window's notes"));
+    EXPECT_TRUE(storage::readNotesFile(dir.file(QStringLiteral("note.dll.kept"))).value.contains(
         "the first window's notes"));
     ASSERT_EQ(kept.size(), 1);
     EXPECT_EQ(kept.front(), "\"note.dll\" was changed by another window meanwhile, "

@@ -56,7 +56,7 @@ public:
         picker->setColumnWidths();
         picker->fillStyleList();
         // Start-up: the saved style, else "apa" on row 0; then the sample once more.
-        picker->loadSettings(storage::readSettingsFile(host.settingsPath()));
+        picker->loadSettings(storage::readSettingsFile(host.settingsPath()).value);
         if (picker->styleName().isEmpty()) {
             picker->TextFORMAT->setText("apa");
             picker->selectRow(0);

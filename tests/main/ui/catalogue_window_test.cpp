@@ -142,8 +142,8 @@ TEST_F(CatalogueWindow, ASaveAskedForOnTheWayOutEndsTheProgramFromTheFilePanel)
     EXPECT_TRUE(readFile(storage::kNotesFileName).contains("last words"));
     const catalogue::OpenedCatalogue saved = catalogue::openCatalogueFile(
         catalogue::catalogueFilePath(dir.file(storage::kCatalogueFolderName), QStringLiteral("Final")));
-    ASSERT_TRUE(saved.ok);
-    EXPECT_EQ(saved.records.size(), 3u);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved.value.records.size(), 3u);
 }
 
 TEST_F(CatalogueWindow, TheFilePanelStartsOnTheCatalogueFolderAndItsVolume)

@@ -222,7 +222,7 @@ TEST_P(AfterReplacing, TheCommandRunsOnlyOnceItsSaveIsDone)
     EXPECT_FALSE(f.questionBox().FrameTOOLBARINFO->shown());
     EXPECT_TRUE(f.workArea().FrameMAIN->isEnabled());
     const catalogue::Catalogue onDisk =
-        catalogue::openCatalogueFile(catalogue::catalogueFilePath(folder(), QStringLiteral("Thesis"))).records;
+        catalogue::openCatalogueFile(catalogue::catalogueFilePath(folder(), QStringLiteral("Thesis"))).value.records;
     ASSERT_FALSE(onDisk.empty());
     if (c.replaceAnswer == kAnswerYes) {
         EXPECT_EQ(onDisk.size(), 2u);

@@ -3,12 +3,15 @@
 #include "platform/forms/frame.h"
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"
+#include "platform/forms/richtextbox.h"
+#include "platform/forms/textbox.h"
 #include "platform/forms/timer.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -105,6 +108,50 @@ TEST(Label, DoubleClickArrivesAsReleaseDoubleClickRelease)
     log.clear();
     QTest::mouseClick(&l, Qt::RightButton, {}, QPoint(4, 2)); // any button is a release, only the left a click
     EXPECT_EQ(log, QStringList({"down2", "up2@60,30"}));
+}
+
+// In a text box its Qt class has placed the caret or selected the word by the
+// time the handlers run; a release is a click only over the text area.
+template <class Box>
+QStringList textBoxMouseLog(Box& box)
+{
+    box.setText(QStringLiteral("alpha beta"));
+    box.resize(200, 40);
+    box.show();
+    QStringList log;
+    QObject::connect(&box, &Box::mouseDown, [&](int b, int, double, double) {
+        log << QString("down%1 at %2").arg(b).arg(box.selStart());
+    });
+    QObject::connect(&box, &Box::mouseUp, [&](int b, int, double, double) { log << QString("up%1").arg(b); });
+    QObject::connect(&box, &Box::click, [&] { log << "click"; });
+    QObject::connect(&box, &Box::dblClick, [&] { log << "dbl " + box.selText(); });
+    QWidget* area = box.viewport();
+    auto pointAt = [&box](int pos) {
+        QTextCursor c(box.document());
+        c.setPosition(pos);
+        return box.cursorRect(c).center();
+    };
+    const QPoint at = pointAt(8); // "be|ta"
+
+    QTest::mousePress(area, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(area, Qt::LeftButton, {}, at);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, at, area->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(area, &dbl);
+    QTest::mouseRelease(area, Qt::LeftButton, {}, at);
+    // Elsewhere, so that it is no triple click; let go over the box's border, past the text area.
+    const QPoint other = pointAt(2); // "al|pha"
+    QTest::mousePress(area, Qt::LeftButton, {}, other);
+    QTest::mouseRelease(area, Qt::LeftButton, {}, QPoint(area->width(), other.y()));
+    return log;
+}
+
+TEST(TextBoxes, TheBoxHandlesTheMouseFirstAndClicksOnlyOverItsText)
+{
+    const std::string expected = "down1 at 8, up1, click, dbl beta, up1, down1 at 2, up1";
+    TextBox box;
+    EXPECT_EQ(textBoxMouseLog(box).join(", ").toStdString(), expected);
+    RichTextBox rich;
+    EXPECT_EQ(textBoxMouseLog(rich).join(", ").toStdString(), expected);
 }
 
 // A release belongs to the control that got the press, and clicks only while
@@ -263,6 +310,24 @@ TEST(CheckBox, ClickOnEveryChangeOfTheValueAlsoByCode)
     QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(8, 10));
     EXPECT_EQ(box.value(), 0);
     EXPECT_EQ(clicks, 2);
+}
+
+TEST(TextBox, PaintsItsBackAndForeColours)
+{
+    TextBox box;
+    box.setBackColor(0x00FFFF); // yellow
+    box.setForeColor(0xFF0000); // blue
+    box.setFontSize(20);
+    box.setFontBold(true);
+    box.setText(QStringLiteral("WW"));
+    box.resize(200, 50);
+    const QImage img = box.grab().toImage();
+    EXPECT_EQ(img.pixelColor(img.width() - 4, img.height() / 2), QColor(255, 255, 0));
+    bool inked = false;
+    for (int y = 0; y < img.height() && !inked; ++y)
+        for (int x = 0; x < img.width() / 2 && !inked; ++x)
+            inked = img.pixelColor(x, y) == QColor(0, 0, 255);
+    EXPECT_TRUE(inked);
 }
 
 TEST(CheckBox, PaintsItsBackColour)
