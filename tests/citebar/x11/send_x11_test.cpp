@@ -484,10 +484,11 @@ TEST_F(CiteSendX11, CitationsArriveExactlyInTheLockedGroupOfEveryLayoutAndTheGro
     }
 }
 
-// Another program rebinds a keycode the citation types on: before the keys go out
-// nothing is typed, while they go out the send stops; either way the user is told
-// and has the citation on the clipboard, the group they had locked is theirs again,
-// and our bindings are given back but the other program's is kept.
+// Another program rebinds a keycode the citation types on, or locks Caps Lock or
+// a layout group: before the keys go out nothing is typed, while they go out the
+// send stops; either way the user is told and has the citation on the clipboard,
+// the group they had locked is theirs again, and our bindings are given back but
+// the other program's is kept.
 TEST_F(CiteSendX11, AKeymapChangedByAnotherProgramDuringASendIsReportedAndItsBindingKept)
 {
     x11test::SavedKeymap saved;
@@ -501,6 +502,9 @@ TEST_F(CiteSendX11, AKeymapChangedByAnotherProgramDuringASendIsReportedAndItsBin
         {{QStringLiteral("--rebind-after"), QStringLiteral("1")}, citebar::citationPartlySentMessage()},
         {{QStringLiteral("--rebind-after"), QStringLiteral("1"), QStringLiteral("--ping")},
          citebar::citationPartlySentMessage()},
+        {{QStringLiteral("--caps-on-ping")}, citebar::citationNotSentMessage(citebar::NotTyped::KeyboardChanged)},
+        {{QStringLiteral("--group-on-ping"), QStringLiteral("1")},
+         citebar::citationNotSentMessage(citebar::NotTyped::KeyboardChanged)},
     };
     bool first = true;
     for (const Case& c : cases) {
