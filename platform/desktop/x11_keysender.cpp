@@ -236,6 +236,9 @@ struct X11KeySender::Impl {
     std::set<KeyCode> inUse;
     int typingGroup = 0;
     unsigned typingMods = 0;
+    // Every modifier in effect then, Caps Lock too: the lookup modifiers the server
+    // reports leave a locked Caps Lock out, yet the keys it stamps carry it.
+    unsigned typingState = 0;
     bool recheck = false;
     bool changedUnder = false;
     // The group the user had locked, to give back, and the one we locked instead.
@@ -780,7 +783,7 @@ struct X11KeySender::Impl {
         Keymap km = readKeymap();
         if (!km || !km->map || XkbGetState(dpy, XkbUseCoreKbd, &st) != Success)
             return false;
-        if (st.group != typingGroup || st.lookup_mods != typingMods)
+        if (st.group != typingGroup || st.mods != typingState)
             return false;
         for (size_t i = begin; i < end; ++i) {
             const Stroke& p = plan[i];
@@ -895,6 +898,7 @@ struct X11KeySender::Impl {
             return fail(SendFailure::NoKey);
         const unsigned mods = st.lookup_mods;
         typingMods = mods;
+        typingState = st.mods;
         userGroup = st.locked_group;
 
         std::set<KeySym> chars;

@@ -121,6 +121,7 @@ TEST(CitationParts, YearAndPages)
         {"200\xF0\xA0\xAE\xB7", "14\xF0\xA0\xAE\xB7", "", "200", ", p. 14\xF0\xA0\xAE\xB7"},
         {"2006", "147\xF0\xA0\xAE\xB7", "\xF0\xA0\xAE\xB7\xF0\xA0\xAE\xB7\xF0\xA0\xAE\xB7", "2006",
          ", pp. 147-\xF0\xA0\xAE\xB7\xF0\xA0\xAE\xB7"},
+        {"2006", "12", "1\xF0\xA0\xAE\xB7\xF0\xA0\xAE\xB7", "2006", ", pp. 12-1\xF0\xA0\xAE\xB7"},
     };
     for (const Case& c : cases) {
         const CatalogueRecord r = item(names(1), QString::fromUtf8(c.date), QString::fromUtf8(c.first),

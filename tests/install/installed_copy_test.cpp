@@ -325,6 +325,7 @@ TEST_F(InstalledCopy, RefusesAPrefixThatWouldShareTheUsersDataFolder)
         const char* dataHome; // $XDG_DATA_HOME; nullptr leaves it unset
         const char* prefix;
         std::vector<std::pair<const char*, const char*>> links; // link, target
+        bool relativeLinks = false; // each target written relative to its link's folder
     };
     const Case cases[] = {
         {"home", nullptr, "home/.local", {}},
@@ -332,6 +333,7 @@ TEST_F(InstalledCopy, RefusesAPrefixThatWouldShareTheUsersDataFolder)
         {"prefix through a link", "data/share", "link", {{"link", "data"}}},
         {"data folder through a link", "share", "prefix", {{"share", "prefix/share"}}},
         {"home's .local through a link", nullptr, "prefix", {{"home/.local", "prefix"}}},
+        {"data folder through a relative link", "share", "prefix", {{"share", "prefix/share"}}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -339,8 +341,12 @@ TEST_F(InstalledCopy, RefusesAPrefixThatWouldShareTheUsersDataFolder)
         const QString home = at.filePath(QStringLiteral("home"));
         for (const char* folder : {"home", "data", "prefix"})
             ASSERT_TRUE(at.mkpath(QLatin1String(folder)));
-        for (const auto& [link, target] : c.links)
-            ASSERT_TRUE(QFile::link(at.filePath(QLatin1String(target)), at.filePath(QLatin1String(link))));
+        for (const auto& [link, target] : c.links) {
+            const QString linkPath = at.filePath(QLatin1String(link));
+            const QString to = at.filePath(QLatin1String(target));
+            const QString written = c.relativeLinks ? QFileInfo(linkPath).dir().relativeFilePath(to) : to;
+            ASSERT_EQ(::symlink(QFile::encodeName(written).constData(), QFile::encodeName(linkPath).constData()), 0);
+        }
         const QMap<QString, QString> before = snapshot(at.path());
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), home);

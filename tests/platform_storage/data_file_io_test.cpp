@@ -292,6 +292,24 @@ public:
     }
 };
 
+// Another program saves over the file the moment this writer's rename put it there.
+class OvertakenLayer final : public FileLayer {
+public:
+    int rename(const QByteArray& from, const QByteArray& to) override
+    {
+        const int err = FileLayer::rename(from, to);
+        if (err == 0) {
+            const QByteArray theirs = to + ".theirs";
+            QFile f(QFile::decodeName(theirs));
+            if (f.open(QIODevice::WriteOnly) && f.write("them") == 4) {
+                f.close();
+                ::rename(theirs.constData(), to.constData());
+            }
+        }
+        return err;
+    }
+};
+
 } // namespace
 
 // Its owner made it read-only: not even root replaces it, nor keeps its mode 000.
@@ -361,6 +379,25 @@ TEST(DataFileWrite, ReplacesOnlyTheVersionTheCallerKnew)
     EXPECT_TRUE(writeDataFile(path, "back", expectMine));
     EXPECT_EQ(fileBytes(path), "back");
     EXPECT_EQ(strayFiles(dir.path(), {"x.quotana"}), QStringList());
+}
+
+// The version a save reports is the file it wrote: one of the same size that
+// another program put there right after it is not taken for its own, so the next
+// save does not replace it unseen.
+TEST(DataFileWrite, AFileThatReplacedTheSavedOneAtOnceIsNotTakenForIt)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("x.quotana");
+    OvertakenLayer layer;
+    setFileLayer(&layer);
+    const WriteResult mine = writeDataFile(path, "mine");
+    setFileLayer(nullptr);
+    ASSERT_TRUE(mine);
+    ASSERT_EQ(fileBytes(path), "them");
+    WriteOptions expectMine;
+    expectMine.expected = mine.version;
+    EXPECT_TRUE(writeDataFile(path, "mine again", expectMine).changedOnDisk);
+    EXPECT_EQ(fileBytes(path), "them");
 }
 
 TEST(DataFileWrite, KeepsTheReplacedFileBesideUnderAFreeName)

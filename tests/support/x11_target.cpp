@@ -5,7 +5,7 @@
 //
 //   x11_target OUT [--ping] [--steal-after N] [--vanish-after N] [--busy-after-ping MS]
 //                  [--repeat-by-time] [--hold-keys] [--group-from-notify]
-//                  [--rebind-on-ping] [--rebind-after N]
+//                  [--rebind-on-ping] [--rebind-after N] [--caps-on-ping] [--group-on-ping G]
 //
 // A key that types no text (Return, Tab, BackSpace...) is written as "<name>".
 // --ping answers the window manager's pings; --steal-after moves the focus to the
@@ -23,7 +23,9 @@
 // --rebind-on-ping and --rebind-after N play another program that changes the
 // keymap: on its first ping (before answering it), or once it has read N characters
 // and then been busy for 30 ms (its other keys still unread), every keycode that
-// types a character beyond Latin-1 is bound to "x".
+// types a character beyond Latin-1 is bound to "x". --caps-on-ping and
+// --group-on-ping G, on the first ping and before answering it, lock Caps Lock or
+// layout group G, as the user or another program may while a citation goes out.
 // Prints "ready" and the window's id once the window is mapped.
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
@@ -114,7 +116,8 @@ int main(int argc, char** argv)
         return 2;
     const char* outPath = argv[1];
     bool ping = false, repeatByTime = false, holdKeys = false, groupFromNotify = false, rebindOnPing = false;
-    long stealAfter = -1, vanishAfter = -1, busyMs = 0, rebindAfter = -1;
+    bool capsOnPing = false;
+    long stealAfter = -1, vanishAfter = -1, busyMs = 0, rebindAfter = -1, groupOnPing = -1;
     for (int i = 2; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--ping"))
             ping = true;
@@ -134,6 +137,10 @@ int main(int argc, char** argv)
             ping = rebindOnPing = true;
         else if (!std::strcmp(argv[i], "--rebind-after") && i + 1 < argc)
             rebindAfter = std::atol(argv[++i]);
+        else if (!std::strcmp(argv[i], "--caps-on-ping"))
+            ping = capsOnPing = true;
+        else if (!std::strcmp(argv[i], "--group-on-ping") && i + 1 < argc)
+            ping = true, groupOnPing = std::atol(argv[++i]);
     }
     FILE* out = std::fopen(outPath, "wb");
     Display* dpy = XOpenDisplay(nullptr);
@@ -204,7 +211,13 @@ int main(int argc, char** argv)
             if (ev.xclient.message_type == protocols && Atom(ev.xclient.data.l[0]) == pingAtom) {
                 if (rebindOnPing)
                     rebindBeyondLatin1(dpy);
-                rebindOnPing = false;
+                if (capsOnPing)
+                    XkbLockModifiers(dpy, XkbUseCoreKbd, LockMask, LockMask);
+                if (groupOnPing >= 0)
+                    XkbLockGroup(dpy, XkbUseCoreKbd, unsigned(groupOnPing));
+                XSync(dpy, False);
+                rebindOnPing = capsOnPing = false;
+                groupOnPing = -1;
                 XEvent reply = ev;
                 reply.xclient.window = DefaultRootWindow(dpy);
                 XSendEvent(dpy, DefaultRootWindow(dpy), False, SubstructureNotifyMask | SubstructureRedirectMask,

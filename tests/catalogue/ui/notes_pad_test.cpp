@@ -211,6 +211,10 @@ TEST(NotesPad, NotesAnotherWindowSavedAreNotReplacedUnseen)
     ASSERT_EQ(kept.size(), 1);
     EXPECT_EQ(kept.front(), "\"note.dll\" was changed by another window meanwhile, "
                             "so it is kept as \"note.dll.kept\" beside your notes.");
+
+    // The first window, untouched since its own save, ends: the second one's notes stand.
+    ASSERT_TRUE(first.save());
+    EXPECT_TRUE(storage::readNotesFile(path).value_or("").contains("the second window's notes"));
 }
 
 // Undo and redo are the user's: the notes as loaded are where undo stops, typing
@@ -285,4 +289,17 @@ TEST(NotesPad, CtrlZUndoesTheUsersEditsAndCtrlYRedoesThem)
     EXPECT_TRUE(pad.text().startsWith(QStringLiteral("loaded notes and more")));
     undo();
     EXPECT_EQ(pad.text(), before);
+
+    // Typing, the caret moved at once, typing again: the second run is undone
+    // alone, and so is typing right after an undo.
+    key(Qt::Key_End);
+    QTest::keyClicks(&pad, QStringLiteral("!"));
+    const QString once = pad.text();
+    key(Qt::Key_Home);
+    QTest::keyClicks(&pad, QStringLiteral("so "));
+    undo();
+    EXPECT_EQ(pad.text(), once);
+    QTest::keyClicks(&pad, QStringLiteral("all "));
+    undo();
+    EXPECT_EQ(pad.text(), once);
 }

@@ -73,10 +73,12 @@ public:
         return keys == QLatin1String("%{TAB}") ? canSwitch : canType;
     }
     bool sentInPart() const override { return inPart; }
+    desktop::SendFailure failure() const override { return why; }
     std::vector<std::pair<QString, bool>> sent;
     bool canSwitch = true;
     bool canType = true;
     bool inPart = false; // a failed send typed some keys
+    desktop::SendFailure why = desktop::SendFailure::Failed;
 };
 
 inline catalogue::CatalogueRecord book(const QStringList& surnames, const QString& title, const QString& date)

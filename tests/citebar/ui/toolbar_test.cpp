@@ -113,6 +113,32 @@ TEST_F(ToolbarTest, FailedSendIsNotReportedAsDoneAndKeepsTheCitation)
     EXPECT_EQ(toolbar.LabelCITEINFO->caption(), citebar::notCopiedMessage());
 }
 
+// The notice says why the keys were not typed, as the key sender tells it.
+TEST_F(ToolbarTest, AFailedSendSaysWhyItFailed)
+{
+    using citebar::NotTyped;
+    using desktop::SendFailure;
+    const std::pair<SendFailure, NotTyped> cases[] = {
+        {SendFailure::Failed, NotTyped::Failed},
+        {SendFailure::WindowNotKnown, NotTyped::WindowNotKnown},
+        {SendFailure::OutsideBmp, NotTyped::CannotBeTyped},
+        {SendFailure::NoKey, NotTyped::CannotBeTyped},
+        {SendFailure::KeyboardChanged, NotTyped::KeyboardChanged},
+    };
+    showToolbar();
+    sender->canType = false;
+    for (const auto& [failure, why] : cases) {
+        SCOPED_TRACE(int(failure));
+        sender->why = failure;
+        host.clipboardText.clear();
+        openList();
+        clickCell(1, 2);
+        press(1);
+        EXPECT_EQ(host.clipboardText, QStringLiteral("(Smith & Jones, 2004)"));
+        EXPECT_EQ(toolbar.LabelCITEINFO->caption(), citebar::citationNotSentMessage(why));
+    }
+}
+
 TEST_F(ToolbarTest, ASendStoppedPartWaySaysSoAndKeepsTheWholeCitation)
 {
     showToolbar();

@@ -11,8 +11,11 @@
 #include <QProcess>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
+
+#include <functional>
 
 #include "tests/support/x11_desktop.h" // Xlib last: its macros clash with Qt names
 
@@ -484,10 +487,11 @@ TEST_F(CiteSendX11, CitationsArriveExactlyInTheLockedGroupOfEveryLayoutAndTheGro
     }
 }
 
-// Another program rebinds a keycode the citation types on: before the keys go out
-// nothing is typed, while they go out the send stops; either way the user is told
-// and has the citation on the clipboard, the group they had locked is theirs again,
-// and our bindings are given back but the other program's is kept.
+// Another program rebinds a keycode the citation types on, or locks Caps Lock or
+// a layout group: before the keys go out nothing is typed, while they go out the
+// send stops; either way the user is told and has the citation on the clipboard,
+// the group they had locked is theirs again, and our bindings are given back but
+// the other program's is kept.
 TEST_F(CiteSendX11, AKeymapChangedByAnotherProgramDuringASendIsReportedAndItsBindingKept)
 {
     x11test::SavedKeymap saved;
@@ -501,6 +505,9 @@ TEST_F(CiteSendX11, AKeymapChangedByAnotherProgramDuringASendIsReportedAndItsBin
         {{QStringLiteral("--rebind-after"), QStringLiteral("1")}, citebar::citationPartlySentMessage()},
         {{QStringLiteral("--rebind-after"), QStringLiteral("1"), QStringLiteral("--ping")},
          citebar::citationPartlySentMessage()},
+        {{QStringLiteral("--caps-on-ping")}, citebar::citationNotSentMessage(citebar::NotTyped::KeyboardChanged)},
+        {{QStringLiteral("--group-on-ping"), QStringLiteral("1")},
+         citebar::citationNotSentMessage(citebar::NotTyped::KeyboardChanged)},
     };
     bool first = true;
     for (const Case& c : cases) {
@@ -553,4 +560,26 @@ TEST_F(CiteSendX11, NothingIsTypedWhenTheWindowBeforeTheToolbarIsNotKnown)
     cite(1, 2);
     EXPECT_TRUE(arrives(QStringLiteral("Smith (2004)")));
     EXPECT_EQ(notice(), QString());
+
+    // The same while the program is too busy to follow: it reads both moves at
+    // once, the user back on the toolbar.
+    comeToToolbar();
+    const auto busyUntil = [&](const std::function<bool()>& done) {
+        QElapsedTimer t;
+        t.start();
+        while (!done() && t.elapsed() < 3000)
+            QThread::msleep(5); // nothing of the program's runs meanwhile
+        return done();
+    };
+    const Window unseenAgain = x.focusUnseenWindow();
+    ASSERT_TRUE(busyUntil([&] { return x.active() == 0; }));
+    QThread::msleep(800);
+    x11test::requestActivation(x.dpy, toolbar->winId());
+    ASSERT_TRUE(busyUntil([&] { return x.active() == toolbar->winId(); }));
+    comeToToolbar();
+    cite(1, 2);
+    EXPECT_EQ(notice(), citebar::citationNotSentMessage(citebar::NotTyped::WindowNotKnown));
+    x.destroy(unseenAgain);
+    ASSERT_TRUE(x.activate(targetWindow));
+    EXPECT_TRUE(arrives(QStringLiteral("Smith (2004)"))); // the one typed before, no more
 }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "tests/support/x11_desktop.h" // Xlib last: its macros clash with Qt names
+#include <X11/Xatom.h>
 
 using namespace citebar_test;
 
@@ -64,6 +65,30 @@ public:
 private:
     QObject* target_;
 };
+
+// The window manager's close of w, stamped with the server's time now, as a
+// close the user asks for is.
+void closeOnScreen(Display* dpy, Window w)
+{
+    XSetWindowAttributes attrs{};
+    attrs.event_mask = PropertyChangeMask;
+    const Window clock = XCreateWindow(dpy, DefaultRootWindow(dpy), -1, -1, 1, 1, 0, 0, InputOnly, CopyFromParent,
+                                       CWEventMask, &attrs);
+    const Atom stamp = XInternAtom(dpy, "_VELMORA_TEST_TIME", False);
+    XChangeProperty(dpy, clock, stamp, XA_STRING, 8, PropModeAppend, nullptr, 0);
+    XEvent changed{};
+    XWindowEvent(dpy, clock, PropertyChangeMask, &changed);
+    XDestroyWindow(dpy, clock);
+    XEvent ev{};
+    ev.xclient.type = ClientMessage;
+    ev.xclient.window = w;
+    ev.xclient.message_type = XInternAtom(dpy, "WM_PROTOCOLS", False);
+    ev.xclient.format = 32;
+    ev.xclient.data.l[0] = long(XInternAtom(dpy, "WM_DELETE_WINDOW", False));
+    ev.xclient.data.l[1] = long(changed.xproperty.time);
+    XSendEvent(dpy, w, False, NoEventMask, &ev);
+    XSync(dpy, False);
+}
 
 Window inputFocus(Display* dpy)
 {
@@ -133,18 +158,26 @@ protected:
 
 // The user clicks a toolbar button while the citation is being typed into the
 // document, which takes its time over the keys, or right after the cite button,
-// before the keys begin. The click waits for the typing to end and is then dropped: it neither
+// before the keys begin, or closes the toolbar through the window manager. The
+// click or close waits for the typing to end and is then dropped: it neither
 // takes the document's focus from the keys still to come nor hides what the
 // toolbar says about the citation.
 TEST_F(ToolbarWindowX11, AClickOnTheToolbarWhileACitationIsTypedTakesNothingFromIt)
 {
-    struct Case { const char* name; int button; QStringList targetArgs; bool whole; bool beforeTheKeys = false; };
+    struct Case {
+        const char* name;
+        int button; // 0: the window manager's close
+        QStringList targetArgs;
+        bool whole;
+        bool beforeTheKeys = false;
+    };
     const QString kSlow = QStringLiteral("--busy-after-ping"), kSlowMs = QStringLiteral("300");
     const Case cases[] = {
         {"back to the main window, the document keeps the focus", 5, {kSlow, kSlowMs}, true},
         {"media list, the document loses the focus on its own", 4,
          {kSlow, kSlowMs, QStringLiteral("--steal-after"), QStringLiteral("5")}, false},
         {"back to the main window at once after the cite button", 5, {QStringLiteral("--ping")}, true, true},
+        {"the window manager's close, the document keeps the focus", 0, {kSlow, kSlowMs}, true},
     };
     const QString title = greekAndCyrillic(std::max(48, 2 * x.spareKeycodes() + 10));
     const QString citation = QStringLiteral("(\"") + title + QStringLiteral("\", 2001)");
@@ -165,7 +198,10 @@ TEST_F(ToolbarWindowX11, AClickOnTheToolbarWhileACitationIsTypedTakesNothingFrom
             if (clicked || x.active() != targetWindow) // the toolbar switched to the document
                 return;
             clicked = true;
-            clickOnScreen(x.dpy, toolbar->LabelBUTTON(c.button));
+            if (c.button)
+                clickOnScreen(x.dpy, toolbar->LabelBUTTON(c.button));
+            else
+                closeOnScreen(x.dpy, toolbar->winId());
             // Give the window manager time to act on the click as it would on any.
             QElapsedTimer t;
             t.start();

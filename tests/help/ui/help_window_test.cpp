@@ -227,9 +227,14 @@ TEST_F(HelpWindowTest, TypingAtOnceReplacesTheDesignText)
                 << n.text.toStdString();
         }
         EXPECT_GT(form->HELPLIST->model().rows(), 0);
-        // Once typed over, the box is searched as it stands.
+        // Once typed over, the box is searched as it stands, even for words the
+        // design text begins with.
         QTest::keyClick(box, Qt::Key_Backspace);
         EXPECT_EQ(box->text(), QStringLiteral("cit"));
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, QStringLiteral("type"));
+        EXPECT_EQ(box->text(), QStringLiteral("type"));
         form.reset();
         QFile::remove(dir.file("help.dll"));
     }

@@ -22,6 +22,7 @@
 #include <QWindow>
 
 #include <csignal>
+#include <string>
 #include <vector>
 
 #include "tests/support/x11_desktop.h" // Xlib after Qt: its macros clash with Qt names
@@ -47,6 +48,85 @@ QByteArray readAll(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The program's window that the window manager lists; 0 while there is none.
+Window windowOf(x11test::Desktop& x, unsigned long pid)
+{
+    for (unsigned long w : x.property32(DefaultRootWindow(x.dpy), "_NET_CLIENT_LIST"))
+        if (x.property32(Window(w), "_NET_WM_PID") == std::vector<unsigned long>{pid})
+            return Window(w);
+    return 0;
+}
+
+// Returns once the program has handled every event that reached its window so
+// far: it answers the window manager's ping only after them.
+bool handledSoFar(x11test::Desktop& x, Window w)
+{
+    const Window root = DefaultRootWindow(x.dpy);
+    const Atom ping = XInternAtom(x.dpy, "_NET_WM_PING", False);
+    XSelectInput(x.dpy, root, StructureNotifyMask | SubstructureNotifyMask); // toolkits answer under either
+    static long serial = 0x7e570000;
+    const long mine = ++serial;
+    XEvent ev{};
+    ev.xclient.type = ClientMessage;
+    ev.xclient.window = w;
+    ev.xclient.message_type = XInternAtom(x.dpy, "WM_PROTOCOLS", False);
+    ev.xclient.format = 32;
+    ev.xclient.data.l[0] = long(ping);
+    ev.xclient.data.l[1] = mine;
+    ev.xclient.data.l[2] = long(w);
+    XSendEvent(x.dpy, w, False, NoEventMask, &ev);
+    XSync(x.dpy, False);
+    bool answered = false;
+    const bool ok = waitFor([&] {
+        while (!answered && XPending(x.dpy) > 0) {
+            XEvent e;
+            XNextEvent(x.dpy, &e);
+            answered = e.type == ClientMessage && Atom(e.xclient.data.l[0]) == ping && e.xclient.data.l[1] == mine;
+        }
+        return answered;
+    });
+    XSelectInput(x.dpy, root, NoEventMask);
+    return ok;
+}
+
+// The user makes the window large enough for the notes pad, clicks in it and types.
+::testing::AssertionResult typeNotes(x11test::Desktop& x, Window w, const char* word)
+{
+    XEvent ev{};
+    ev.xclient.type = ClientMessage;
+    ev.xclient.window = w;
+    ev.xclient.message_type = XInternAtom(x.dpy, "_NET_WM_STATE", False);
+    ev.xclient.format = 32;
+    ev.xclient.data.l[0] = 1; // add
+    ev.xclient.data.l[1] = long(XInternAtom(x.dpy, "_NET_WM_STATE_MAXIMIZED_VERT", False));
+    ev.xclient.data.l[2] = long(XInternAtom(x.dpy, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
+    ev.xclient.data.l[3] = 1;
+    XSendEvent(x.dpy, DefaultRootWindow(x.dpy), False, SubstructureRedirectMask | SubstructureNotifyMask, &ev);
+    XSync(x.dpy, False);
+    if (!waitFor([&] { return x.serverSize(w).width() > 900; }))
+        return ::testing::AssertionFailure() << "the window was not made larger";
+    if (!x.activate(w))
+        return ::testing::AssertionFailure() << "the window did not come forward";
+    if (!handledSoFar(x, w))
+        return ::testing::AssertionFailure() << "the window did not answer";
+    int left = 0, top = 0;
+    Window child = 0;
+    XTranslateCoordinates(x.dpy, w, DefaultRootWindow(x.dpy), 0, 0, &left, &top, &child);
+    const QSize size = x.serverSize(w);
+    // The pad fills the room right of the design width of 640 pixels.
+    XTestFakeMotionEvent(x.dpy, -1, left + size.width() - 200, top + size.height() / 2, CurrentTime);
+    XTestFakeButtonEvent(x.dpy, 1, True, CurrentTime);
+    XTestFakeButtonEvent(x.dpy, 1, False, CurrentTime);
+    XSync(x.dpy, False);
+    if (!handledSoFar(x, w))
+        return ::testing::AssertionFailure() << "the click was not handled";
+    for (const char* c = word; *c; ++c)
+        x.tap(XStringToKeysym(std::string(1, *c).c_str()));
+    if (!handledSoFar(x, w))
+        return ::testing::AssertionFailure() << "the keys were not handled";
+    return ::testing::AssertionSuccess();
 }
 
 } // namespace
@@ -145,12 +225,7 @@ TEST(Program, EndsByItsOwnWayOutOnEachTerminationSignal)
         ASSERT_TRUE(program.waitForStarted(5000));
         // Up once its window is mapped.
         const unsigned long pid = static_cast<unsigned long>(program.processId());
-        ASSERT_TRUE(waitFor([&] {
-            for (unsigned long w : x.property32(DefaultRootWindow(x.dpy), "_NET_CLIENT_LIST"))
-                if (x.property32(Window(w), "_NET_WM_PID") == std::vector<unsigned long>{pid})
-                    return true;
-            return false;
-        }, 15000));
+        ASSERT_TRUE(waitFor([&] { return windowOf(x, pid) != 0; }, 15000));
         ASSERT_EQ(::kill(pid_t(pid), sig), 0);
         ASSERT_TRUE(program.waitForFinished(15000));
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
@@ -159,6 +234,47 @@ TEST(Program, EndsByItsOwnWayOutOnEachTerminationSignal)
         ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
         EXPECT_EQ(kept.readAll(), notes);
     }
+}
+
+// Notes typed just before the signal that cannot be written (their file is
+// read-only): the window stays a moment with the notice, as at a close, and the
+// program then ends by itself with the file as it was.
+TEST(Program, NotesThatCannotBeSavedOnASignalAreReportedBeforeItEnds)
+{
+    x11test::Desktop x;
+    ASSERT_TRUE(x.dpy);
+    QTemporaryDir data;
+    const QByteArray notes = "{\\rtf1\\ansi earlier notes\\par}\r\n";
+    const QString path = data.filePath(QStringLiteral("velmora/") + storage::kNotesFileName);
+    ASSERT_TRUE(QDir(data.path()).mkpath(QStringLiteral("velmora")));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(notes), notes.size());
+    }
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
+    program.setProcessEnvironment(env);
+    program.setChildProcessModifier([] { ::signal(SIGTERM, SIG_DFL); });
+    program.start(QStringLiteral(VELMORA_PROGRAM), {});
+    ASSERT_TRUE(program.waitForStarted(5000));
+    const unsigned long pid = static_cast<unsigned long>(program.processId());
+    ASSERT_TRUE(waitFor([&] { return windowOf(x, pid) != 0; }, 15000));
+    const Window w = windowOf(x, pid);
+    ASSERT_TRUE(typeNotes(x, w, "later"));
+
+    ASSERT_EQ(::kill(pid_t(pid), SIGTERM), 0);
+    EXPECT_FALSE(program.waitForFinished(1000)) << "ended without a word";
+    XWindowAttributes a{};
+    EXPECT_TRUE(XGetWindowAttributes(x.dpy, w, &a) && a.map_state == IsViewable);
+    ASSERT_TRUE(program.waitForFinished(15000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    QFile kept(path);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), notes);
 }
 
 } // namespace mainwin::test

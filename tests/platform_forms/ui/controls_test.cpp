@@ -186,10 +186,12 @@ TEST(Label, ReleasesAndDoubleClicksCountOnlyWhereThePressWent)
     EXPECT_EQ(log, QStringList({"a down", "a up"}));
     panel->show();
 
-    // A release without its press, of any button, is nothing.
+    // A release without its press, of any button, is nothing; also on a control
+    // whose own press was released already.
     log.clear();
     QTest::mouseRelease(b, Qt::LeftButton, {}, at);
     QTest::mouseRelease(b, Qt::RightButton, {}, at);
+    QTest::mouseRelease(a, Qt::LeftButton, {}, at);
     EXPECT_TRUE(log.isEmpty());
 
     // The first click on a hides it; the second one reaches b as a press of its own.
