@@ -214,7 +214,7 @@ TEST(NotesPad, NotesAnotherWindowSavedAreNotReplacedUnseen)
 
     // The first window, untouched since its own save, ends: the second one's notes stand.
     ASSERT_TRUE(first.save());
-    EXPECT_TRUE(storage::readNotesFile(path).value_or("").contains("the second window's notes"));
+    EXPECT_TRUE(storage::readNotesFile(path).value.contains("the second window's notes"));
 }
 
 // Undo and redo are the user's: the notes as loaded are where undo stops, typing
