@@ -212,6 +212,17 @@ struct Desktop {
     }
 };
 
+// The whole core keymap as the server holds it now.
+inline std::vector<KeySym> keymap(Display* dpy)
+{
+    int minCode = 0, maxCode = 0, per = 0;
+    XDisplayKeycodes(dpy, &minCode, &maxCode);
+    KeySym* syms = XGetKeyboardMapping(dpy, KeyCode(minCode), maxCode - minCode + 1, &per);
+    std::vector<KeySym> out(syms, syms + (maxCode - minCode + 1) * per);
+    XFree(syms);
+    return out;
+}
+
 // Keeps the server's keymap as it is now and puts it back when it goes, so that a
 // test may change the layout.
 class SavedKeymap {

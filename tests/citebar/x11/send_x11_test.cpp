@@ -1,7 +1,6 @@
 // Send mode through the cite toolbar's own window into a separate X client, on a
 // real X server with a window manager: what arrives is compared byte for byte.
-#include "tests/support/x11_wait.h"
-#include "../ui/toolbar_fixture.h"
+#include "toolbar_over_target.h"
 
 #include "citebar/delivery.h"
 #include "platform/forms/activation.h"
@@ -27,91 +26,13 @@ namespace {
 using x11test::showAndWait;
 using x11test::waitFor;
 
-// `count` distinct letters, none on a Latin keymap: Greek, then Cyrillic.
-QString foreignLetters(int count)
-{
-    QString s;
-    for (char16_t c = 0x03B1; c <= 0x03C9 && s.size() < count; ++c)
-        if (c != 0x03C2) // final sigma
-            s += QChar(c);
-    for (char16_t c = 0x0391; c <= 0x03A9 && s.size() < count; ++c)
-        if (c != 0x03A2)
-            s += QChar(c);
-    for (char16_t c = 0x0430; c <= 0x044F && s.size() < count; ++c)
-        s += QChar(c);
-    for (char16_t c = 0x0410; c <= 0x042F && s.size() < count; ++c)
-        s += QChar(c);
-    return s;
-}
-
 catalogue::CatalogueRecord untitledAuthor(const QString& title, const QString& date)
 {
     return book({}, title, date);
 }
 
-class CiteSendX11 : public ::testing::Test {
+class CiteSendX11 : public ToolbarOverTarget {
 protected:
-    void SetUp() override
-    {
-        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
-        ASSERT_TRUE(x.dpy);
-        ASSERT_TRUE(dir.isValid());
-        outPath = dir.filePath(QStringLiteral("typed.txt"));
-    }
-    void TearDown() override
-    {
-        if (x.capsLock())
-            x.tapCapsLock();
-        if (x.group() != 0)
-            x.lockGroup(0);
-        if (target.state() != QProcess::NotRunning) {
-            target.kill();
-            target.waitForFinished(2000);
-        }
-    }
-
-    // Our toolbar on screen, the user working in the document, then a click on the toolbar.
-    void start(const QStringList& targetArgs = {})
-    {
-        sender = std::make_shared<desktop::X11KeySender>();
-        toolbar = std::make_unique<citebar::FormTOOLBAR>(host, sender, [] { return false; });
-        toolbar->load();
-        ASSERT_TRUE(showAndWait(*toolbar)); // the window manager is up
-        targetWindow = x11test::startTarget(target, QStringLiteral(VELMORA_X11_TARGET), QStringList{outPath} + targetArgs);
-        ASSERT_NE(targetWindow, 0u) << "target " << (target.state() == QProcess::Running ? "running" : "gone") << ": "
-                                    << target.readAllStandardError().toStdString();
-        ASSERT_TRUE(x.activate(targetWindow));
-        // The user works there long enough for the toolbar to see it.
-        ASSERT_TRUE(waitFor([&] { return sender->previousWindow() == targetWindow; }));
-        ASSERT_NO_FATAL_FAILURE(comeToToolbar());
-        if (toolbar->citeListOpen() != QLatin1String("1"))
-            press(4);
-    }
-    void comeToToolbar()
-    {
-        ASSERT_TRUE(x.activate(toolbar->winId()));
-        forms::ActivationTracker::instance().activate(toolbar.get());
-        QApplication::processEvents();
-    }
-    void press(int button) { QTest::mouseClick(toolbar->LabelBUTTON(button), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10)); }
-    void clickCell(int row, int col)
-    {
-        QWidget* vp = toolbar->Grid->viewport();
-        const QPoint p = toolbar->Grid->cellRect(row, col).center() - vp->pos();
-        QTest::mouseClick(vp, Qt::LeftButton, Qt::NoModifier, p);
-    }
-    // Chooses item `row` and presses cite button `button`.
-    void cite(int row, int button)
-    {
-        clickCell(row, 2);
-        ASSERT_TRUE(toolbar->LabelBUTTON(button)->isEnabled());
-        press(button);
-    }
-    QByteArray arrived() const
-    {
-        QFile f(outPath);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
     // Waits until the document has read a marker key typed after the citation:
     // then all that was typed has arrived, and nothing after it is still on its way.
     ::testing::AssertionResult arrives(const QString& expected)
@@ -127,16 +48,6 @@ protected:
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "arrived:  " << got.toStdString() << "\nexpected: " << want.toStdString();
     }
-    QString notice() const { return toolbar->LabelCITEINFO->shown() ? toolbar->LabelCITEINFO->caption() : QString(); }
-
-    x11test::Desktop x;
-    QTemporaryDir dir;
-    QString outPath;
-    QProcess target;
-    Window targetWindow = 0;
-    FakeHost host;
-    std::shared_ptr<desktop::X11KeySender> sender;
-    std::unique_ptr<citebar::FormTOOLBAR> toolbar;
 };
 
 } // namespace
@@ -283,16 +194,7 @@ TEST_F(CiteSendX11, ControlCharactersInValuesArriveAsBlanksNeverAsKeys)
 
 namespace {
 
-// The whole keymap as the server holds it now.
-std::vector<KeySym> keymap(Display* dpy)
-{
-    int minCode = 0, maxCode = 0, per = 0;
-    XDisplayKeycodes(dpy, &minCode, &maxCode);
-    KeySym* syms = XGetKeyboardMapping(dpy, KeyCode(minCode), maxCode - minCode + 1, &per);
-    std::vector<KeySym> out(syms, syms + (maxCode - minCode + 1) * per);
-    XFree(syms);
-    return out;
-}
+using x11test::keymap;
 
 // The longest time our event loop went without running a timer.
 class LoopWatch {

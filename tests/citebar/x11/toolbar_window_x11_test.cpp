@@ -1,7 +1,6 @@
 // The cite toolbar's own window on a real X server with a window manager: a click
 // on it while a citation is typed, and its place on every desktop.
-#include "tests/support/x11_wait.h"
-#include "../ui/toolbar_fixture.h"
+#include "toolbar_over_target.h"
 
 #include "citebar/delivery.h"
 #include "platform/forms/activation.h"
@@ -26,18 +25,6 @@ namespace {
 
 using x11test::showAndWait;
 using x11test::waitFor;
-
-// Letters none of which is on a Latin keymap: typing them takes stretches of bindings.
-QString greekAndCyrillic(int count)
-{
-    QString s;
-    for (char16_t c = 0x03B1; c <= 0x03C9 && s.size() < count; ++c)
-        if (c != 0x03C2)
-            s += QChar(c);
-    for (char16_t c = 0x0430; c <= 0x044F && s.size() < count; ++c)
-        s += QChar(c);
-    return s;
-}
 
 // A click of the user's through the X server, at the middle of w, so that the
 // window manager sees it as well.
@@ -98,61 +85,7 @@ Window inputFocus(Display* dpy)
     return w;
 }
 
-class ToolbarWindowX11 : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
-        ASSERT_TRUE(x.dpy);
-        ASSERT_TRUE(dir.isValid());
-        outPath = dir.filePath(QStringLiteral("typed.txt"));
-    }
-    void TearDown() override
-    {
-        if (target.state() != QProcess::NotRunning) {
-            target.kill();
-            target.waitForFinished(2000);
-        }
-    }
-
-    // The toolbar on screen over the user's document, the user back on the toolbar.
-    void start(const QStringList& targetArgs)
-    {
-        sender = std::make_shared<desktop::X11KeySender>();
-        toolbar = std::make_unique<citebar::FormTOOLBAR>(host, sender, [] { return false; });
-        toolbar->load();
-        ASSERT_TRUE(showAndWait(*toolbar));
-        targetWindow = x11test::startTarget(target, QStringLiteral(VELMORA_X11_TARGET), QStringList{outPath} + targetArgs);
-        ASSERT_NE(targetWindow, 0u);
-        ASSERT_TRUE(x.activate(targetWindow));
-        ASSERT_TRUE(waitFor([&] { return sender->previousWindow() == targetWindow; }));
-        ASSERT_TRUE(x.activate(toolbar->winId()));
-        forms::ActivationTracker::instance().activate(toolbar.get());
-        QApplication::processEvents();
-        press(4);
-    }
-    void press(int button) { QTest::mouseClick(toolbar->LabelBUTTON(button), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10)); }
-    void clickCell(int row, int col)
-    {
-        QWidget* vp = toolbar->Grid->viewport();
-        QTest::mouseClick(vp, Qt::LeftButton, Qt::NoModifier, toolbar->Grid->cellRect(row, col).center() - vp->pos());
-    }
-    QByteArray arrived() const
-    {
-        QFile f(outPath);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    QString notice() const { return toolbar->LabelCITEINFO->shown() ? toolbar->LabelCITEINFO->caption() : QString(); }
-
-    x11test::Desktop x;
-    QTemporaryDir dir;
-    QString outPath;
-    QProcess target;
-    Window targetWindow = 0;
-    FakeHost host;
-    std::shared_ptr<desktop::X11KeySender> sender;
-    std::unique_ptr<citebar::FormTOOLBAR> toolbar;
-};
+class ToolbarWindowX11 : public ToolbarOverTarget {};
 
 } // namespace
 
@@ -179,7 +112,7 @@ TEST_F(ToolbarWindowX11, AClickOnTheToolbarWhileACitationIsTypedTakesNothingFrom
         {"back to the main window at once after the cite button", 5, {QStringLiteral("--ping")}, true, true},
         {"the window manager's close, the document keeps the focus", 0, {kSlow, kSlowMs}, true},
     };
-    const QString title = greekAndCyrillic(std::max(48, 2 * x.spareKeycodes() + 10));
+    const QString title = foreignLetters(std::max(48, 2 * x.spareKeycodes() + 10));
     const QString citation = QStringLiteral("(\"") + title + QStringLiteral("\", 2001)");
     host.addItem(book({}, title, QStringLiteral("2001")));
     for (const Case& c : cases) {

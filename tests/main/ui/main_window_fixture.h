@@ -3,6 +3,7 @@
 // hand-driven clock and recording fakes for the launcher, printer, clipboard
 // and the program's end.
 
+#include "catalogue/catalogue_record.h"
 #include "platform/storage/program_folder.h"
 #include "main/ui/form_main.h"
 #include "platform/forms/timer.h"
@@ -16,6 +17,23 @@
 namespace mainwin::test {
 
 using RecordingClipboard = MemoryClipboard;
+
+// A ticked book by one author, as "add" would store it.
+inline catalogue::CatalogueRecord book(const QString& surname, const QString& title, const QString& year)
+{
+    catalogue::CatalogueRecord r;
+    r[catalogue::checkMark] = catalogue::kTick;
+    r[catalogue::mediaType] = QStringLiteral("book - author");
+    r[catalogue::shortTitle] = title;
+    r[catalogue::sortKey] = surname + title;
+    r[catalogue::listDate] = year;
+    r[catalogue::authorLastNameField(0)] = surname;
+    r[catalogue::mainTitle] = title;
+    r[catalogue::itemDate] = year;
+    r[catalogue::publisher] = QStringLiteral("Penguin");
+    r[catalogue::place] = QStringLiteral("London");
+    return r;
+}
 
 class MainWindowTest : public ::testing::Test {
 protected:

@@ -28,22 +28,6 @@ namespace {
 
 using testsupport::waitFor;
 
-catalogue::CatalogueRecord book(const QString& surname, const QString& title, const QString& year)
-{
-    catalogue::CatalogueRecord r;
-    r[catalogue::checkMark] = catalogue::kTick;
-    r[catalogue::mediaType] = QStringLiteral("book - author");
-    r[catalogue::shortTitle] = title;
-    r[catalogue::sortKey] = surname + title;
-    r[catalogue::listDate] = year;
-    r[catalogue::authorLastNameField(0)] = surname;
-    r[catalogue::mainTitle] = title;
-    r[catalogue::itemDate] = year;
-    r[catalogue::publisher] = QStringLiteral("Penguin");
-    r[catalogue::place] = QStringLiteral("London");
-    return r;
-}
-
 bool activeAndExposed(QWidget& w)
 {
     return waitFor([&] { return w.isVisible() && w.windowHandle() && w.windowHandle()->isExposed() && w.isActiveWindow(); },

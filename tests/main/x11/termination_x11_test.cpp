@@ -34,15 +34,7 @@ namespace {
 using x11test::showAndWait;
 using x11test::waitFor;
 
-std::vector<KeySym> keymap(Display* dpy)
-{
-    int minCode = 0, maxCode = 0, per = 0;
-    XDisplayKeycodes(dpy, &minCode, &maxCode);
-    KeySym* syms = XGetKeyboardMapping(dpy, KeyCode(minCode), maxCode - minCode + 1, &per);
-    std::vector<KeySym> out(syms, syms + (maxCode - minCode + 1) * per);
-    XFree(syms);
-    return out;
-}
+using x11test::keymap;
 
 QByteArray readAll(const QString& path)
 {
