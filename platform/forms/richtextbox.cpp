@@ -92,7 +92,9 @@ RichTextBox::RichTextBox(QWidget* parent)
     connect(this, &QTextEdit::selectionChanged, this, &RichTextBox::onCursorMoved);
     connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this, [this] {
         // Not while the document is emptied and rebuilt: its one empty block is laid out at once.
-        if (pinned_ && !syncing_ && laidOutToEnd(*document())) releaseScrollBar();
+        if (syncing_ || !laidOutToEnd(*document())) return;
+        if (pinned_) releaseScrollBar();
+        if (wholeSelectedAhead_ && !dirty_ && !selDirty_) syncSelection();
     });
     syncNow();
 }
@@ -359,6 +361,20 @@ void RichTextBox::releaseScrollBar()
 void RichTextBox::selectionToDocument()
 {
     const QTextDocument& doc = *document();
+    // The whole text while the rest of it is still being laid out in slices: Qt lays out
+    // everything up to the end at once to place, repaint or blink a cursor there, and to
+    // repaint a selection over several paragraphs, as the focus moving does. The document
+    // selects it once it is laid out; what is selected is the buffer's, at once.
+    wholeSelectedAhead_ = rt_.selStart() == 0 && rt_.selLength() > 0 && rt_.selLength() == rt_.length()
+                          && !laidOutToEnd(doc);
+    if (wholeSelectedAhead_) {
+        QTextCursor c = textCursor();
+        if (c.hasSelection()) {
+            c.setPosition(c.selectionStart());
+            setTextCursor(c);
+        }
+        return;
+    }
     QTextCursor c(document());
     c.setPosition(toDocumentPos(doc, rt_.selStart()));
     c.setPosition(toDocumentPos(doc, rt_.selStart() + rt_.selLength()), QTextCursor::KeepAnchor);
@@ -455,6 +471,7 @@ void RichTextBox::onDocumentEdited()
 void RichTextBox::onCursorMoved()
 {
     if (syncing_ || docChanged_ || dirty_ || selDirty_) return;
+    wholeSelectedAhead_ = false; // the user's own selection
     const QTextCursor c = textCursor();
     const int start = fromDocumentPos(*document(), c.selectionStart());
     const int end = fromDocumentPos(*document(), c.selectionEnd());

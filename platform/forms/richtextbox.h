@@ -126,6 +126,7 @@ private:
 
     text::RichText rt_;
     QList<int> shadowBreaks_; // the breaks the document shows inside long words
+    bool wholeSelectedAhead_ = false; // selected whole while the document is not laid out to its end
     bool dirty_ = true;  // the document lags behind the buffer
     bool selDirty_ = false; // only the document's cursor lags behind
     bool fromTop_ = false;  // the next rebuild shows the text from its top
