@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -364,10 +366,12 @@ void RichTextBox::selectionToDocument()
     // The whole text while the rest of it is still being laid out in slices: Qt lays out
     // everything up to the end at once to place, repaint or blink a cursor there, and to
     // repaint a selection over several paragraphs, as the focus moving does. The document
-    // selects it once it is laid out; what is selected is the buffer's, at once.
-    wholeSelectedAhead_ = rt_.selStart() == 0 && rt_.selLength() > 0 && rt_.selLength() == rt_.length()
-                          && !laidOutToEnd(doc);
-    if (wholeSelectedAhead_) {
+    // selects it once it is laid out; until then the box draws what is in view selected.
+    const bool ahead = rt_.selStart() == 0 && rt_.selLength() > 0 && rt_.selLength() == rt_.length()
+                       && !laidOutToEnd(doc);
+    if (ahead != wholeSelectedAhead_) viewport()->update();
+    wholeSelectedAhead_ = ahead;
+    if (ahead) {
         QTextCursor c = textCursor();
         if (c.hasSelection()) {
             c.setPosition(c.selectionStart());
@@ -471,7 +475,10 @@ void RichTextBox::onDocumentEdited()
 void RichTextBox::onCursorMoved()
 {
     if (syncing_ || docChanged_ || dirty_ || selDirty_) return;
-    wholeSelectedAhead_ = false; // the user's own selection
+    if (wholeSelectedAhead_) {
+        wholeSelectedAhead_ = false; // the user's own selection
+        viewport()->update();
+    }
     const QTextCursor c = textCursor();
     const int start = fromDocumentPos(*document(), c.selectionStart());
     const int end = fromDocumentPos(*document(), c.selectionEnd());
@@ -510,6 +517,52 @@ bool RichTextBox::viewportEvent(QEvent* e)
     default: break;
     }
     return ControlBase<QTextEdit>::viewportEvent(e);
+}
+
+// The whole text selected while the document is not laid out to its end (see
+// selectionToDocument): what is in view is drawn selected, as Qt draws a selection.
+void RichTextBox::paintEvent(QPaintEvent* e)
+{
+    ControlBase<QTextEdit>::paintEvent(e);
+    if (!wholeSelectedAhead_) return;
+    const QTextDocument& doc = *document();
+    const QAbstractTextDocumentLayout& layout = *doc.documentLayout();
+    const QRect clip = e->rect();
+    const QPointF origin(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+    // The first block in view, found among the blocks laid out, which come first: asking
+    // for a block's place beyond them would lay out everything up to it.
+    const auto laidOut = [&](int n) {
+        const QTextLayout* l = doc.findBlockByNumber(n).layout();
+        return l && l->lineCount() > 0;
+    };
+    int lo = 0, hi = doc.blockCount() - 1;
+    while (lo < hi) {
+        const int mid = lo + (hi - lo + 1) / 2;
+        if (laidOut(mid))
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    const int lastLaidOut = lo;
+    lo = 0;
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (layout.blockBoundingRect(doc.findBlockByNumber(mid)).translated(origin).bottom() < clip.top())
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    QPainter painter(viewport());
+    const QPalette::ColorGroup group = hasFocus() ? QPalette::Active : QPalette::Inactive;
+    QTextLayout::FormatRange whole;
+    whole.format.setBackground(palette().brush(group, QPalette::Highlight));
+    whole.format.setForeground(palette().brush(group, QPalette::HighlightedText));
+    for (QTextBlock b = doc.findBlockByNumber(lo); b.isValid() && b.blockNumber() <= lastLaidOut; b = b.next()) {
+        if (layout.blockBoundingRect(b).translated(origin).top() > clip.bottom()) break;
+        whole.start = 0;
+        whole.length = b.length();
+        b.layout()->draw(&painter, origin, {whole}, clip);
+    }
 }
 
 void RichTextBox::showEvent(QShowEvent* e)
