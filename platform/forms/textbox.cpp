@@ -247,23 +247,15 @@ void TextBox::enterLong(QString text, int anchor, int position)
 
 void TextBox::leaveLong()
 {
-    const int s = long_->windowStart(), e = long_->windowEnd();
     const int anchor = long_->anchor(), position = long_->position();
     lastText_ = long_->text(); // reported already
-    const QString whole = lastText_;
     long_.reset();
     Syncing sync(syncing_);
     QScrollBar* bar = horizontalScrollBar();
     const int x = cursorRect().left();
     QTextCursor c(document());
-    if (e < whole.size()) {
-        c.movePosition(QTextCursor::End);
-        c.insertText(whole.mid(e));
-    }
-    if (s > 0) {
-        c.setPosition(0);
-        c.insertText(whole.left(s));
-    }
+    c.select(QTextCursor::Document);
+    c.insertText(toDocumentText(lastText_));
     setLineDirection(Qt::LayoutDirectionAuto);
     c.setPosition(toDoc(anchor));
     c.setPosition(toDoc(position), QTextCursor::KeepAnchor);
