@@ -2,7 +2,9 @@
 // way a user or the program brings it in, timed until the window is idle: the
 // event loop has nothing left to do and the box is laid out to its end.
 // stall_ms is the longest the window went without handling an event meanwhile,
-// idle_stall_ms the longest afterwards, while the box's caret blinks.
+// idle_stall_ms the longest afterwards, while the box's caret blinks. A title as
+// long as a catalogue file holds, opened by the list's double click, is timed
+// through what the user then does with it.
 #include "catalogue/ui/notes_pad.h"
 #include "entry/ui/entry_panel.h"
 #include "main/ui/form_main.h"
@@ -13,6 +15,8 @@
 #include "platform/forms/timer.h"
 #include "platform/storage/data_files.h"
 #include "platform/storage/program_folder.h"
+#include "platform/forms/flexgrid_view.h"
+#include "reference_items.h"
 #include "window_watch.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -72,7 +76,7 @@ bool runUntilIdle(QAbstractScrollArea& box)
 
 class Window {
 public:
-    explicit Window(const QByteArray& notesFile = {})
+    explicit Window(const QByteArray& notesFile = {}, const catalogue::Catalogue& records = {})
     {
         storage::setUserDataFolderOverride(dir_.path());
         if (!notesFile.isEmpty()) {
@@ -85,6 +89,10 @@ public:
         env.canSendKeys = [] { return false; };
         env.endProgram = [] {};
         form_ = std::make_unique<mainwin::FormMain>(env);
+        if (!records.empty()) {
+            form_->setCatalogueRecords(records);
+            form_->updateCatalogueStatus();
+        }
         form_->resize(1400, 900); // large enough to show the notes pad
         form_->show();
         QApplication::processEvents();
@@ -96,6 +104,7 @@ public:
         form_.reset();
         storage::setUserDataFolderOverride(QString());
     }
+    mainwin::FormMain& form() { return *form_; }
     catalogue::NotesPad& notes() { return *form_->workArea().TextNOTES; }
     forms::TextBox& title() { return *form_->workArea().entryPanel->TextARTICLETITLE; }
 
@@ -210,6 +219,93 @@ void BM_NotesFileAtStartUp(benchmark::State& state)
     }
 }
 
+void key(QWidget& w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {})
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(&w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(&w, &release);
+}
+
+void doubleClick(forms::FlexGridView& view, int row, int col)
+{
+    QWidget* vp = view.viewport();
+    const QPoint p = view.cellRect(row, col).center() - vp->pos();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                    QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, QPointF(p), QPointF(vp->mapToGlobal(p)), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(vp, &e);
+    }
+}
+
+double msSince(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
+
+// A catalogue item with a title of N characters and not one blank, double clicked in the
+// shown main window's list: open_ms until the entry form holds it and the window is idle,
+// peak_MB the memory that took over what the window held with its catalogue; then a
+// repaint of the title box, a key typed at its end, and select all with copy, each to idle.
+void BM_HugeTitleOpened(benchmark::State& state)
+{
+    const qsizetype n = state.range(0);
+    catalogue::Catalogue records = bench_items::shuffledRecords(6);
+    records[2][catalogue::mainTitle] = unbroken(n);
+    double open = 0, repaint = 0, typed = 0, copied = 0, peak = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto w = std::make_unique<Window>(QByteArray(), records);
+        forms::FlexGridView& grid = *w->form().workArea().Grid;
+        int row = 1;
+        while (row < grid.model().rows() && grid.model().textMatrix(row, catalogue::mainTitle).size() != n) ++row;
+        forms::TextBox& title = w->title();
+        const double before = bench_watch::residentMB();
+        bench_watch::resetPeak();
+        state.ResumeTiming();
+
+        QElapsedTimer t;
+        t.start();
+        doubleClick(grid, row, 2);
+        bool idle = runUntilIdle(title);
+        open = qMax(open, msSince(t));
+        peak = qMax(peak, bench_watch::peakMB() - before);
+        if (!idle || title.text().size() != n) {
+            state.SkipWithError("the title did not arrive whole");
+            return;
+        }
+        t.restart();
+        title.viewport()->repaint();
+        repaint = qMax(repaint, msSince(t));
+
+        focus(title);
+        t.restart();
+        key(title, Qt::Key_End);
+        key(title, Qt::Key_Z, Qt::NoModifier, QStringLiteral("z"));
+        idle = runUntilIdle(title);
+        typed = qMax(typed, msSince(t));
+        if (!idle || title.text().size() != n + 1 || title.selStart() != n + 1) {
+            state.SkipWithError("the key did not land at the end");
+            return;
+        }
+        t.restart();
+        key(title, Qt::Key_A, Qt::ControlModifier);
+        key(title, Qt::Key_C, Qt::ControlModifier);
+        idle = runUntilIdle(title);
+        copied = qMax(copied, msSince(t));
+        if (!idle || QApplication::clipboard()->text().size() != n + 1) {
+            state.SkipWithError("the copy does not hold the whole title");
+            return;
+        }
+        state.PauseTiming();
+        w.reset();
+        state.ResumeTiming();
+    }
+    state.counters["open_ms"] = open;
+    state.counters["repaint_ms"] = repaint;
+    state.counters["key_ms"] = typed;
+    state.counters["copy_ms"] = copied;
+    state.counters["peak_MB"] = peak;
+}
+
 } // namespace
 
 #define LONG_TEXT_CASES(bench, way)                                                                                    \
@@ -219,10 +315,11 @@ LONG_TEXT_CASES(BM_NotesPad, Paste);
 LONG_TEXT_CASES(BM_NotesPad, Drop);
 LONG_TEXT_CASES(BM_NotesPad, Typing);
 LONG_TEXT_CASES(BM_NotesPad, SetText);
-LONG_TEXT_CASES(BM_TitleBox, Paste);
-LONG_TEXT_CASES(BM_TitleBox, Drop);
-LONG_TEXT_CASES(BM_TitleBox, Typing);
-LONG_TEXT_CASES(BM_TitleBox, SetText);
+LONG_TEXT_CASES(BM_TitleBox, Paste)->Arg(50000000);
+LONG_TEXT_CASES(BM_TitleBox, Drop)->Arg(50000000);
+LONG_TEXT_CASES(BM_TitleBox, Typing)->Arg(50000000);
+LONG_TEXT_CASES(BM_TitleBox, SetText)->Arg(50000000);
+BENCHMARK(BM_HugeTitleOpened)->Arg(1000000)->Arg(10000000)->Arg(50000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_NotesFileAtStartUp)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv)

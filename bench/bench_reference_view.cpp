@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTimer>
@@ -231,6 +232,52 @@ void BM_UnbrokenTitleToIdle(benchmark::State& state)
     state.counters["peak_MB"] = peak;
 }
 
+// "select all" given at once after "reference" on such a list, while the rest of it is
+// still being laid out in the background: answer_ms is how long the press held the
+// window, stall_ms the longest it then went without an event loop turn until idle.
+void BM_UnbrokenTitleSelectAllWhileLaidOut(benchmark::State& state)
+{
+    const c::Catalogue records = withUnbrokenTitle(state.range(0));
+    qint64 answer = 0, stall = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto w = std::make_unique<Window>(records);
+        if (!w->press(QStringLiteral("reference"))) {
+            state.SkipWithError("no reference list");
+            return;
+        }
+        QApplication::processEvents(); // the list shown, its first page laid out
+        if (laidOut(*w->list().document())) {
+            state.SkipWithError("the list was laid out before select all");
+            return;
+        }
+        state.ResumeTiming();
+        QElapsedTimer clicked;
+        clicked.start();
+        if (!w->press(QStringLiteral("select all"))) {
+            state.SkipWithError("no select all");
+            return;
+        }
+        answer = qMax(answer, clicked.elapsed());
+        bench_watch::StallMeter after;
+        if (!runUntilIdle(w->list())) {
+            state.SkipWithError("the list was not laid out");
+            return;
+        }
+        state.PauseTiming();
+        stall = qMax(stall, after.longest());
+        const QTextCursor shown = w->list().textCursor();
+        if (w->list().selLength() != w->list().richText().length() || shown.selectionStart() != 0
+            || shown.selectionEnd() != w->list().document()->characterCount() - 1)
+            state.SkipWithError("select all did not select the whole list");
+        label(state, *w);
+        w.reset();
+        state.ResumeTiming();
+    }
+    state.counters["answer_ms"] = double(answer);
+    state.counters["stall_ms"] = double(stall);
+}
+
 // The size button on such a list, laid out and scrolled to its middle: the list is
 // built again at the new size. stall_ms is the longest the window went without an
 // event loop turn from the click until idle.
@@ -269,6 +316,11 @@ void BM_UnbrokenTitleSizeStep(benchmark::State& state)
 BENCHMARK(BM_UnbrokenTitleToIdle)
     ->Arg(100000)
     ->Arg(1000000)
+    ->Arg(10000000)
+    ->Arg(50000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(BM_UnbrokenTitleSelectAllWhileLaidOut)
     ->Arg(10000000)
     ->Arg(50000000)
     ->Unit(benchmark::kMillisecond)

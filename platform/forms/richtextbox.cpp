@@ -9,6 +9,8 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPainter>
+#include <QPaintEvent>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -91,7 +93,9 @@ RichTextBox::RichTextBox(QWidget* parent)
     connect(this, &QTextEdit::selectionChanged, this, &RichTextBox::onCursorMoved);
     connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this, [this] {
         // Not while the document is emptied and rebuilt: its one empty block is laid out at once.
-        if (pinned_ && !syncing_ && laidOutToEnd(*document())) releaseScrollBar();
+        if (syncing_ || !laidOutToEnd(*document())) return;
+        if (pinned_) releaseScrollBar();
+        if (wholeSelectedAhead_ && !dirty_ && !selDirty_) syncSelection();
     });
     syncNow();
 }
@@ -358,6 +362,22 @@ void RichTextBox::releaseScrollBar()
 void RichTextBox::selectionToDocument()
 {
     const QTextDocument& doc = *document();
+    // The whole text while the rest of it is still being laid out in slices: Qt lays out
+    // everything up to the end at once to place, repaint or blink a cursor there, and to
+    // repaint a selection over several paragraphs, as the focus moving does. The document
+    // selects it once it is laid out; until then the box draws what is in view selected.
+    const bool ahead = rt_.selStart() == 0 && rt_.selLength() > 0 && rt_.selLength() == rt_.length()
+                       && !laidOutToEnd(doc);
+    if (ahead != wholeSelectedAhead_) viewport()->update();
+    wholeSelectedAhead_ = ahead;
+    if (ahead) {
+        QTextCursor c = textCursor();
+        if (c.hasSelection()) {
+            c.setPosition(c.selectionStart());
+            setTextCursor(c);
+        }
+        return;
+    }
     QTextCursor c(document());
     c.setPosition(toDocumentPos(doc, rt_.selStart()));
     c.setPosition(toDocumentPos(doc, rt_.selStart() + rt_.selLength()), QTextCursor::KeepAnchor);
@@ -454,6 +474,10 @@ void RichTextBox::onDocumentEdited()
 void RichTextBox::onCursorMoved()
 {
     if (syncing_ || docChanged_ || dirty_ || selDirty_) return;
+    if (wholeSelectedAhead_) {
+        wholeSelectedAhead_ = false; // the user's own selection
+        viewport()->update();
+    }
     const QTextCursor c = textCursor();
     const int start = fromDocumentPos(*document(), c.selectionStart());
     const int end = fromDocumentPos(*document(), c.selectionEnd());
@@ -492,6 +516,52 @@ bool RichTextBox::viewportEvent(QEvent* e)
     default: break;
     }
     return ControlBase<QTextEdit>::viewportEvent(e);
+}
+
+// The whole text selected while the document is not laid out to its end (see
+// selectionToDocument): what is in view is drawn selected, as Qt draws a selection.
+void RichTextBox::paintEvent(QPaintEvent* e)
+{
+    ControlBase<QTextEdit>::paintEvent(e);
+    if (!wholeSelectedAhead_) return;
+    const QTextDocument& doc = *document();
+    const QAbstractTextDocumentLayout& layout = *doc.documentLayout();
+    const QRect clip = e->rect();
+    const QPointF origin(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+    // The first block in view, found among the blocks laid out, which come first: asking
+    // for a block's place beyond them would lay out everything up to it.
+    const auto laidOut = [&](int n) {
+        const QTextLayout* l = doc.findBlockByNumber(n).layout();
+        return l && l->lineCount() > 0;
+    };
+    int lo = 0, hi = doc.blockCount() - 1;
+    while (lo < hi) {
+        const int mid = lo + (hi - lo + 1) / 2;
+        if (laidOut(mid))
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    const int lastLaidOut = lo;
+    lo = 0;
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (layout.blockBoundingRect(doc.findBlockByNumber(mid)).translated(origin).bottom() < clip.top())
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    QPainter painter(viewport());
+    const QPalette::ColorGroup group = hasFocus() ? QPalette::Active : QPalette::Inactive;
+    QTextLayout::FormatRange whole;
+    whole.format.setBackground(palette().brush(group, QPalette::Highlight));
+    whole.format.setForeground(palette().brush(group, QPalette::HighlightedText));
+    for (QTextBlock b = doc.findBlockByNumber(lo); b.isValid() && b.blockNumber() <= lastLaidOut; b = b.next()) {
+        if (layout.blockBoundingRect(b).translated(origin).top() > clip.bottom()) break;
+        whole.start = 0;
+        whole.length = b.length();
+        b.layout()->draw(&painter, origin, {whole}, clip);
+    }
 }
 
 void RichTextBox::showEvent(QShowEvent* e)

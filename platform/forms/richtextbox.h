@@ -91,6 +91,7 @@ signals:
 protected:
     bool event(QEvent* e) override;
     bool viewportEvent(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
@@ -123,6 +124,7 @@ private:
 
     text::RichText rt_;
     QList<int> shadowBreaks_; // the breaks the document shows inside long words
+    bool wholeSelectedAhead_ = false; // selected whole while the document is not laid out to its end
     bool dirty_ = true;  // the document lags behind the buffer
     bool selDirty_ = false; // only the document's cursor lags behind
     bool fromTop_ = false;  // the next rebuild shows the text from its top

@@ -2,17 +2,24 @@
 // The text box, single- or multi-line. Its text uses CR LF line breaks, and
 // positions count them as two, as the handlers expect. Change runs on every
 // change of the text, typed or written by code, nested inside the write.
+// A one-line text too long to lay out whole is shown through a window of it
+// (long_line.h); text, positions and Change are those of the whole line.
 
 #include "platform/forms/control.h"
 
 #include <QPlainTextEdit>
 
+#include <memory>
+
 namespace forms {
+
+class LongLine;
 
 class TextBox : public ColouredBase<ClickableBase<TextBox, QPlainTextEdit>> {
     Q_OBJECT
 public:
     explicit TextBox(QWidget* parent = nullptr, bool multiLine = false);
+    ~TextBox() override;
 
     bool multiLine() const { return multiLine_; }
 
@@ -66,6 +73,11 @@ signals:
     void mouseMove(int button, int shift, double x, double y);
 
 protected:
+    bool viewportEvent(QEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+    QMimeData* createMimeDataFromSelection() const override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -74,6 +86,24 @@ protected:
 
 private:
     void onContentsChanged();
+    // The window on a long line.
+    bool overLong(qsizetype length) const;
+    void enterLong(QString text, int anchor, int position);
+    void leaveLong();
+    void setLineDirection(Qt::LayoutDirection d);
+    void takeDocument();
+    void queueSettle();
+    void settle();
+    int focusPoint() const;
+    enum class View { Kept, ShowsCaret };
+    void showWindow(int start, int end, bool rewrite, View view);
+    void showSelection(View view);
+    void bringCaretIn();
+    bool longKey(QKeyEvent* e);
+    bool needsCaret(const QKeyEvent& e) const;
+    void replaceLongSelection(const QString& with);
+    void selectWholeLine();
+    void toSelectionClipboard();
     void keepGlyphs(int from, int removed, int added);
     int toDoc(int pos) const;
     int fromDoc(int pos) const;
@@ -83,6 +113,12 @@ private:
     int border_ = 1;
     int align_ = 0;
     QString lastText_; // text as last reported, to raise Change only on a real change
+    std::unique_ptr<LongLine> long_; // set while the text is shown through a window
+    bool longChanged_ = false;       // the long text changed and Change is yet to run
+    bool syncing_ = false;           // the box is writing its own document
+    bool settleQueued_ = false;
+    qint64 doubleClickedAt_ = -1;    // for the triple click, which Qt tells nobody of
+    QPointF doubleClickPoint_;
     int editDepth_ = 0;
 };
 

@@ -80,6 +80,29 @@ TEST_F(CatalogueWindow, ADoubleClickOnAnItemFillsTheEntryForm)
     EXPECT_EQ(f.workArea().entryPanel->TextARTICLETITLE->text(), QStringLiteral("Beta"));
 }
 
+// A title as long as a catalogue file may hold, far past what a box lays out whole: the
+// double click gives the title box all of it, from its start, and "add" takes it whole.
+TEST_F(CatalogueWindow, ADoubleClickOpensAHugeTitleWholeAndAddTakesItWhole)
+{
+    FormMain& f = start();
+    QString title(6'000'000, Qt::Uninitialized);
+    for (qsizetype i = 0; i < title.size(); ++i) title[i] = QChar(char16_t(u'a' + i % 26));
+    f.setCatalogueRecords({item(QStringLiteral("Ames"), title)});
+    f.updateCatalogueStatus();
+    f.updateGridScroll();
+    doubleClick(*f.workArea().Grid, 1, 2);
+    forms::TextBox* box = f.workArea().entryPanel->TextARTICLETITLE;
+    EXPECT_TRUE(box->text() == title);
+    EXPECT_EQ(box->selStart(), 0);
+    EXPECT_EQ(box->cursorForPosition(QPoint(1, 5)).position(), 0); // shown from its start
+
+    f.FormMain_LabelBUTTON_MouseUp(3, 1, 0, 100, 100); // "add"
+    ASSERT_EQ(f.itemCount(), 2);
+    const catalogue::CatalogueRecord added = f.catalogueList().recordAt(2);
+    EXPECT_TRUE(added[catalogue::mainTitle] == title);
+    EXPECT_EQ(added[catalogue::shortTitle], title.left(40) + QStringLiteral(" ..."));
+}
+
 TEST_F(CatalogueWindow, TheListArrowsFollowItsCurrentRow)
 {
     FormMain& f = startWithItems();

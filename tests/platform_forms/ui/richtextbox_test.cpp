@@ -6,6 +6,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -315,4 +316,53 @@ TEST_F(Shown, ANewLongTextShowsFromTheTopLaidOutOnceAtItsWidth)
     QApplication::processEvents();
     EXPECT_FALSE(bar->isVisible());
     EXPECT_EQ(widths.widths.size(), 1);
+}
+
+// Select all while the rest of a long text is still being laid out in the background:
+// the text is selected at once and shows selected, and the document selects it once laid
+// out. Placing or repainting a selection that reaches past the laid out part would have Qt
+// lay the rest out there and then, and so would moving the focus with it shown.
+TEST_F(Shown, SelectAllWhileTheRestIsLaidOutLeavesTheRestToTheLayout)
+{
+    QWidget* other = new QPlainTextEdit(&w);
+    other->setGeometry(0, 220, 50, 20);
+    other->show();
+    box->setRichText([] {
+        text::RichText rt;
+        rt.setText(numberedLines("line", 500, 60));
+        return rt;
+    }());
+    QApplication::processEvents();
+    QTextDocument* doc = box->syncedDocument();
+    ASSERT_FALSE(laidOutToEnd(*doc));
+    const int scrolled = box->verticalScrollBar()->value();
+
+    box->selectAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); // the box's own sync, no layout slice
+    EXPECT_EQ(box->selStart(), 0);
+    EXPECT_EQ(box->selLength(), box->richText().length());
+    EXPECT_EQ(box->selText(), box->text());
+    other->setFocus();
+    box->setFocus();
+    // What is in view shows selected, as it does once the document selects it.
+    const auto highlighted = [&] {
+        const QImage shown = box->viewport()->grab().toImage();
+        const QRgb highlight = box->palette().color(QPalette::Active, QPalette::Highlight).rgb();
+        int n = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) n += shown.pixel(x, y) == highlight;
+        return n;
+    };
+    const int during = highlighted();
+    EXPECT_FALSE(laidOutToEnd(*doc));
+
+    ASSERT_TRUE(testsupport::waitFor([&] { return laidOutToEnd(*doc); }));
+    QApplication::processEvents();
+    EXPECT_GT(during, 0);
+    EXPECT_NEAR(during, highlighted(), highlighted() / 50);
+    EXPECT_EQ(docCursor().selectionStart(), 0);
+    EXPECT_EQ(docCursor().selectionEnd(), doc->characterCount() - 1);
+    EXPECT_EQ(docCursor().position(), doc->characterCount() - 1); // the caret at the end, as Qt selects all
+    EXPECT_EQ(box->verticalScrollBar()->value(), scrolled);
+    EXPECT_EQ(box->selLength(), box->richText().length());
 }
