@@ -227,14 +227,16 @@ struct X11KeySender::Impl {
     // The last send failed after some of its keys were typed.
     bool partial = false;
     SendFailure failure = SendFailure::NoFailure;
-    // While keys go out: the keycodes they use, the group they are typed in, and
-    // whether another client changed either meanwhile. Our own rebinding is not watched.
+    // While keys go out: the keycodes they use, the group and the locked modifiers
+    // they are typed in, and whether another client changed any meanwhile. Our own
+    // rebinding is not watched.
     // A keymap notice alone proves nothing (the server sends one for the whole keymap
     // when it switches the keyboard device): the keys typed are looked up again then.
     bool watching = false;
-    bool watchGroup = false;
+    bool watchState = false;
     std::set<KeyCode> inUse;
     int typingGroup = 0;
+    unsigned typingLocks = 0;
     unsigned typingMods = 0;
     // Every modifier in effect then, Caps Lock too: the lookup modifiers the server
     // reports leave a locked Caps Lock out, yet the keys it stamps carry it.
@@ -316,7 +318,9 @@ struct X11KeySender::Impl {
         }
         if (xkbEvent >= 0 && ev.type == xkbEvent) {
             const auto& xe = reinterpret_cast<const XkbEvent&>(ev);
-            if (xe.any.xkb_type == XkbStateNotify && watchGroup && xe.state.group != typingGroup)
+            // A lock that comes while a stretch goes out turns the keys after it.
+            if (xe.any.xkb_type == XkbStateNotify && watchState
+                && (xe.state.group != typingGroup || xe.state.locked_mods != typingLocks))
                 changedUnder = true;
             if (xe.any.xkb_type == XkbMapNotify && watching
                 && touchesInUse(xe.map.first_key_sym, xe.map.num_key_syms))
@@ -834,7 +838,7 @@ struct X11KeySender::Impl {
             tapKeysym(XK_Caps_Lock);
         bool all = typeStretches(strokes, target, pings);
         // What changes now is ours: the group and Caps Lock go back.
-        watchGroup = false;
+        watchState = false;
         giveGroupBack();
         if (capsWasOn)
             tapKeysym(XK_Caps_Lock);
@@ -899,6 +903,7 @@ struct X11KeySender::Impl {
         const unsigned mods = st.lookup_mods;
         typingMods = mods;
         typingState = st.mods;
+        typingLocks = st.locked_mods;
         userGroup = st.locked_group;
 
         std::set<KeySym> chars;
@@ -928,7 +933,7 @@ struct X11KeySender::Impl {
             if (!read || st.group != group)
                 return fail(SendFailure::NoKey); // the group cannot be set: what keys type is not sure
         }
-        watchGroup = true;
+        watchState = true;
 
         std::vector<Stroke> plan;
         for (const KeyStroke& s : strokes) {
@@ -1072,7 +1077,8 @@ X11KeySender::X11KeySender(OwnWindowTest isOwnWindow) : d(std::make_unique<Impl>
     d->root = DefaultRootWindow(d->dpy);
     int opcode = 0, xkbError = 0, major = XkbMajorVersion, minor = XkbMinorVersion;
     if (XkbQueryExtension(d->dpy, &opcode, &d->xkbEvent, &xkbError, &major, &minor))
-        XkbSelectEventDetails(d->dpy, XkbUseCoreKbd, XkbStateNotify, XkbGroupStateMask, XkbGroupStateMask);
+        XkbSelectEventDetails(d->dpy, XkbUseCoreKbd, XkbStateNotify, XkbGroupStateMask | XkbModifierLockMask,
+                              XkbGroupStateMask | XkbModifierLockMask);
     else
         d->xkbEvent = -1;
     d->netActive = XInternAtom(d->dpy, "_NET_ACTIVE_WINDOW", False);

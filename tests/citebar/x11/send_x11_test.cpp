@@ -437,6 +437,30 @@ TEST_F(CiteSendX11, AKeymapChangedByAnotherProgramDuringASendIsReportedAndItsBin
     }
 }
 
+// Caps Lock or a layout group locked while a long citation is still going out
+// turns the letters typed after it: the send is reported as typed in part, and the
+// citation is on the clipboard.
+TEST_F(CiteSendX11, CapsLockOrAGroupLockedWhileTheKeysGoOutIsReported)
+{
+    ASSERT_TRUE(x.setLayouts(QStringLiteral("us,ru")));
+    // A letter pressed again goes out a moment after its release: the keys take a while.
+    host.addItem(untitledAuthor(QString(200, QLatin1Char('a')), QStringLiteral("2001")));
+    struct Case { const char* option; QString turned; };
+    const Case cases[] = {{"--caps-after", QStringLiteral("A")}, {"--group-after", QStringLiteral("<Cyrillic_ef>")}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.option);
+        TearDown();
+        target.close();
+        host.clipboardText.clear();
+        ASSERT_NO_FATAL_FAILURE(start({QString::fromLatin1(c.option), QStringLiteral("5")}));
+        cite(1, 1);
+        const QByteArray turned = (QStringLiteral("a") + c.turned).toUtf8();
+        ASSERT_TRUE(waitFor([&] { return arrived().contains(turned); })) << "arrived: " << arrived().toStdString();
+        EXPECT_EQ(notice(), citebar::citationPartlySentMessage());
+        EXPECT_EQ(host.clipboardText, QStringLiteral("(\"") + QString(200, QLatin1Char('a')) + QStringLiteral("\", 2001)"));
+    }
+}
+
 // The user worked in the document, then somewhere the X server shows no window of
 // (the desktop, or a Wayland window under XWayland), then came to the toolbar: the
 // document is not where they came from, so nothing is typed and they are told why.
