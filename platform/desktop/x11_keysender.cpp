@@ -837,10 +837,11 @@ struct X11KeySender::Impl {
         if (capsWasOn)
             tapKeysym(XK_Caps_Lock);
         bool all = typeStretches(strokes, target, pings);
-        // What changes now is ours: the group and Caps Lock go back.
+        // What changes now is ours: the group and Caps Lock go back, unless someone
+        // locked them meanwhile.
         watchState = false;
         giveGroupBack();
-        if (capsWasOn)
+        if (capsWasOn && !lockOn())
             tapKeysym(XK_Caps_Lock);
         XSync(dpy, False);
         drain();
