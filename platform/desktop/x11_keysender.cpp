@@ -36,6 +36,20 @@ bool notSent(const char* why)
     return false;
 }
 
+const char* reasonOf(SendFailure why)
+{
+    switch (why) {
+    case SendFailure::NoFailure: break;
+    case SendFailure::Failed: return "window not active, gone or not answering";
+    case SendFailure::WindowNotKnown: return "no window we can see was active right before ours";
+    case SendFailure::OutsideBmp:
+        return "a character outside the Basic Multilingual Plane, whose place in the text is not sure";
+    case SendFailure::NoKey: return "a character without a key or the layout group not set";
+    case SendFailure::KeyboardChanged: return "the keymap or the layout group changed meanwhile";
+    }
+    return "";
+}
+
 bool onX11()
 {
     return QGuiApplication::instance() && QGuiApplication::platformName() == QLatin1String("xcb");
@@ -650,10 +664,8 @@ struct X11KeySender::Impl {
             free = pool;
             missing = needed;
         }
-        if ((missing.size() + 1) / 2 > free.size()) {
-            failure = SendFailure::NoKey;
-            return false;
-        }
+        if ((missing.size() + 1) / 2 > free.size())
+            return fail(SendFailure::NoKey);
         std::vector<KeyCode> changed;
         for (size_t i = 0; i < missing.size(); i += 2)
             changed.push_back(free[i / 2]);
@@ -818,6 +830,12 @@ struct X11KeySender::Impl {
     {
         failure = why;
         return false;
+    }
+    // A send refused before any key: logged at once.
+    bool refuse(SendFailure why)
+    {
+        failure = why;
+        return notSent(reasonOf(why));
     }
 
     // Types in the layout group that has the most of the text's characters, the
@@ -1134,10 +1152,8 @@ bool X11KeySender::switchToPreviousWindow()
     if (!d->dpy)
         return notSent("no X display");
     d->drain();
-    if (!d->previous) {
-        d->failure = SendFailure::WindowNotKnown;
-        return notSent("no window we can see was active right before ours");
-    }
+    if (!d->previous)
+        return d->refuse(SendFailure::WindowNotKnown);
     XEvent ev{};
     ev.xclient.type = ClientMessage;
     ev.xclient.window = d->previous;
@@ -1175,10 +1191,8 @@ bool X11KeySender::send(const QString& keys, bool wait)
     // (as committed text, not a key) and may put it before the keys they still hold
     // back: where it lands cannot be made sure, so such text is not typed at all.
     if (std::any_of(strokes->begin(), strokes->end(),
-                    [](const KeyStroke& s) { return s.key == Key::Character && s.ch > 0xFFFF; })) {
-        d->failure = SendFailure::OutsideBmp;
-        return notSent("a character outside the Basic Multilingual Plane, whose place in the text is not sure");
-    }
+                    [](const KeyStroke& s) { return s.key == Key::Character && s.ch > 0xFFFF; }))
+        return d->refuse(SendFailure::OutsideBmp);
     if (strokes->size() == 1) {
         const KeyStroke& s = strokes->front();
         if (s.key == Key::Tab && s.alt && !s.ctrl && !s.shift)
@@ -1186,10 +1200,8 @@ bool X11KeySender::send(const QString& keys, bool wait)
     }
     d->drain();
     const Window target = d->previous;
-    if (!target) {
-        d->failure = SendFailure::WindowNotKnown;
-        return notSent("no window we can see was active right before ours");
-    }
+    if (!target)
+        return d->refuse(SendFailure::WindowNotKnown);
     d->busy = true;
     d->restoreTimer->stop();
     ErrorTrap trap(d->dpy);
@@ -1228,10 +1240,7 @@ bool X11KeySender::send(const QString& keys, bool wait)
     }
     if (all)
         return true;
-    static const char* const why[] = {"", "window not active, gone or not answering", "window before ours not known",
-                                      "a character outside the BMP", "a character without a key or the layout group not set",
-                                      "the keymap or the layout group changed meanwhile"};
-    qCWarning(logs::keys, "keys not sent%s: %s", d->partial ? " in full" : "", why[int(d->failure)]);
+    qCWarning(logs::keys, "keys not sent%s: %s", d->partial ? " in full" : "", reasonOf(d->failure));
     return false;
 }
 
