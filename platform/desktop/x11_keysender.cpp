@@ -1,6 +1,8 @@
 // Key sending to other X clients through XTest, and the X11 facts around it.
 #include "platform/desktop/keysender.h"
 
+#include "platform/desktop/system.h"
+
 #include "platform/log/log.h"
 
 #include <QCoreApplication>
@@ -50,14 +52,9 @@ const char* reasonOf(SendFailure why)
     return "";
 }
 
-bool onX11()
-{
-    return QGuiApplication::instance() && QGuiApplication::platformName() == QLatin1String("xcb");
-}
-
 Display* openDisplay()
 {
-    if (!onX11())
+    if (!qtOnX11())
         return nullptr;
     return XOpenDisplay(nullptr);
 }
