@@ -1,5 +1,7 @@
 #include "catalogue/catalogue_file.h"
 
+#include "platform/text/characters.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QVersionNumber>
@@ -132,7 +134,7 @@ Catalogue parseCatalogue(QByteArray bytes, qsizetype* recordsRead)
         else {
             // Character 8 is not ASCII: drop it whole, a surrogate pair included.
             cell = reader.decode(rec.sliced(7));
-            cell.remove(0, cell.size() > 1 && cell[0].isHighSurrogate() && cell[1].isLowSurrogate() ? 2 : 1);
+            cell.remove(0, text::charLengthAt(cell, 0));
         }
     }
     if (recordsRead)

@@ -373,11 +373,7 @@ QString publisherValidate(const QString& mediaType, const QString& text)
 
 QString shortTitle(const QString& mainTitle)
 {
-    qsizetype n = std::min<qsizetype>(40, mainTitle.size());
-    // Never cut a character in half.
-    if (n > 0 && n < mainTitle.size() && mainTitle.at(n - 1).isHighSurrogate())
-        --n;
-    return mainTitle.left(n) + QStringLiteral(" ...");
+    return text::leftWhole(mainTitle, 40) + QStringLiteral(" ...");
 }
 
 QString sortKey(bool authorsShown, const QString& lastName0, const QString& firstName0, const QString& mainTitle)

@@ -1,6 +1,7 @@
 #include "catalogue/ui/notes_pad.h"
 
 #include "platform/storage/data_files.h"
+#include "platform/text/richtext.h"
 #include "platform/text/rtf.h"
 
 #include <QFileInfo>
@@ -9,15 +10,6 @@
 namespace catalogue {
 
 namespace {
-
-// What the pad takes as rich text rather than as plain text.
-bool isRichText(const QByteArray& bytes)
-{
-    qsizetype i = 0;
-    while (i < bytes.size() && QChar::isSpace(uchar(bytes[i])))
-        ++i;
-    return QByteArrayView(bytes).sliced(i).startsWith("{\\rtf");
-}
 
 constexpr size_t kUndoSteps = 100;
 
@@ -73,7 +65,7 @@ QString NotesPad::load()
     readInPart_ = false;
     if (notes) {
         setContent(notes.value);
-        readInPart_ = isRichText(notes.value) && !text::rtf::readsWhole(notes.value);
+        readInPart_ = text::isRtfContent(notes.value) && !text::rtf::readsWhole(notes.value);
     }
     restartHistory(); // the notes as loaded are no edit of the user's
     if (notes.refused())

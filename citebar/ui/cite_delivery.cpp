@@ -1,15 +1,9 @@
 #include "citebar/ui/cite_delivery.h"
 
 #include "citebar/ui/cite_host.h"
-#include "platform/desktop/clipboard.h"
 #include "platform/desktop/keysender.h"
 
 namespace citebar {
-
-bool putOnSystemClipboard(const QString& text, const QByteArray& rtf)
-{
-    return desktop::Clipboard::put(text, rtf);
-}
 
 CiteDelivery::CiteDelivery(CiteHost& host, std::shared_ptr<desktop::KeySender> keySender,
                            std::function<void(const QString&)> showMessage)

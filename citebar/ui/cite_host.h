@@ -44,8 +44,4 @@ public:
     [[nodiscard]] virtual bool putOnClipboard(const QString& text, const QByteArray& rtf) = 0;
 };
 
-// putOnClipboard on the system clipboard: true only when the program holds it with
-// that content.
-[[nodiscard]] bool putOnSystemClipboard(const QString& text, const QByteArray& rtf);
-
 } // namespace citebar

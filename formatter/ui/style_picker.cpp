@@ -21,11 +21,15 @@ constexpr int kGridHeight = 2490;
 constexpr int kSampleHeight = 1005;
 constexpr int kScrollWidth = 300;
 constexpr int kScrollHeight = 3120;
+constexpr int kSampleInset = 30; // from the list's left edge
 constexpr int kSampleWidth = 7260;
+// Description, name, discipline: each holds its longest text.
+constexpr int kColumnWidths[] = {4815, 1410, 1050};
 // The scroll frame stands against the list's right edge, outside it, so that
 // the columns show whole and the sample's lines wrap in sight.
 constexpr int kScrollLeft = kDropDownLeft + kGridWidth;
-static_assert(4815 + 1410 + 1050 <= kGridWidth && 30 + kSampleWidth <= kGridWidth);
+static_assert(kColumnWidths[0] + kColumnWidths[1] + kColumnWidths[2] <= kGridWidth
+              && kSampleInset + kSampleWidth <= kGridWidth);
 constexpr quint32 kLeftCellColour = palette::kFaintCaption;
 constexpr quint32 kSampleColour = palette::kDarkCaption;
 const QString kStyleTooltip = QStringLiteral("click to view reference citation formats");
@@ -91,7 +95,7 @@ StylePicker::StylePicker(StyleHost& host, QWidget* workArea) : QObject(workArea)
     RTFSAMPLE = new forms::RichTextBox(workArea);
     RTFSAMPLE->setObjectName(QStringLiteral("RTFSAMPLE"));
     RTFSAMPLE->setLocked(true);
-    RTFSAMPLE->move(kDropDownLeft + 30, kDropDownTop + kGridHeight - kSampleHeight - 45, kSampleWidth,
+    RTFSAMPLE->move(kDropDownLeft + kSampleInset, kDropDownTop + kGridHeight - kSampleHeight - 45, kSampleWidth,
                     kSampleHeight);
     RTFSAMPLE->hide();
 
@@ -126,9 +130,8 @@ StylePicker::StylePicker(StyleHost& host, QWidget* workArea) : QObject(workArea)
 void StylePicker::setColumnWidths()
 {
     grid::FlexGridModel& m = GridFORMAT->model();
-    m.setColWidth(0, 4815);
-    m.setColWidth(1, 1410);
-    m.setColWidth(2, 1050);
+    for (int col = 0; col < 3; ++col)
+        m.setColWidth(col, kColumnWidths[col]);
 }
 
 void StylePicker::fillStyleList()

@@ -1,5 +1,7 @@
 #include "platform/desktop/clipboard.h"
 
+#include "platform/desktop/system.h"
+
 #include <QClipboard>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -18,9 +20,6 @@ QClipboard* board()
 {
     return QGuiApplication::instance() ? QGuiApplication::clipboard() : nullptr;
 }
-
-bool onX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
-bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
 // A Wayland compositor tells the client that has the keyboard of every new
 // selection, its own included; one it refuses it drops silently or cancels. So
@@ -65,7 +64,7 @@ bool Clipboard::put(const QString& text, const QByteArray& rtf)
             data->setData(name, rtf);
     const QPointer<QMimeData> mine(data);
     cb->setMimeData(data);
-    if (onWayland() && !compositorAnswered(cb))
+    if (qtOnWayland() && !compositorAnswered(cb))
         return false;
     // Read back from our own data, never from another program's offer. On X11 Qt
     // hands out its own data only while the server names it the owner: a put
@@ -73,7 +72,7 @@ bool Clipboard::put(const QString& text, const QByteArray& rtf)
     const QMimeData* now = cb->mimeData();
     if (!mine || now != mine || now->text() != text)
         return false;
-    if (onX11() || onWayland())
+    if (qtOnX11() || qtOnWayland())
         return cb->ownsClipboard();
     return true; // a clipboard inside the process (offscreen): no one else can take it
 }

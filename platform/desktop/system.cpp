@@ -39,13 +39,23 @@ void initResources()
     (void)done;
 }
 
+bool qtOnX11()
+{
+    return QGuiApplication::instance() && QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+bool qtOnWayland()
+{
+    return QGuiApplication::instance() && QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 bool inWaylandSession()
 {
     if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return true;
     if (qEnvironmentVariable("XDG_SESSION_TYPE").compare(QLatin1String("wayland"), Qt::CaseInsensitive) == 0)
         return true;
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    return qtOnWayland();
 }
 
 } // namespace desktop

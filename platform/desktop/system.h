@@ -15,6 +15,11 @@ void makeTopmost(QWidget* window);
 // first window; harmless to call again.
 void initResources();
 
+// The window system Qt itself runs on: X11 (xcb) or Wayland. Neither without an
+// application, or offscreen.
+bool qtOnX11();
+bool qtOnWayland();
+
 // A Wayland session (WAYLAND_DISPLAY or XDG_SESSION_TYPE says so, or Qt runs on
 // Wayland), whatever platform Qt uses: keys sent there reach X11 programs only.
 bool inWaylandSession();

@@ -1,5 +1,7 @@
 #include "platform/desktop/window_manager.h"
 
+#include "platform/desktop/system.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QPointer>
@@ -16,11 +18,9 @@ namespace desktop {
 
 namespace {
 
-bool onX11() { return qGuiApp && QGuiApplication::platformName() == QLatin1String("xcb"); }
-
 Display* qtDisplay()
 {
-    auto* x11 = onX11() ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    auto* x11 = qtOnX11() ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     return x11 ? x11->display() : nullptr;
 }
 
@@ -34,7 +34,7 @@ struct ServerClock {
 
     ServerClock()
     {
-        if (!onX11() || !(dpy = XOpenDisplay(nullptr)))
+        if (!qtOnX11() || !(dpy = XOpenDisplay(nullptr)))
             return;
         XSetWindowAttributes attrs{};
         attrs.event_mask = PropertyChangeMask;

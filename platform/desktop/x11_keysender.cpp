@@ -1,6 +1,8 @@
 // Key sending to other X clients through XTest, and the X11 facts around it.
 #include "platform/desktop/keysender.h"
 
+#include "platform/desktop/system.h"
+
 #include "platform/log/log.h"
 
 #include <QCoreApplication>
@@ -36,14 +38,23 @@ bool notSent(const char* why)
     return false;
 }
 
-bool onX11()
+const char* reasonOf(SendFailure why)
 {
-    return QGuiApplication::instance() && QGuiApplication::platformName() == QLatin1String("xcb");
+    switch (why) {
+    case SendFailure::NoFailure: break;
+    case SendFailure::Failed: return "window not active, gone or not answering";
+    case SendFailure::WindowNotKnown: return "no window we can see was active right before ours";
+    case SendFailure::OutsideBmp:
+        return "a character outside the Basic Multilingual Plane, whose place in the text is not sure";
+    case SendFailure::NoKey: return "a character without a key or the layout group not set";
+    case SendFailure::KeyboardChanged: return "the keymap or the layout group changed meanwhile";
+    }
+    return "";
 }
 
 Display* openDisplay()
 {
-    if (!onX11())
+    if (!qtOnX11())
         return nullptr;
     return XOpenDisplay(nullptr);
 }
@@ -227,14 +238,16 @@ struct X11KeySender::Impl {
     // The last send failed after some of its keys were typed.
     bool partial = false;
     SendFailure failure = SendFailure::NoFailure;
-    // While keys go out: the keycodes they use, the group they are typed in, and
-    // whether another client changed either meanwhile. Our own rebinding is not watched.
+    // While keys go out: the keycodes they use, the group and the locked modifiers
+    // they are typed in, and whether another client changed any meanwhile. Our own
+    // rebinding is not watched.
     // A keymap notice alone proves nothing (the server sends one for the whole keymap
     // when it switches the keyboard device): the keys typed are looked up again then.
     bool watching = false;
-    bool watchGroup = false;
+    bool watchState = false;
     std::set<KeyCode> inUse;
     int typingGroup = 0;
+    unsigned typingLocks = 0;
     unsigned typingMods = 0;
     // Every modifier in effect then, Caps Lock too: the lookup modifiers the server
     // reports leave a locked Caps Lock out, yet the keys it stamps carry it.
@@ -316,7 +329,9 @@ struct X11KeySender::Impl {
         }
         if (xkbEvent >= 0 && ev.type == xkbEvent) {
             const auto& xe = reinterpret_cast<const XkbEvent&>(ev);
-            if (xe.any.xkb_type == XkbStateNotify && watchGroup && xe.state.group != typingGroup)
+            // A lock that comes while a stretch goes out turns the keys after it.
+            if (xe.any.xkb_type == XkbStateNotify && watchState
+                && (xe.state.group != typingGroup || xe.state.locked_mods != typingLocks))
                 changedUnder = true;
             if (xe.any.xkb_type == XkbMapNotify && watching
                 && touchesInUse(xe.map.first_key_sym, xe.map.num_key_syms))
@@ -646,10 +661,8 @@ struct X11KeySender::Impl {
             free = pool;
             missing = needed;
         }
-        if ((missing.size() + 1) / 2 > free.size()) {
-            failure = SendFailure::NoKey;
-            return false;
-        }
+        if ((missing.size() + 1) / 2 > free.size())
+            return fail(SendFailure::NoKey);
         std::vector<KeyCode> changed;
         for (size_t i = 0; i < missing.size(); i += 2)
             changed.push_back(free[i / 2]);
@@ -815,6 +828,12 @@ struct X11KeySender::Impl {
         failure = why;
         return false;
     }
+    // A send refused before any key: logged at once.
+    bool refuse(SendFailure why)
+    {
+        failure = why;
+        return notSent(reasonOf(why));
+    }
 
     // Types in the layout group that has the most of the text's characters, the
     // user's own when it is as good, and gives the group back afterwards as it gives
@@ -833,10 +852,11 @@ struct X11KeySender::Impl {
         if (capsWasOn)
             tapKeysym(XK_Caps_Lock);
         bool all = typeStretches(strokes, target, pings);
-        // What changes now is ours: the group and Caps Lock go back.
-        watchGroup = false;
+        // What changes now is ours: the group and Caps Lock go back, unless someone
+        // locked them meanwhile.
+        watchState = false;
         giveGroupBack();
-        if (capsWasOn)
+        if (capsWasOn && !lockOn())
             tapKeysym(XK_Caps_Lock);
         XSync(dpy, False);
         drain();
@@ -899,6 +919,7 @@ struct X11KeySender::Impl {
         const unsigned mods = st.lookup_mods;
         typingMods = mods;
         typingState = st.mods;
+        typingLocks = st.locked_mods;
         userGroup = st.locked_group;
 
         std::set<KeySym> chars;
@@ -928,7 +949,7 @@ struct X11KeySender::Impl {
             if (!read || st.group != group)
                 return fail(SendFailure::NoKey); // the group cannot be set: what keys type is not sure
         }
-        watchGroup = true;
+        watchState = true;
 
         std::vector<Stroke> plan;
         for (const KeyStroke& s : strokes) {
@@ -1072,7 +1093,8 @@ X11KeySender::X11KeySender(OwnWindowTest isOwnWindow) : d(std::make_unique<Impl>
     d->root = DefaultRootWindow(d->dpy);
     int opcode = 0, xkbError = 0, major = XkbMajorVersion, minor = XkbMinorVersion;
     if (XkbQueryExtension(d->dpy, &opcode, &d->xkbEvent, &xkbError, &major, &minor))
-        XkbSelectEventDetails(d->dpy, XkbUseCoreKbd, XkbStateNotify, XkbGroupStateMask, XkbGroupStateMask);
+        XkbSelectEventDetails(d->dpy, XkbUseCoreKbd, XkbStateNotify, XkbGroupStateMask | XkbModifierLockMask,
+                              XkbGroupStateMask | XkbModifierLockMask);
     else
         d->xkbEvent = -1;
     d->netActive = XInternAtom(d->dpy, "_NET_ACTIVE_WINDOW", False);
@@ -1127,10 +1149,8 @@ bool X11KeySender::switchToPreviousWindow()
     if (!d->dpy)
         return notSent("no X display");
     d->drain();
-    if (!d->previous) {
-        d->failure = SendFailure::WindowNotKnown;
-        return notSent("no window we can see was active right before ours");
-    }
+    if (!d->previous)
+        return d->refuse(SendFailure::WindowNotKnown);
     XEvent ev{};
     ev.xclient.type = ClientMessage;
     ev.xclient.window = d->previous;
@@ -1168,10 +1188,8 @@ bool X11KeySender::send(const QString& keys, bool wait)
     // (as committed text, not a key) and may put it before the keys they still hold
     // back: where it lands cannot be made sure, so such text is not typed at all.
     if (std::any_of(strokes->begin(), strokes->end(),
-                    [](const KeyStroke& s) { return s.key == Key::Character && s.ch > 0xFFFF; })) {
-        d->failure = SendFailure::OutsideBmp;
-        return notSent("a character outside the Basic Multilingual Plane, whose place in the text is not sure");
-    }
+                    [](const KeyStroke& s) { return s.key == Key::Character && s.ch > 0xFFFF; }))
+        return d->refuse(SendFailure::OutsideBmp);
     if (strokes->size() == 1) {
         const KeyStroke& s = strokes->front();
         if (s.key == Key::Tab && s.alt && !s.ctrl && !s.shift)
@@ -1179,10 +1197,8 @@ bool X11KeySender::send(const QString& keys, bool wait)
     }
     d->drain();
     const Window target = d->previous;
-    if (!target) {
-        d->failure = SendFailure::WindowNotKnown;
-        return notSent("no window we can see was active right before ours");
-    }
+    if (!target)
+        return d->refuse(SendFailure::WindowNotKnown);
     d->busy = true;
     d->restoreTimer->stop();
     ErrorTrap trap(d->dpy);
@@ -1221,10 +1237,7 @@ bool X11KeySender::send(const QString& keys, bool wait)
     }
     if (all)
         return true;
-    static const char* const why[] = {"", "window not active, gone or not answering", "window before ours not known",
-                                      "a character outside the BMP", "a character without a key or the layout group not set",
-                                      "the keymap or the layout group changed meanwhile"};
-    qCWarning(logs::keys, "keys not sent%s: %s", d->partial ? " in full" : "", why[int(d->failure)]);
+    qCWarning(logs::keys, "keys not sent%s: %s", d->partial ? " in full" : "", reasonOf(d->failure));
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/forms/control.h"
 #include "platform/forms/image.h"
 #include "platform/forms/units.h"
+#include "platform/text/characters.h"
 
 #include <QFocusEvent>
 #include <QFont>
@@ -39,9 +40,7 @@ constexpr int kTextPadding = 2; // pixels either side of a cell's text
 QString fittingText(const QString& text, const QFontMetrics& fm, int width, bool elide)
 {
     const qsizetype room = qsizetype(qMax(width, 0)) * 2 + 8;
-    QString cut = text.size() > room ? text.left(room) : text;
-    if (cut.size() < text.size() && cut.back().isHighSurrogate())
-        cut.chop(1);
+    const QString cut = text::leftWhole(text, room);
     return elide ? fm.elidedText(cut, Qt::ElideRight, width) : cut;
 }
 

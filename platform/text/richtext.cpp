@@ -427,12 +427,17 @@ QByteArray RichText::toRtf() const { return rtf::write(d->paras); }
 
 void RichText::setRtf(const QByteArray& data) { d->assign(rtf::read(data, d->def)); }
 
-void RichText::setContent(const QByteArray& bytes)
+bool isRtfContent(const QByteArray& bytes)
 {
     qsizetype i = 0;
     while (i < bytes.size() && QChar::isSpace(uchar(bytes[i])))
         ++i;
-    if (QByteArrayView(bytes).sliced(i).startsWith("{\\rtf"))
+    return QByteArrayView(bytes).sliced(i).startsWith("{\\rtf");
+}
+
+void RichText::setContent(const QByteArray& bytes)
+{
+    if (isRtfContent(bytes))
         setRtf(bytes);
     else
         setText(decodeDataFile(bytes));

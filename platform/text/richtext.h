@@ -71,8 +71,8 @@ public:
     // Never fails: bad input yields what could be read. What the document does not set
     // comes from the default format. The caret ends at 0.
     void setRtf(const QByteArray& rtf);
-    // A file's bytes: RTF when they begin so (after blanks), otherwise plain
-    // text by the data files' rule (UTF-8 when valid, else 1252).
+    // A file's bytes: RTF when they begin so (after blanks, isRtfContent), otherwise
+    // plain text by the data files' rule (UTF-8 when valid, else 1252).
     void setContent(const QByteArray& bytes);
     QVector<Paragraph> paragraphs() const;
 
@@ -131,5 +131,8 @@ private:
     struct Impl;
     std::unique_ptr<Impl> d;
 };
+
+// Whether setContent takes these bytes as RTF.
+bool isRtfContent(const QByteArray& bytes);
 
 } // namespace text

@@ -6,6 +6,7 @@
 //   x11_target OUT [--ping] [--steal-after N] [--vanish-after N] [--busy-after-ping MS]
 //                  [--repeat-by-time] [--hold-keys] [--group-from-notify]
 //                  [--rebind-on-ping] [--rebind-after N] [--caps-on-ping] [--group-on-ping G]
+//                  [--caps-after N] [--group-after N]
 //
 // A key that types no text (Return, Tab, BackSpace...) is written as "<name>".
 // --ping answers the window manager's pings; --steal-after moves the focus to the
@@ -26,6 +27,8 @@
 // types a character beyond Latin-1 is bound to "x". --caps-on-ping and
 // --group-on-ping G, on the first ping and before answering it, lock Caps Lock or
 // layout group G, as the user or another program may while a citation goes out.
+// --caps-after N and --group-after N do so at once after the Nth character, the
+// rest of the citation still going out: Caps Lock, or group 1.
 // Prints "ready" and the window's id once the window is mapped.
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
@@ -118,6 +121,7 @@ int main(int argc, char** argv)
     bool ping = false, repeatByTime = false, holdKeys = false, groupFromNotify = false, rebindOnPing = false;
     bool capsOnPing = false;
     long stealAfter = -1, vanishAfter = -1, busyMs = 0, rebindAfter = -1, groupOnPing = -1;
+    long capsAfter = -1, groupAfter = -1;
     for (int i = 2; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--ping"))
             ping = true;
@@ -141,6 +145,10 @@ int main(int argc, char** argv)
             ping = capsOnPing = true;
         else if (!std::strcmp(argv[i], "--group-on-ping") && i + 1 < argc)
             ping = true, groupOnPing = std::atol(argv[++i]);
+        else if (!std::strcmp(argv[i], "--caps-after") && i + 1 < argc)
+            capsAfter = std::atol(argv[++i]);
+        else if (!std::strcmp(argv[i], "--group-after") && i + 1 < argc)
+            groupAfter = std::atol(argv[++i]);
     }
     FILE* out = std::fopen(outPath, "wb");
     Display* dpy = XOpenDisplay(nullptr);
@@ -257,6 +265,13 @@ int main(int argc, char** argv)
             if (typed == rebindAfter) {
                 usleep(30000);
                 rebindBeyondLatin1(dpy);
+            }
+            if (typed == capsAfter || typed == groupAfter) {
+                if (typed == capsAfter)
+                    XkbLockModifiers(dpy, XkbUseCoreKbd, LockMask, LockMask);
+                else
+                    XkbLockGroup(dpy, XkbUseCoreKbd, 1);
+                XSync(dpy, False);
             }
             if (typed == stealAfter) {
                 // As a click on the desktop would: the focus leaves the document.

@@ -1,4 +1,3 @@
-#include "citebar/ui/cite_host.h"
 #include "platform/desktop/clipboard.h"
 
 #include <gtest/gtest.h>
@@ -7,10 +6,10 @@
 // not even an empty document that the editor would prefer.
 TEST(SystemClipboard, CitationIsPlainTextOnlyAndReferenceCarriesBothFormats)
 {
-    ASSERT_TRUE(citebar::putOnSystemClipboard(QStringLiteral("ref"), QByteArray("{\\rtf1 ref}")));
+    ASSERT_TRUE(desktop::Clipboard::put(QStringLiteral("ref"), QByteArray("{\\rtf1 ref}")));
     ASSERT_TRUE(desktop::Clipboard::hasRtf());
 
-    ASSERT_TRUE(citebar::putOnSystemClipboard(QStringLiteral("(A & B, 2004)"), QByteArray()));
+    ASSERT_TRUE(desktop::Clipboard::put(QStringLiteral("(A & B, 2004)"), QByteArray()));
     EXPECT_EQ(desktop::Clipboard::text(), QStringLiteral("(A & B, 2004)"));
     EXPECT_FALSE(desktop::Clipboard::hasRtf()); // the earlier reference is gone
 }

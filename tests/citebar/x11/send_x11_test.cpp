@@ -437,6 +437,37 @@ TEST_F(CiteSendX11, AKeymapChangedByAnotherProgramDuringASendIsReportedAndItsBin
     }
 }
 
+// Caps Lock or a layout group locked while a long citation is still going out
+// turns the letters typed after it: the send is reported as typed in part, and the
+// citation is on the clipboard. What was locked then stays so, even where the
+// user's own Caps Lock was on before the send.
+TEST_F(CiteSendX11, CapsLockOrAGroupLockedWhileTheKeysGoOutIsReportedAndStaysLocked)
+{
+    ASSERT_TRUE(x.setLayouts(QStringLiteral("us,ru")));
+    // A letter pressed again goes out a moment after its release: the keys take a while.
+    host.addItem(untitledAuthor(QString(200, QLatin1Char('a')), QStringLiteral("2001")));
+    struct Case { const char* option; bool capsBefore; QString turned; bool capsAfter; int groupAfter; };
+    const Case cases[] = {{"--caps-after", false, QStringLiteral("A"), true, 0},
+                          {"--caps-after", true, QStringLiteral("A"), true, 0},
+                          {"--group-after", false, QStringLiteral("<Cyrillic_ef>"), false, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.option) + (c.capsBefore ? " caps lock on before" : ""));
+        TearDown();
+        target.close();
+        host.clipboardText.clear();
+        if (c.capsBefore)
+            x.tapCapsLock();
+        ASSERT_NO_FATAL_FAILURE(start({QString::fromLatin1(c.option), QStringLiteral("5")}));
+        cite(1, 1);
+        const QByteArray turned = (QStringLiteral("a") + c.turned).toUtf8();
+        ASSERT_TRUE(waitFor([&] { return arrived().contains(turned); })) << "arrived: " << arrived().toStdString();
+        EXPECT_EQ(notice(), citebar::citationPartlySentMessage());
+        EXPECT_EQ(host.clipboardText, QStringLiteral("(\"") + QString(200, QLatin1Char('a')) + QStringLiteral("\", 2001)"));
+        EXPECT_EQ(x.capsLock(), c.capsAfter);
+        EXPECT_EQ(x.group(), c.groupAfter);
+    }
+}
+
 // The user worked in the document, then somewhere the X server shows no window of
 // (the desktop, or a Wayland window under XWayland), then came to the toolbar: the
 // document is not where they came from, so nothing is typed and they are told why.
