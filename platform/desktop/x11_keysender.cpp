@@ -1179,11 +1179,14 @@ SendFailure X11KeySender::failure() const
 
 bool X11KeySender::send(const QString& keys, bool wait)
 {
+    // A send under way keeps what it will say of itself.
+    if (d->busy)
+        return notSent("a send is under way");
     d->partial = false;
     d->failure = SendFailure::Failed;
     const auto strokes = parseKeys(keys);
-    if (!strokes || !d->dpy || d->busy)
-        return notSent(!strokes ? "malformed notation" : !d->dpy ? "no X display" : "a send is under way");
+    if (!strokes || !d->dpy)
+        return notSent(!strokes ? "malformed notation" : "no X display");
     // Programs take a character outside the BMP another way than the keys around it
     // (as committed text, not a key) and may put it before the keys they still hold
     // back: where it lands cannot be made sure, so such text is not typed at all.
