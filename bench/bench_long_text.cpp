@@ -17,12 +17,12 @@
 #include "platform/storage/program_folder.h"
 #include "platform/forms/flexgrid_view.h"
 #include "reference_items.h"
+#include "tests/support/drop.h"
 #include "window_watch.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
-#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
@@ -135,11 +135,7 @@ void enter(Way way, QAbstractScrollArea& box, const QString& word)
     case Way::Drop: {
         QMimeData data;
         data.setText(word);
-        const QPoint at(box.viewport()->width() / 2, 5);
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(box.viewport(), &enter);
-        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(box.viewport(), &drop);
+        testsupport::dropOn(box.viewport(), data, QPoint(box.viewport()->width() / 2, 5));
         break;
     }
     case Way::Typing: { // two halves joined by deleting the blank between them

@@ -3,10 +3,10 @@
 // the positions and the change events the program sees are those of the whole line.
 #include "platform/forms/long_line.h"
 #include "platform/forms/textbox.h"
+#include "tests/support/drop.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDropEvent>
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QMimeData>
@@ -136,13 +136,7 @@ struct LongLineBox : ::testing::Test {
     {
         QMimeData data;
         data.setText(text);
-        const QPoint at(box->viewport()->width() / 2, 5);
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(box->viewport(), &enter);
-        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(box->viewport(), &move);
-        QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(box->viewport(), &dropped);
+        testsupport::dropOn(box->viewport(), data, QPoint(box->viewport()->width() / 2, 5));
     }
 };
 

@@ -4,11 +4,11 @@
 #include "platform/forms/positions.h"
 #include "platform/forms/richtextbox.h"
 #include "platform/forms/textdocument.h"
+#include "tests/support/drop.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
-#include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QMimeData>
 #include <QTest>
@@ -73,15 +73,7 @@ struct LongWord : ::testing::Test {
         c.setPosition(forms::toDocumentPos(*box->document(), pos));
         return box->cursorRect(c).center();
     }
-    void drop(const QMimeData& data, QPoint at)
-    {
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(box->viewport(), &enter);
-        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(box->viewport(), &move);
-        QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(box->viewport(), &dropped);
-    }
+    void drop(const QMimeData& data, QPoint at) { testsupport::dropOn(box->viewport(), data, at); }
 };
 
 // The longest block of the document: a text laid out in pieces has none longer than
